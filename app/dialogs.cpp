@@ -1,0 +1,88 @@
+#include "app/dialogs.h"
+
+#include "app/fontcolordialog.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+
+QString proposal(const QString &startFolder, const QString &last)
+{
+    // The starting folder wins; the last name chosen is proposed in it.
+    const QString name = QFileInfo(last).fileName();
+    return name.isEmpty() ? startFolder : QDir(startFolder).filePath(name);
+}
+
+QString filterFor(Dialogs::FileKind kind)
+{
+    switch (kind) {
+    case Dialogs::FileKind::Template:
+        return QStringLiteral("Шаблоны (*.txt);;Все файлы (*)");
+    case Dialogs::FileKind::Image:
+        return QStringLiteral("BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
+    case Dialogs::FileKind::Emblem:
+        return QStringLiteral("BMP (*.bmp);;Все файлы (*)");
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFile(FileKind kind, const QString &startFolder)
+{
+    QFileDialog dialog(m_parent, QString(), proposal(startFolder, m_lastOpened), filterFor(kind));
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    m_lastOpened = dialog.selectedFiles().constFirst();
+    return m_lastOpened;
+}
+
+std::optional<QString> QtDialogs::saveFile(FileKind kind, const QString &startFolder)
+{
+    QFileDialog dialog(m_parent, QString(), proposal(startFolder, m_lastSaved), filterFor(kind));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    m_lastSaved = dialog.selectedFiles().constFirst();
+    return m_lastSaved;
+}
+
+std::optional<ColorRef> QtDialogs::chooseColor(ColorRef current)
+{
+    QColorDialog dialog(toQColor(current), m_parent);
+    dialog.setObjectName(QStringLiteral("ColorDialog3"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+std::optional<FontSpec> QtDialogs::chooseFont(const FontSpec &current)
+{
+    FontColorDialog dialog(current, m_parent);
+    dialog.setObjectName(QStringLiteral("FontDialog1"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenFont();
+}
+
+void QtDialogs::showError(const QString &title, const QString &message)
+{
+    QMessageBox::critical(m_parent, title.isEmpty() ? QStringLiteral("Velmora") : title, message);
+}
+
+void QtDialogs::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+
+} // namespace velmora

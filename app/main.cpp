@@ -1,0 +1,73 @@
+#include "app/commandline.h"
+#include "app/dialogs.h"
+#include "app/mainwindow.h"
+#include "model/sealdocument.h"
+#include "render/fonts.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+#include <QGuiApplication>
+
+#include <cstring>
+
+using namespace velmora;
+
+namespace {
+
+// Where the site link points until the update check makes it a setting.
+const char kDefaultSiteUrl[] = "http://velmora.example";
+
+int runWindow(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
+    registerSealFonts();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Designs round seals and stamps.\n"
+                                                    "Without a window: velmora render --help"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("A template to load at start."),
+                                 QStringLiteral("[TEMPLATE]"));
+    parser.process(app);
+    if (parser.positionalArguments().size() > 1) {
+        std::fputs("Give at most one template.\n", stderr);
+        return 2;
+    }
+
+    SealDocument document;
+    QtDialogs dialogs;
+    MainWindow window(document, dialogs, QString::fromLatin1(kDefaultSiteUrl));
+    dialogs.setParentWidget(&window);
+    window.show();
+    if (!parser.positionalArguments().isEmpty())
+        window.loadTemplateFile(parser.positionalArguments().constFirst());
+    return app.exec();
+}
+
+int runHeadless(int argc, char **argv)
+{
+    // No display is needed for composing and saving.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
+    registerSealFonts();
+    return runRender(app.arguments());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "render") == 0)
+        return runHeadless(argc, argv);
+    return runWindow(argc, argv);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/windowpanels.h"
+#include "model/sealdocument.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace velmora {
+
+class Dialogs;
+class LinkLabel;
+class SealView;
+
+inline constexpr char kProgramVersion[] = "1.2";
+
+// The one window. It shows the document, forwards every edit to it and reports the errors
+// of the operations it runs; it holds no setting of its own.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent = nullptr);
+
+    SealDocument &document() { return m_doc; }
+    const QString &siteUrl() const { return m_siteUrl; }
+    void showUpdateNotice();
+
+    // The actions of the buttons, as the clicks run them.
+    void compose();
+    void loadTemplateFile(const QString &path);
+
+private:
+    void bindControls();
+    void showIntField(IntField f);
+    void showSwitch(Switch s);
+    void showText(TextField t);
+    void showLetterTable(int ring);
+    void showView();
+    void updateApplyButtons();
+    void report(const Status &status);
+
+    void chooseFont();
+    void chooseColor();
+    void exportImage();
+    void saveTemplate();
+    void loadTemplate();
+    void loadEmblem();
+
+    SealDocument &m_doc;
+    Dialogs &m_dialogs;
+    QString m_siteUrl;
+    WindowControls m_controls;
+    SealView *m_view = nullptr;
+    QLabel *m_notice = nullptr;
+    QLabel *m_pointerX = nullptr;
+    QLabel *m_pointerY = nullptr;
+    LinkLabel *m_link = nullptr;
+    bool m_updatingList = false;
+    bool m_choiceByPress = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/fields.h"
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QStringListModel;
+class QWidget;
+
+namespace velmora {
+
+class IntegerField;
+
+// The controls of the window that carry settings or actions, by what they hold.
+struct WindowControls {
+    std::array<IntegerField *, kIntFieldCount> ints{};
+    std::array<QCheckBox *, kSwitchCount> switches{};
+    std::array<QLineEdit *, kRingCount> ringTexts{};
+    std::array<QPlainTextEdit *, 2> memos{};
+    std::array<QListView *, kRingCount> lists{};
+    std::array<QStringListModel *, kRingCount> listModels{};
+    std::array<QPushButton *, kRingCount> clearButtons{};
+    std::array<QPushButton *, 3> applyButtons{};
+    QPushButton *button3 = nullptr;   // "создать печать"
+    QPushButton *button7 = nullptr;   // "шрифт"
+    QPushButton *button8 = nullptr;   // "Цвет"
+    QPushButton *button14 = nullptr;  // "Сохранить печать в BMP"
+    QPushButton *button15 = nullptr;  // "Сохранить шаблон"
+    QPushButton *button16 = nullptr;  // "Загрузить шаблон"
+    QPushButton *button18 = nullptr;  // "Размыть"
+    QPushButton *button21 = nullptr;  // "загрузить герб"
+    QPushButton *button35 = nullptr;  // ring 1 "шрифт"
+};
+
+// The three panels of the window, each filled with its groups.
+QWidget *buildLeftPanel(QWidget *parent, WindowControls &controls);
+QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &controls);
+QWidget *buildRingPanel(QWidget *parent, WindowControls &controls);
+
+} // namespace velmora

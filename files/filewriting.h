@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/status.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmora {
+
+// Replaces the file whole or not at all; a failure reports "Cannot create file "%s". %s".
+Status writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Reads a whole file; a failure reports "Cannot open file "%s". %s".
+Status readWholeFile(const QString &path, QByteArray *bytes);
+
+// The name as the save dialogs write it: the extension appended unless that text occurs
+// anywhere in the path (case-sensitive).
+QString withExtensionUnlessPresent(const QString &path, const QString &extension);
+
+} // namespace velmora

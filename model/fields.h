@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+namespace velmora {
+
+// Every integer field of the window, by its designer name.
+enum class IntField {
+    SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5, SpinEdit6, SpinEdit7, SpinEdit8,
+    SpinEdit9, SpinEdit10, SpinEdit11, SpinEdit12, SpinEdit13, SpinEdit14, SpinEdit15,
+    SpinEdit16, SpinEdit17, SpinEdit18, SpinEdit19, SpinEdit20, SpinEdit21, SpinEdit22,
+    SpinEdit23, SpinEdit24, SpinEdit25, SpinEdit26, SpinEdit27, SpinEdit28, SpinEdit29,
+    SpinEdit30, SpinEdit31, SpinEdit32, SpinEdit33, SpinEdit34, SpinEdit35, SpinEdit37,
+    SpinEdit38, SpinEdit43, SpinEdit44, SpinEdit45, SpinEdit46, SpinEdit47, SpinEdit48,
+    Count
+};
+
+// Every check box that holds a setting or drives an effect.
+enum class Switch {
+    CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8,
+    CheckBox9, CheckBox10, CheckBox12, CheckBox13, CheckBox15, CheckBox16,
+    Count
+};
+
+// The one-line ring texts and the two centre-text memos.
+enum class TextField { Edit1, Edit2, Edit3, Edit4, Memo1, Memo2, Count };
+
+inline constexpr std::size_t kIntFieldCount = std::size_t(IntField::Count);
+inline constexpr std::size_t kSwitchCount = std::size_t(Switch::Count);
+inline constexpr std::size_t kTextFieldCount = std::size_t(TextField::Count);
+
+QString fieldName(IntField f);
+QString fieldName(Switch s);
+QString fieldName(TextField t);
+
+int defaultValue(IntField f);
+bool defaultValue(Switch s);
+QString defaultText(TextField t);
+
+// Reads a field's text the way every integer field does: a whole 32-bit decimal number, or 0.
+int readIntText(const QString &text);
+
+// A ring's controls, rings counted 0 to 3.
+struct RingControls {
+    TextField text;
+    Switch drawn;
+    IntField distance, startAngle, endAngle;
+    IntField x, y, angle;
+};
+const RingControls &ringControls(int ring);
+
+inline constexpr int kRingCount = 4;
+inline constexpr int kCircleCount = 5;
+
+struct CircleControls {
+    IntField size, width;
+    Switch drawn;
+};
+const CircleControls &circleControls(int circle);
+
+} // namespace velmora

@@ -1,0 +1,84 @@
+#include "model/numbers.h"
+
+#include <cstdint>
+
+namespace velmora {
+
+std::optional<int> strToInt(const QString &text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    bool hex = false;
+    if (i < n && text.at(i) == u'$') {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && text.at(i) == u'0' && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= n)
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        int digit;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (hex && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else
+            return std::nullopt;
+        magnitude = magnitude * (hex ? 16 : 10) + std::uint64_t(digit);
+        if (magnitude > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    if (hex) {
+        const auto bits = std::uint32_t(magnitude);
+        const auto value = std::int32_t(bits);
+        return negative ? int(std::uint32_t(0) - bits) : int(value);
+    }
+    if (negative) {
+        if (magnitude > 2147483648ull)
+            return std::nullopt;
+        return int(-std::int64_t(magnitude));
+    }
+    if (magnitude > 2147483647ull)
+        return std::nullopt;
+    return int(magnitude);
+}
+
+std::optional<bool> strToBool(const QString &text)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (ok)
+        return number != 0.0;
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+QString notAnIntegerMessage(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString notABooleanMessage(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid boolean value").arg(text);
+}
+
+QString listIndexMessage(qint64 index) { return QStringLiteral("List index out of bounds (%1)").arg(index); }
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// The integer reading of template lines and letter-table rows: leading blanks, an optional
+// sign, then decimal digits or a hexadecimal number after "$" or "0x"; nothing may follow.
+// Decimal must fit 32 bits; hexadecimal may use all 32 bits and wraps into the signed range.
+std::optional<int> strToInt(const QString &text);
+
+// The boolean reading of template lines: any number (non-zero is on) or "True"/"False" in any
+// letter case.
+std::optional<bool> strToBool(const QString &text);
+
+// The messages that go with a failed reading.
+QString notAnIntegerMessage(const QString &text);
+QString notABooleanMessage(const QString &text);
+QString listIndexMessage(qint64 index);
+
+} // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// The outcome of an operation that can fail: empty when it went well, otherwise the message
+// the user is shown (and, where it matters, the title of the error box).
+class Status
+{
+public:
+    Status() = default;
+    static Status ok() { return {}; }
+    static Status error(const QString &message, const QString &title = {})
+    {
+        Status s;
+        s.m_failed = true;
+        s.m_message = message;
+        s.m_title = title;
+        return s;
+    }
+
+    bool isOk() const { return !m_failed; }
+    explicit operator bool() const { return !m_failed; }
+    const QString &message() const { return m_message; }
+    const QString &title() const { return m_title; }
+
+private:
+    bool m_failed = false;
+    QString m_message;
+    QString m_title;
+};
+
+} // namespace velmora

@@ -1,0 +1,141 @@
+#include "render/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace velmora {
+
+namespace {
+
+// Glyphs taller than this can never show more of the 500 x 500 seal, only cost time.
+constexpr int kMaxPixelSize = 2000;
+
+QRgb opaque(ColorRef c) { return toQColor(c).rgb(); }
+
+// Fills the pixels of one row whose index lies strictly between lo and hi.
+void fillSpan(QImage &image, int row, double lo, double hi, QRgb color)
+{
+    const double first = std::floor(lo) + 1.0;
+    const double last = std::ceil(hi) - 1.0;
+    const int from = int(std::max(first, 0.0));
+    const int to = int(std::min(last, double(image.width() - 1)));
+    if (from > to)
+        return;
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+    std::fill(line + from, line + to + 1, color);
+}
+
+} // namespace
+
+int pointsToPixels(int points)
+{
+    const std::int64_t magnitude = std::llabs(std::int64_t(points));
+    const std::int64_t pixels = (magnitude * 96 + 36) / 72;
+    return int(std::clamp<std::int64_t>(pixels, 1, kMaxPixelSize));
+}
+
+QFont makeFont(const QString &face, int points)
+{
+    QFont font(face);
+    font.setPixelSize(pointsToPixels(points));
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+void Canvas::setPen(ColorRef color, int width)
+{
+    m_penColor = color;
+    if (width >= 0)
+        m_penWidth = width;
+}
+
+void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2)
+        return;
+    // Pixel centres sit on whole numbers; the outline runs through the centres of the
+    // first and last pixel of the box, and the pen covers |distance - r| < width / 2.
+    const double cx = (double(x1) + double(x2) - 1.0) / 2.0;
+    const double cy = (double(y1) + double(y2) - 1.0) / 2.0;
+    const double rx = (double(x2) - double(x1) - 1.0) / 2.0;
+    const double ry = (double(y2) - double(y1) - 1.0) / 2.0;
+    const double half = std::max(m_penWidth, 1) / 2.0;
+    const double outerX = rx + half, outerY = ry + half;
+    const double innerX = rx - half, innerY = ry - half;
+    const QRgb color = opaque(m_penColor);
+
+    const int firstRow = int(std::max(0.0, std::floor(cy - outerY)));
+    const int lastRow = int(std::min(double(m_image.height() - 1), std::ceil(cy + outerY)));
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double dy = row - cy;
+        if (std::abs(dy) >= outerY)
+            continue;
+        const double outerHalf = outerX * std::sqrt(1.0 - (dy / outerY) * (dy / outerY));
+        if (innerX > 0 && innerY > 0 && std::abs(dy) < innerY) {
+            const double innerHalf = innerX * std::sqrt(1.0 - (dy / innerY) * (dy / innerY));
+            // Pixels strictly inside the inner edge stay untouched.
+            fillSpan(m_image, row, cx - outerHalf, std::floor(cx - innerHalf) + 1.0, color);
+            fillSpan(m_image, row, std::ceil(cx + innerHalf) - 1.0, cx + outerHalf, color);
+        } else {
+            fillSpan(m_image, row, cx - outerHalf, cx + outerHalf, color);
+        }
+    }
+}
+
+void Canvas::frameBorder()
+{
+    const int w = m_image.width(), h = m_image.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const QRgb color = opaque(m_penColor);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+        if (y == 0 || y == h - 1) {
+            std::fill(line, line + w, color);
+        } else {
+            line[0] = color;
+            line[w - 1] = color;
+        }
+    }
+}
+
+QSize Canvas::textExtent(const QString &text) const
+{
+    const QFontMetrics metrics(font(), &m_image);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+void Canvas::textOutRotated(int x, int y, const QString &text, int angle)
+{
+    QString run = text;
+    run.remove(QLatin1Char('\r'));
+    run.remove(QLatin1Char('\n'));
+    if (run.isEmpty())
+        return;
+    const QFont f = font();
+    const QFontMetrics metrics(f, &m_image);
+    // However the cell is turned, it stays within its diagonal of (x, y).
+    const std::int64_t reach = std::int64_t(metrics.horizontalAdvance(run)) + metrics.height() + 1;
+    if (std::int64_t(x) + reach < 0 || std::int64_t(x) - reach >= m_image.width() ||
+        std::int64_t(y) + reach < 0 || std::int64_t(y) - reach >= m_image.height())
+        return;
+
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(f);
+    painter.setPen(toQColor(m_fontColor));
+    painter.translate(x, y);
+    if (angle % 360 != 0)
+        painter.rotate(-double(angle % 360));
+    painter.drawText(0, metrics.ascent(), run);
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/stampsettings.h"
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+namespace velmora {
+
+inline constexpr int kStampSize = 500;
+
+// Font sizes are points on a 96-dpi surface.
+int pointsToPixels(int points);
+QFont makeFont(const QString &face, int points);
+
+// The drawing surface of the seal: a QImage with the state a GDI canvas keeps between calls
+// (the font's face, size and colour, and the pen). Figures are drawn without antialiasing;
+// text with greyscale antialiasing. Anything that cannot touch the image is not drawn at all,
+// so any integer coordinate or size is safe and quick.
+class Canvas
+{
+public:
+    explicit Canvas(QImage &image) : m_image(image) {}
+
+    QImage &image() { return m_image; }
+    const QImage &image() const { return m_image; }
+
+    void setFontFace(const QString &face) { m_fontFace = face; }
+    void setFontSize(int points) { m_fontSize = points; }
+    void setFontColor(ColorRef color) { m_fontColor = color; }
+    const QString &fontFace() const { return m_fontFace; }
+    int fontSize() const { return m_fontSize; }
+    ColorRef fontColor() const { return m_fontColor; }
+    QFont font() const { return makeFont(m_fontFace, m_fontSize); }
+
+    // A width of 0 draws one pixel; a negative width leaves the pen as it was.
+    void setPen(ColorRef color, int width);
+    ColorRef penColor() const { return m_penColor; }
+    int penWidth() const { return m_penWidth; }
+
+    // The outline of the ellipse inscribed in (x1, y1)-(x2, y2), right and bottom edges
+    // excluded, the pen centred on the outline.
+    void ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2);
+    // A one-pixel outline along the border of the image, in the pen colour.
+    void frameBorder();
+
+    // Width and height of the unrotated text in the current font.
+    QSize textExtent(const QString &text) const;
+    // One run of text with the top-left of its cell at (x, y); CR and LF are drawn as nothing.
+    void textOut(int x, int y, const QString &text) { textOutRotated(x, y, text, 0); }
+    // The same cell turned counter-clockwise by angle degrees about its top-left corner.
+    void textOutRotated(int x, int y, const QString &text, int angle);
+
+private:
+    QImage &m_image;
+    QString m_fontFace = QStringLiteral("Tahoma");
+    int m_fontSize = 8;
+    ColorRef m_fontColor = 0;
+    ColorRef m_penColor = 0;
+    int m_penWidth = 1;
+};
+
+} // namespace velmora

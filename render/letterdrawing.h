@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/status.h"
+#include "model/stampsettings.h"
+#include "render/canvas.h"
+
+namespace velmora {
+
+// What the letters of the rings are drawn with.
+struct LetterStyle {
+    FontSpec ringFont;
+    FontSpec firstRingFont;
+    bool textOnField = false;  // ring 1 in its own font colour
+    ColorRef stampColor = 0;
+};
+
+struct DrawTableResult {
+    Status status;
+    int lettersDrawn = 0;
+};
+
+// Draws every letter record of a ring's table (rings counted 0 to 3) in table order; stops at
+// the first damaged record with its error, the letters before it drawn.
+DrawTableResult DrawLetterTable(Canvas &canvas, int ring, const LetterTable &table, const LetterStyle &style);
+
+// One letter of rings 2 to 4 (and of every ring's "apply"): ring font, seal colour.
+void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle);
+
+// One letter of ring 1 as the composition draws it: the first-ring font's face and size, and
+// its colour when the text-on-field option is on.
+void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle);
+
+} // namespace velmora

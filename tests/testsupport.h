@@ -1,0 +1,85 @@
+#pragma once
+
+// Shared helpers of the test programs: the application object, the seal fonts, a scripted
+// stand-in for the dialogs, and image comparison.
+
+#include "app/dialogs.h"
+#include "render/fonts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+
+#include <deque>
+
+namespace velmora::test {
+
+// Answers the window's dialogs from queues; every error shown is recorded.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    std::deque<std::optional<QString>> files;  // answers to openFile and saveFile, in order
+    std::deque<std::optional<ColorRef>> colors;
+    std::deque<std::optional<FontSpec>> fonts;
+    QStringList errors;        // "title: message" of every error shown
+    QStringList startFolders;  // the folder each file dialog started in
+    QStringList openedUrls;
+
+    std::optional<QString> openFile(FileKind, const QString &startFolder) override { return nextFile(startFolder); }
+    std::optional<QString> saveFile(FileKind, const QString &startFolder) override { return nextFile(startFolder); }
+    std::optional<ColorRef> chooseColor(ColorRef) override { return next(colors); }
+    std::optional<FontSpec> chooseFont(const FontSpec &) override { return next(fonts); }
+    void showError(const QString &title, const QString &message) override
+    {
+        errors << (title.isEmpty() ? message : title + QStringLiteral(": ") + message);
+    }
+    void openUrl(const QString &url) override { openedUrls << url; }
+
+private:
+    template <typename T> static std::optional<T> next(std::deque<std::optional<T>> &queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        auto v = queue.front();
+        queue.pop_front();
+        return v;
+    }
+    std::optional<QString> nextFile(const QString &startFolder)
+    {
+        startFolders << startFolder;
+        return next(files);
+    }
+};
+
+// Number of pixels that differ between two images of the same size (-1 when sizes differ).
+inline int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            count += (p[col] & 0xFFFFFF) != (q[col] & 0xFFFFFF);
+    }
+    return count;
+}
+
+inline QRgb rgbAt(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+} // namespace velmora::test
+
+// A test main with an application object and the seal fonts registered.
+#define VELMORA_TEST_MAIN(TestClass)                                                                             \
+    int main(int argc, char **argv)                                                                              \
+    {                                                                                                            \
+        QApplication app(argc, argv);                                                                            \
+        velmora::registerSealFonts();                                                                            \
+        TestClass tc;                                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                               \
+        return QTest::qExec(&tc, argc, argv);                                                                    \
+    }

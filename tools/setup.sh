@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Shared set-up of run.sh and test.sh: installs the Debian packages that are missing, then
+# configures and builds into the folder given as $1 (extra CMake arguments follow).
+set -euo pipefail
+
+PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev libgl-dev fonts-wine fonts-liberation2
+          libgtest-dev libbenchmark-dev xvfb xauth)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+builddir="$1"; shift
+cmake -S "$(dirname "$0")/.." -B "$builddir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$builddir" -j "$(nproc)"
