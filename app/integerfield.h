@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QLineEdit>
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ public:
     explicit IntegerField(QWidget *parent = nullptr);
 
     QString text() const;
+    QLineEdit *editor() const { return lineEdit(); }
     int value() const;
     // Shows the text without reporting it (the document already holds it).
     void showText(const QString &text);

@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QStringListModel>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -63,8 +65,9 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
     m_link = new LinkLabel(this);
     m_link->setObjectName(QStringLiteral("Label30"));
     m_link->setText(m_siteUrl);
-    m_link->move(980, 0);
     m_link->adjustSize();
+    // Top right; a longer address than the corner holds moves left to stay whole.
+    m_link->move(std::min(980, width() - m_link->width()), 0);
 
     bindControls();
     showView();

@@ -214,13 +214,17 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
             left->addWidget(c.button35);
         }
         left->addStretch();
-        grid->addLayout(left, 2, 0);
+        auto *leftColumn = new QWidget(panel);
+        leftColumn->setLayout(left);
+        left->setContentsMargins(0, 0, 0, 0);
+        leftColumn->setMinimumWidth(128);
+        grid->addWidget(leftColumn, 2, 0);
 
         auto *list = new QListView(panel);
         list->setObjectName(QString::fromLatin1(listNames[ring]));
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setFixedWidth(90);
+        list->setFixedWidth(80);
         auto *model = new QStringListModel(list);
         list->setModel(model);
         c.lists[std::size_t(ring)] = list;

@@ -21,10 +21,10 @@ void fillSpan(QImage &image, int row, double lo, double hi, QRgb color)
 {
     const double first = std::floor(lo) + 1.0;
     const double last = std::ceil(hi) - 1.0;
+    if (last < 0.0 || first > double(image.width() - 1) || first > last)
+        return;
     const int from = int(std::max(first, 0.0));
     const int to = int(std::min(last, double(image.width() - 1)));
-    if (from > to)
-        return;
     auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
     std::fill(line + from, line + to + 1, color);
 }
@@ -72,8 +72,9 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     const double innerX = rx - half, innerY = ry - half;
     const QRgb color = opaque(m_penColor);
 
-    const int firstRow = int(std::max(0.0, std::floor(cy - outerY)));
-    const int lastRow = int(std::min(double(m_image.height() - 1), std::ceil(cy + outerY)));
+    const double height = m_image.height();
+    const int firstRow = int(std::clamp(std::floor(cy - outerY), 0.0, height));
+    const int lastRow = int(std::clamp(std::ceil(cy + outerY), -1.0, height - 1.0));
     for (int row = firstRow; row <= lastRow; ++row) {
         const double dy = row - cy;
         if (std::abs(dy) >= outerY)

@@ -11,7 +11,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include <deque>
+#include <QList>
+#include <QMouseEvent>
 
 namespace velmora::test {
 
@@ -19,9 +20,9 @@ namespace velmora::test {
 class ScriptedDialogs : public Dialogs
 {
 public:
-    std::deque<std::optional<QString>> files;  // answers to openFile and saveFile, in order
-    std::deque<std::optional<ColorRef>> colors;
-    std::deque<std::optional<FontSpec>> fonts;
+    QList<std::optional<QString>> files;  // answers to openFile and saveFile, in order
+    QList<std::optional<ColorRef>> colors;
+    QList<std::optional<FontSpec>> fonts;
     QStringList errors;        // "title: message" of every error shown
     QStringList startFolders;  // the folder each file dialog started in
     QStringList openedUrls;
@@ -37,13 +38,9 @@ public:
     void openUrl(const QString &url) override { openedUrls << url; }
 
 private:
-    template <typename T> static std::optional<T> next(std::deque<std::optional<T>> &queue)
+    template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)
     {
-        if (queue.empty())
-            return std::nullopt;
-        auto v = queue.front();
-        queue.pop_front();
-        return v;
+        return queue.isEmpty() ? std::optional<T>() : queue.takeFirst();
     }
     std::optional<QString> nextFile(const QString &startFolder)
     {
@@ -51,6 +48,14 @@ private:
         return next(files);
     }
 };
+
+// Delivers a pointer move with no button held, as hovering does.
+inline void hover(QWidget *widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
 
 // Number of pixels that differ between two images of the same size (-1 when sizes differ).
 inline int differingPixels(const QImage &a, const QImage &b)

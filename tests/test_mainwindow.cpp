@@ -1,0 +1,267 @@
+#include "app/integerfield.h"
+#include "app/linklabel.h"
+#include "app/mainwindow.h"
+#include "app/sealview.h"
+#include "model/sealdocument.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace velmora;
+using velmora::test::ScriptedDialogs;
+
+namespace {
+
+struct Window {
+    SealDocument doc;
+    ScriptedDialogs dialogs;
+    MainWindow window{doc, dialogs, QStringLiteral("http://velmora.example")};
+
+    template <typename T> T *find(const QString &name)
+    {
+        T *w = window.findChild<T *>(name);
+        if (!w)
+            qWarning("no control named %s", qPrintable(name));
+        return w;
+    }
+    IntegerField *field(IntField f) { return find<IntegerField>(fieldName(f)); }
+    void type(IntField f, const QString &text)
+    {
+        IntegerField *w = field(f);
+        w->editor()->selectAll();
+        QTest::keyClick(w->editor(), Qt::Key_Backspace);
+        QTest::keyClicks(w->editor(), text);
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void captionAndStartState()
+    {
+        Window w;
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velmora ver 1.2"));
+        QCOMPARE(w.window.size(), QSize(1085, 790));
+        auto *view = w.find<SealView>(QStringLiteral("Image1"));
+        QVERIFY(view);
+        QVERIFY(view->image().isNull());
+        QCOMPARE(view->size(), QSize(467, 392));
+        QCOMPARE(view->pos(), QPoint(262, 31));
+        QCOMPARE(w.find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("0"));
+        QCOMPARE(w.find<QLabel>(QStringLiteral("Label28"))->text(), QStringLiteral("0"));
+        QVERIFY(w.find<QLabel>(QStringLiteral("Label32"))->isHidden());
+        QCOMPARE(w.find<QLabel>(QStringLiteral("Label32"))->text(), QStringLiteral("Обнаружено обновление"));
+        QVERIFY(!w.find<QPushButton>(QStringLiteral("Button35"))->isEnabled());
+        for (const char *apply : {"Button17", "Button19", "Button20"})
+            QVERIFY(!w.find<QPushButton>(QString::fromLatin1(apply))->isEnabled());
+    }
+
+    void everyControlShowsItsDefault()
+    {
+        Window w;
+        for (std::size_t i = 0; i < kIntFieldCount; ++i) {
+            IntegerField *f = w.field(IntField(i));
+            QVERIFY(f);
+            QCOMPARE(f->text(), QString::number(defaultValue(IntField(i))));
+        }
+        for (std::size_t i = 0; i < kSwitchCount; ++i) {
+            auto *box = w.find<QCheckBox>(fieldName(Switch(i)));
+            QVERIFY(box);
+            QCOMPARE(box->isChecked(), defaultValue(Switch(i)));
+        }
+        for (TextField t : {TextField::Edit1, TextField::Edit2, TextField::Edit3, TextField::Edit4})
+            QCOMPARE(w.find<QLineEdit>(fieldName(t))->text(), defaultText(t));
+        QCOMPARE(w.find<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText(),
+                 QStringLiteral("\"ГЛАВНОЕ УПРАВЛЕНИЕ\"\n"));
+        QCOMPARE(w.find<QPlainTextEdit>(QStringLiteral("Memo2"))->toPlainText(),
+                 QStringLiteral("\"по управлению всеми \nуправлениями\"\n"));
+        for (const char *list : {"ListBox1", "ListBox2", "ListBox3", "ListBox4"})
+            QCOMPARE(w.find<QListView>(QString::fromLatin1(list))->model()->rowCount(), 0);
+    }
+
+    void buttonsCarryTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Button3") << "Button3" << "создать печать";
+        QTest::newRow("Button7") << "Button7" << "шрифт";
+        QTest::newRow("Button8") << "Button8" << "Цвет";
+        QTest::newRow("Button11") << "Button11" << "очистить";
+        QTest::newRow("Button12") << "Button12" << "очистить";
+        QTest::newRow("Button13") << "Button13" << "очистить";
+        QTest::newRow("Button33") << "Button33" << "очистить";
+        QTest::newRow("Button14") << "Button14" << "Сохранить печать в BMP";
+        QTest::newRow("Button15") << "Button15" << "Сохранить шаблон";
+        QTest::newRow("Button16") << "Button16" << "Загрузить шаблон";
+        QTest::newRow("Button17") << "Button17" << "применить";
+        QTest::newRow("Button19") << "Button19" << "применить";
+        QTest::newRow("Button20") << "Button20" << "применить";
+        QTest::newRow("Button18") << "Button18" << "Размыть";
+        QTest::newRow("Button21") << "Button21" << "загрузить герб";
+        QTest::newRow("Button35") << "Button35" << "шрифт";
+    }
+    void buttonsCarryTheirCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        Window w;
+        auto *b = w.find<QPushButton>(name);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+    }
+
+    void panelsStandWhereTheyBelong()
+    {
+        Window w;
+        QCOMPARE(w.find<QWidget>(QStringLiteral("TabControl1"))->geometry(), QRect(0, 0, 256, 790));
+        QCOMPARE(w.find<QWidget>(QStringLiteral("TabControl2"))->geometry(), QRect(257, 543, 507, 247));
+        QCOMPARE(w.find<QWidget>(QStringLiteral("TabControl3"))->geometry(), QRect(770, 19, 315, 771));
+        QCOMPARE(w.find<QLabel>(QStringLiteral("Label32"))->pos(), QPoint(262, 12));
+    }
+
+    void textOnFieldEnablesTheSecondFontButton()
+    {
+        Window w;
+        auto *box = w.find<QCheckBox>(QStringLiteral("CheckBox16"));
+        auto *button = w.find<QPushButton>(QStringLiteral("Button35"));
+        box->click();
+        QVERIFY(button->isEnabled());
+        box->click();
+        QVERIFY(!button->isEnabled());
+    }
+
+    void fontAndColourDialogs()
+    {
+        Window w;
+        const FontSpec before = w.doc.firstRingFont();
+        w.dialogs.fonts.append(std::nullopt);
+        w.find<QPushButton>(QStringLiteral("Button7"))->click();
+        QCOMPARE(w.doc.firstRingFont(), before);
+
+        const FontSpec chosen{QStringLiteral("Liberation Serif"), 12, 0x0000FF00};
+        w.dialogs.fonts.append(chosen);
+        w.find<QPushButton>(QStringLiteral("Button7"))->click();
+        QCOMPARE(w.doc.firstRingFont(), chosen);
+
+        w.dialogs.colors.append(std::nullopt);
+        w.find<QPushButton>(QStringLiteral("Button8"))->click();
+        QCOMPARE(w.doc.chosenColor(), ColorRef(0));
+        w.dialogs.colors.append(ColorRef(0x000000FF));
+        w.find<QPushButton>(QStringLiteral("Button8"))->click();
+        QCOMPARE(w.doc.chosenColor(), ColorRef(0x000000FF));
+        // The seal colour follows only at the next composition.
+        QCOMPARE(w.doc.stampColor(), ColorRef(0));
+        w.find<QPushButton>(QStringLiteral("Button3"))->click();
+        QCOMPARE(w.doc.stampColor(), ColorRef(0x000000FF));
+        QVERIFY(w.dialogs.errors.isEmpty());
+    }
+
+    void composingShowsTheSealAndEnablesApply()
+    {
+        Window w;
+        w.find<QPushButton>(QStringLiteral("Button3"))->click();
+        auto *view = w.find<SealView>(QStringLiteral("Image1"));
+        QCOMPARE(view->size(), QSize(500, 500));
+        QCOMPARE(view->image(), w.doc.viewImage());
+        for (const char *apply : {"Button17", "Button19", "Button20"})
+            QVERIFY(w.find<QPushButton>(QString::fromLatin1(apply))->isEnabled());
+    }
+
+    void pointerReadout()
+    {
+        Window w;
+        w.find<QPushButton>(QStringLiteral("Button3"))->click();
+        auto *view = w.find<SealView>(QStringLiteral("Image1"));
+        velmora::test::hover(view, QPoint(499, 499));
+        QCOMPARE(w.find<QLabel>(QStringLiteral("Label27"))->text(), QStringLiteral("499"));
+        QCOMPARE(w.find<QLabel>(QStringLiteral("Label28"))->text(), QStringLiteral("499"));
+    }
+
+    void linkLabel()
+    {
+        Window w;
+        auto *link = w.find<LinkLabel>(QStringLiteral("Label30"));
+        QCOMPARE(link->text(), QStringLiteral("http://velmora.example"));
+        velmora::test::hover(link, QPoint(2, 2));
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(link, &leave);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(w.dialogs.openedUrls, QStringList{QStringLiteral("http://velmora.example")});
+    }
+
+    // Typed text reaches the document as it is shown, and unreadable text counts as 0.
+    void typingIntoAnIntegerField()
+    {
+        Window w;
+        w.type(IntField::SpinEdit5, QStringLiteral("-"));
+        QCOMPARE(w.doc.intText(IntField::SpinEdit5), QStringLiteral("-"));
+        QCOMPARE(w.doc.value(IntField::SpinEdit5), 0);
+        QTest::keyClicks(w.field(IntField::SpinEdit5)->editor(), QStringLiteral("20"));
+        QCOMPARE(w.doc.value(IntField::SpinEdit5), -20);
+        // Letters cannot be typed at all.
+        QTest::keyClicks(w.field(IntField::SpinEdit5)->editor(), QStringLiteral("x"));
+        QCOMPARE(w.doc.intText(IntField::SpinEdit5), QStringLiteral("-20"));
+    }
+
+    void circleRuleShowsItsCorrection()
+    {
+        Window w;
+        w.type(IntField::SpinEdit2, QStringLiteral("495"));
+        QCOMPARE(w.field(IntField::SpinEdit2)->text(), QStringLiteral("489"));
+        QCOMPARE(w.doc.value(IntField::SpinEdit2), 489);
+    }
+
+    void arrowsStepByOne()
+    {
+        Window w;
+        IntegerField *f = w.field(IntField::SpinEdit4);
+        f->stepBy(1);
+        QCOMPARE(w.doc.value(IntField::SpinEdit4), 491);
+        f->stepBy(-2);
+        QCOMPARE(w.doc.value(IntField::SpinEdit4), 489);
+        w.doc.setValue(IntField::SpinEdit4, 2147483647);
+        f->stepBy(1);
+        QCOMPARE(w.doc.value(IntField::SpinEdit4), 2147483647);
+    }
+
+    // A value set by the program shows in its field without echoing back as an edit.
+    void documentChangesShowWithoutEcho()
+    {
+        Window w;
+        int changes = 0;
+        connect(&w.doc, &SealDocument::intFieldChanged, &w.window, [&](IntField f) {
+            if (f == IntField::SpinEdit21)
+                ++changes;
+        });
+        w.doc.setValue(IntField::SpinEdit21, 42);
+        QCOMPARE(w.field(IntField::SpinEdit21)->text(), QStringLiteral("42"));
+        QCOMPARE(changes, 1);
+        w.doc.setText(TextField::Memo1, QStringLiteral("A\r\nB"));
+        QCOMPARE(w.find<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText(), QStringLiteral("A\nB"));
+        QCOMPARE(w.doc.text(TextField::Memo1), QStringLiteral("A\r\nB"));
+        w.doc.setChecked(Switch::CheckBox1, false);
+        QVERIFY(!w.find<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked());
+    }
+
+    void memoEditsKeepWindowsLineBreaks()
+    {
+        Window w;
+        auto *memo = w.find<QPlainTextEdit>(QStringLiteral("Memo2"));
+        memo->setPlainText(QStringLiteral("one\ntwo"));
+        QCOMPARE(w.doc.text(TextField::Memo2), QStringLiteral("one\r\ntwo"));
+    }
+};
+
+VELMORA_TEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
