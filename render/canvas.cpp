@@ -107,23 +107,44 @@ void Canvas::frameBorder()
     }
 }
 
+const QFont &Canvas::cachedFont() const
+{
+    if (!m_cachedFont || m_cachedFace != m_fontFace || m_cachedSize != m_fontSize) {
+        m_cachedFont = makeFont(m_fontFace, m_fontSize);
+        m_cachedMetrics.reset();
+        m_cachedFace = m_fontFace;
+        m_cachedSize = m_fontSize;
+    }
+    return *m_cachedFont;
+}
+
+const QFontMetrics &Canvas::cachedMetrics() const
+{
+    const QFont &f = cachedFont();
+    if (!m_cachedMetrics)
+        m_cachedMetrics.emplace(f, &m_image);
+    return *m_cachedMetrics;
+}
+
 QSize Canvas::textExtent(const QString &text) const
 {
-    const QFontMetrics metrics(font(), &m_image);
+    const QFontMetrics &metrics = cachedMetrics();
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-void Canvas::textOutRotated(int x, int y, const QString &text, int angle)
+void Canvas::drawRun(int x, int y, const QString &text, double degrees)
 {
     QString run = text;
     run.remove(QLatin1Char('\r'));
     run.remove(QLatin1Char('\n'));
     if (run.isEmpty())
         return;
-    const QFont f = font();
-    const QFontMetrics metrics(f, &m_image);
-    // However the cell is turned, it stays within its diagonal of (x, y).
-    const std::int64_t reach = std::int64_t(metrics.horizontalAdvance(run)) + metrics.height() + 1;
+    const QFont &f = cachedFont();
+    const QFontMetrics &metrics = cachedMetrics();
+    // However the cell is turned, it stays within its diagonal of (x, y); glyphs may overhang
+    // their cell by a little, never by a whole line height.
+    const std::int64_t reach =
+        std::int64_t(metrics.horizontalAdvance(run)) + 2 * std::int64_t(metrics.height()) + 2;
     if (std::int64_t(x) + reach < 0 || std::int64_t(x) - reach >= m_image.width() ||
         std::int64_t(y) + reach < 0 || std::int64_t(y) - reach >= m_image.height())
         return;
@@ -133,8 +154,8 @@ void Canvas::textOutRotated(int x, int y, const QString &text, int angle)
     painter.setFont(f);
     painter.setPen(toQColor(m_fontColor));
     painter.translate(x, y);
-    if (angle % 360 != 0)
-        painter.rotate(-double(angle % 360));
+    if (degrees != 0.0)
+        painter.rotate(-degrees);
     painter.drawText(0, metrics.ascent(), run);
 }
 
