@@ -194,11 +194,6 @@ Status SealDocument::compose()
 
     const LetterStyle style{m_settings.ringFont, m_settings.firstRingFont, isChecked(Switch::CheckBox16), color};
     int lettersDrawn = 0;
-    // The view follows the seal letter by letter; rather than copying the image per letter,
-    // it is taken once at the end, or at a failure as it stood after the last letter. Only a
-    // layout that yields no letter draws (its frame) after a letter without one following;
-    // the image is kept (shared, so copied only when the frame is drawn) for that case.
-    std::optional<QImage> atLastLetter;
     for (int ring = 0; ring < kRingCount; ++ring) {
         const RingControls &rc = ringControls(ring);
         if (!isChecked(rc.drawn))
@@ -209,25 +204,20 @@ Status SealDocument::compose()
             input.distance = value(rc.distance);
             input.startAngle = value(rc.startAngle);
             input.endAngle = value(rc.endAngle);
-            if (input.text.isEmpty() && lettersDrawn > 0 && !atLastLetter)
-                atLastLetter = image;
             setTable(ring, LayoutRing(canvas, input, m_settings.ringFont));
         }
         if (m_tables[std::size_t(ring)].isEmpty())
             continue;
         const DrawTableResult drawn = DrawLetterTable(canvas, ring, m_tables[std::size_t(ring)], style);
         lettersDrawn += drawn.lettersDrawn;
-        if (drawn.lettersDrawn > 0)
-            atLastLetter.reset();
         if (!drawn.status) {
+            // The view follows the seal letter by letter; it is refreshed once here instead.
+            // Nothing is drawn between the last letter and a failing row: only ring 1 can be
+            // laid out without letters, and it comes first.
             m_stamp = image;
             m_hasStamp = true;
-            if (lettersDrawn > 0) {
-                m_viewHasImage = true;
-                m_view = atLastLetter.value_or(m_stamp);
-                m_viewSize = m_view.size();
-                emit viewChanged();
-            }
+            if (lettersDrawn > 0)
+                showStamp();
             return drawn.status;
         }
     }
