@@ -39,10 +39,11 @@ public:
 private:
     template <typename T> static std::optional<T> next(std::deque<std::optional<T>> &queue)
     {
-        if (queue.empty())
-            return std::nullopt;
-        auto v = queue.front();
-        queue.pop_front();
+        std::optional<T> v;
+        if (!queue.empty()) {
+            v.swap(queue.front());
+            queue.pop_front();
+        }
         return v;
     }
     std::optional<QString> nextFile(const QString &startFolder)
