@@ -17,15 +17,14 @@ constexpr int kMaxPixelSize = 2000;
 QRgb opaque(ColorRef c) { return toQColor(c).rgb(); }
 
 // Fills the pixels of one row whose index lies strictly between lo and hi.
-void fillSpan(QImage &image, int row, double lo, double hi, QRgb color)
+void fillSpan(QRgb *line, int width, double lo, double hi, QRgb color)
 {
     const double first = std::floor(lo) + 1.0;
     const double last = std::ceil(hi) - 1.0;
     const int from = int(std::max(first, 0.0));
-    const int to = int(std::min(last, double(image.width() - 1)));
+    const int to = int(std::min(last, double(width - 1)));
     if (from > to)
         return;
-    auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
     std::fill(line + from, line + to + 1, color);
 }
 
@@ -46,6 +45,33 @@ QFont makeFont(const QString &face, int points)
     return font;
 }
 
+Canvas::Canvas(QImage &image) : m_image(image) {}
+
+Canvas::~Canvas() { finishText(); }
+
+void Canvas::finishText() const
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+QPainter &Canvas::textPainter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+        m_painterSize = 0;
+    }
+    if (m_painterFace != m_fontFace || m_painterSize != m_fontSize) {
+        m_painter->setFont(cachedFont());
+        m_painterFace = m_fontFace;
+        m_painterSize = m_fontSize;
+    }
+    return *m_painter;
+}
+
 void Canvas::setPen(ColorRef color, int width)
 {
     m_penColor = color;
@@ -61,6 +87,7 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
+    finishText();
     // Pixel centres sit on whole numbers; the outline runs through the centres of the
     // first and last pixel of the box, and the pen covers |distance - r| < width / 2.
     const double cx = (double(x1) + double(x2) - 1.0) / 2.0;
@@ -74,7 +101,12 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
 
     const int firstRow = int(std::max(0.0, std::floor(cy - outerY)));
     const int lastRow = int(std::min(double(m_image.height() - 1), std::ceil(cy + outerY)));
+    // One detach for the whole figure rather than one per span.
+    uchar *const bits = lastRow >= firstRow ? m_image.bits() : nullptr;
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const int width = m_image.width();
     for (int row = firstRow; row <= lastRow; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(bits + row * bytesPerLine);
         const double dy = row - cy;
         if (std::abs(dy) >= outerY)
             continue;
@@ -82,10 +114,10 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
         if (innerX > 0 && innerY > 0 && std::abs(dy) < innerY) {
             const double innerHalf = innerX * std::sqrt(1.0 - (dy / innerY) * (dy / innerY));
             // Pixels strictly inside the inner edge stay untouched.
-            fillSpan(m_image, row, cx - outerHalf, std::floor(cx - innerHalf) + 1.0, color);
-            fillSpan(m_image, row, std::ceil(cx + innerHalf) - 1.0, cx + outerHalf, color);
+            fillSpan(line, width, cx - outerHalf, std::floor(cx - innerHalf) + 1.0, color);
+            fillSpan(line, width, std::ceil(cx + innerHalf) - 1.0, cx + outerHalf, color);
         } else {
-            fillSpan(m_image, row, cx - outerHalf, cx + outerHalf, color);
+            fillSpan(line, width, cx - outerHalf, cx + outerHalf, color);
         }
     }
 }
@@ -95,6 +127,7 @@ void Canvas::frameBorder()
     const int w = m_image.width(), h = m_image.height();
     if (w <= 0 || h <= 0)
         return;
+    finishText();
     const QRgb color = opaque(m_penColor);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
@@ -132,6 +165,12 @@ QSize Canvas::textExtent(const QString &text) const
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
+QSize Canvas::textExtent(QChar letter) const
+{
+    const QFontMetrics &metrics = cachedMetrics();
+    return {metrics.horizontalAdvance(letter), metrics.height()};
+}
+
 void Canvas::drawRun(int x, int y, const QString &text, double degrees)
 {
     QString run = text;
@@ -139,23 +178,22 @@ void Canvas::drawRun(int x, int y, const QString &text, double degrees)
     run.remove(QLatin1Char('\n'));
     if (run.isEmpty())
         return;
-    const QFont &f = cachedFont();
     const QFontMetrics &metrics = cachedMetrics();
     // However the cell is turned, it stays within its diagonal of (x, y); glyphs may overhang
-    // their cell by a little, never by a whole line height.
-    const std::int64_t reach =
-        std::int64_t(metrics.horizontalAdvance(run)) + 2 * std::int64_t(metrics.height()) + 2;
+    // their cell by a little, never by a whole line height. The widest glyph bounds the run's
+    // width without shaping it twice.
+    const std::int64_t reach = std::int64_t(run.size()) * std::max(metrics.maxWidth(), metrics.height()) +
+                               2 * std::int64_t(metrics.height()) + 2;
     if (std::int64_t(x) + reach < 0 || std::int64_t(x) - reach >= m_image.width() ||
         std::int64_t(y) + reach < 0 || std::int64_t(y) - reach >= m_image.height())
         return;
 
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(f);
+    QPainter &painter = textPainter();
     painter.setPen(toQColor(m_fontColor));
-    painter.translate(x, y);
+    QTransform cell = QTransform::fromTranslate(x, y);
     if (degrees != 0.0)
-        painter.rotate(-degrees);
+        cell.rotate(-degrees);
+    painter.setTransform(cell);
     painter.drawText(0, metrics.ascent(), run);
 }
 

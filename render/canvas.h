@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
 #include <optional>
+
+class QPainter;
 
 namespace velmora {
 
@@ -24,10 +27,25 @@ QFont makeFont(const QString &face, int points);
 class Canvas
 {
 public:
-    explicit Canvas(QImage &image) : m_image(image) {}
+    explicit Canvas(QImage &image);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
 
-    QImage &image() { return m_image; }
-    const QImage &image() const { return m_image; }
+    // Text is drawn through one painter kept open between runs (opening one per letter costs
+    // more than the letter). Finish it before the image is copied or handed on; the
+    // accessors, the figures and the destructor do.
+    void finishText() const;
+    QImage &image()
+    {
+        finishText();
+        return m_image;
+    }
+    const QImage &image() const
+    {
+        finishText();
+        return m_image;
+    }
 
     void setFontFace(const QString &face) { m_fontFace = face; }
     void setFontSize(int points) { m_fontSize = points; }
@@ -53,6 +71,8 @@ public:
 
     // Width and height of the unrotated text in the current font.
     QSize textExtent(const QString &text) const;
+    // The same for one letter, without shaping a whole run.
+    QSize textExtent(QChar letter) const;
     // One run of text with the top-left of its cell at (x, y), turned by the escapement; CR
     // and LF are drawn as nothing.
     void textOut(int x, int y, const QString &text) { drawRun(x, y, text, (m_escapement % 3600) / 10.0); }
@@ -67,6 +87,11 @@ private:
     const QFont &cachedFont() const;
     const QFontMetrics &cachedMetrics() const;
 
+    QPainter &textPainter();
+
+    mutable std::unique_ptr<QPainter> m_painter;
+    QString m_painterFace;
+    int m_painterSize = 0;
     mutable std::optional<QFont> m_cachedFont;
     mutable std::optional<QFontMetrics> m_cachedMetrics;
     mutable QString m_cachedFace;

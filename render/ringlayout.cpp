@@ -85,12 +85,11 @@ LetterTable LayoutRing(Canvas &canvas, const RingLayoutInput &ring, const FontSp
     for (qsizetype i = 0; i < n; ++i) {
         const qint64 a = qint64(ring.startAngle) + qint64(i) * step;
         RingPoint p = ringPoint(circle, a);
-        const QString letter = s.mid(i, 1);
-        const QSize extent = canvas.textExtent(letter);
+        const QSize extent = canvas.textExtent(s.at(i));
         const qint64 halfW = extent.width() / 2, halfH = extent.height() / 2;
         p.x += p.x < circle.cx ? -halfW : halfW;
         p.y += p.y < circle.cy ? -halfH : halfH;
-        table << letter << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y)) << angleRow
+        table << QString(s.at(i)) << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y)) << angleRow
               << separator;
     }
 

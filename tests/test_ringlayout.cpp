@@ -235,6 +235,27 @@ private slots:
         QCOMPARE(test::differingPixels(seal.image, framed), 0);
     }
 
+    // The layout measures single letters the quick way; it must agree with a measured run.
+    void letterExtentMatchesRun()
+    {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        Canvas canvas(scratch);
+        QString letters;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            letters += QChar(c);
+        for (char16_t c = 0x400; c < 0x460; ++c)
+            letters += QChar(c);
+        letters += QStringLiteral("«»–—№…‰€™");
+        for (const QString &face : {QStringLiteral("Tahoma"), QStringLiteral("Courier New")}) {
+            canvas.setFontFace(face);
+            for (const int size : {8, 13}) {
+                canvas.setFontSize(size);
+                for (const QChar c : letters)
+                    QCOMPARE(canvas.textExtent(c), canvas.textExtent(QString(c)));
+            }
+        }
+    }
+
     // Any 32-bit distance and angles give whole records of 32-bit numbers, quickly.
     void extremes_data()
     {
