@@ -26,6 +26,10 @@ void SetFontEscapement(Canvas &canvas, float angle)
 {
     // Tenths of a degree, rounded to the nearest with ties to even; an angle too large for
     // 32 bits keeps only its turn modulo a full circle.
+    if (!std::isfinite(angle)) {
+        canvas.setEscapement(0);
+        return;
+    }
     const double tenths = std::nearbyint(std::fmod(double(angle) * 10.0, 3600.0));
     canvas.setEscapement(int(tenths));
 }

@@ -28,7 +28,8 @@ void SetFontEscapement(Canvas &canvas, float angle);
 void TextOutRotated(Canvas &canvas, const QString &text, int x, int y, int angle);
 
 // Draws every letter record of a ring's table (rings counted 0 to 3) in table order; stops at
-// the first damaged record with its error, the letters before it drawn.
+// the first damaged record with its error, the letters before it drawn. The canvas keeps the
+// face, size and colour of the last letter drawn.
 DrawTableResult DrawLetterTable(Canvas &canvas, int ring, const LetterTable &table, const LetterStyle &style);
 
 // One letter of rings 2 to 4: ring font, seal colour, upright canvas font.

@@ -167,10 +167,13 @@ private slots:
         a.textOut(200, 300, QStringLiteral("Жук"));
         b.textOutRotated(200, 300, QStringLiteral("Жук"), 90);
         QCOMPARE(test::differingPixels(turned, rotated), 0);
+        // Tenths of a degree, ties to even.
+        SetFontEscapement(a, 0.25f);
+        QCOMPARE(a.escapement(), 2);
+        SetFontEscapement(a, 0.75f);
+        QCOMPARE(a.escapement(), 8);
         SetFontEscapement(a, 0.04f);
         QCOMPARE(a.escapement(), 0);
-        SetFontEscapement(a, 0.06f);
-        QCOMPARE(a.escapement(), 1);
     }
 
     // Records are read angle first, then y, then x; the first failure stops the table.
