@@ -211,6 +211,10 @@ Status SealDocument::compose()
         const DrawTableResult drawn = DrawLetterTable(canvas, ring, m_tables[std::size_t(ring)], style);
         lettersDrawn += drawn.lettersDrawn;
         if (!drawn.status) {
+            // The view follows the seal letter by letter; it is refreshed once here instead.
+            // Nothing is drawn between the last letter and a failing row: only ring 1 can be
+            // laid out without letters, and it comes first.
+            canvas.finishText();
             m_stamp = image;
             m_hasStamp = true;
             if (lettersDrawn > 0)
@@ -228,6 +232,7 @@ Status SealDocument::compose()
         canvas.textOut(value(IntField::SpinEdit24), value(IntField::SpinEdit25), text(TextField::Memo2));
     }
 
+    canvas.finishText();
     m_stamp = image;
     m_hasStamp = true;
     showStamp();
@@ -247,6 +252,7 @@ Status SealDocument::applyLetter(int ring)
         DrawFirstRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
     else
         DrawRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
+    canvas.finishText();
     showStamp();
     return Status::ok();
 }

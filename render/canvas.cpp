@@ -17,15 +17,14 @@ constexpr int kMaxPixelSize = 2000;
 QRgb opaque(ColorRef c) { return toQColor(c).rgb(); }
 
 // Fills the pixels of one row whose index lies strictly between lo and hi.
-void fillSpan(QImage &image, int row, double lo, double hi, QRgb color)
+void fillSpan(QRgb *line, int width, double lo, double hi, QRgb color)
 {
     const double first = std::floor(lo) + 1.0;
     const double last = std::ceil(hi) - 1.0;
-    if (last < 0.0 || first > double(image.width() - 1) || first > last)
+    if (last < 0.0 || first > double(width - 1) || first > last)
         return;
     const int from = int(std::max(first, 0.0));
-    const int to = int(std::min(last, double(image.width() - 1)));
-    auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+    const int to = int(std::min(last, double(width - 1)));
     std::fill(line + from, line + to + 1, color);
 }
 
@@ -46,6 +45,33 @@ QFont makeFont(const QString &face, int points)
     return font;
 }
 
+Canvas::Canvas(QImage &image) : m_image(image) {}
+
+Canvas::~Canvas() { finishText(); }
+
+void Canvas::finishText() const
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+QPainter &Canvas::textPainter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+        m_painterSize = 0;
+    }
+    if (m_painterFace != m_fontFace || m_painterSize != m_fontSize) {
+        m_painter->setFont(cachedFont());
+        m_painterFace = m_fontFace;
+        m_painterSize = m_fontSize;
+    }
+    return *m_painter;
+}
+
 void Canvas::setPen(ColorRef color, int width)
 {
     m_penColor = color;
@@ -61,6 +87,7 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
+    finishText();
     // Pixel centres sit on whole numbers; the outline runs through the centres of the
     // first and last pixel of the box, and the pen covers |distance - r| < width / 2.
     const double cx = (double(x1) + double(x2) - 1.0) / 2.0;
@@ -75,7 +102,12 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     const double height = m_image.height();
     const int firstRow = int(std::clamp(std::floor(cy - outerY), 0.0, height));
     const int lastRow = int(std::clamp(std::ceil(cy + outerY), -1.0, height - 1.0));
+    // One detach for the whole figure rather than one per span.
+    uchar *const bits = lastRow >= firstRow ? m_image.bits() : nullptr;
+    const qsizetype bytesPerLine = m_image.bytesPerLine();
+    const int width = m_image.width();
     for (int row = firstRow; row <= lastRow; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(bits + row * bytesPerLine);
         const double dy = row - cy;
         if (std::abs(dy) >= outerY)
             continue;
@@ -83,10 +115,10 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
         if (innerX > 0 && innerY > 0 && std::abs(dy) < innerY) {
             const double innerHalf = innerX * std::sqrt(1.0 - (dy / innerY) * (dy / innerY));
             // Pixels strictly inside the inner edge stay untouched.
-            fillSpan(m_image, row, cx - outerHalf, std::floor(cx - innerHalf) + 1.0, color);
-            fillSpan(m_image, row, std::ceil(cx + innerHalf) - 1.0, cx + outerHalf, color);
+            fillSpan(line, width, cx - outerHalf, std::floor(cx - innerHalf) + 1.0, color);
+            fillSpan(line, width, std::ceil(cx + innerHalf) - 1.0, cx + outerHalf, color);
         } else {
-            fillSpan(m_image, row, cx - outerHalf, cx + outerHalf, color);
+            fillSpan(line, width, cx - outerHalf, cx + outerHalf, color);
         }
     }
 }
@@ -96,6 +128,7 @@ void Canvas::frameBorder()
     const int w = m_image.width(), h = m_image.height();
     if (w <= 0 || h <= 0)
         return;
+    finishText();
     const QRgb color = opaque(m_penColor);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
@@ -108,34 +141,60 @@ void Canvas::frameBorder()
     }
 }
 
+const QFont &Canvas::cachedFont() const
+{
+    if (!m_cachedFont || m_cachedFace != m_fontFace || m_cachedSize != m_fontSize) {
+        m_cachedFont = makeFont(m_fontFace, m_fontSize);
+        m_cachedMetrics.reset();
+        m_cachedFace = m_fontFace;
+        m_cachedSize = m_fontSize;
+    }
+    return *m_cachedFont;
+}
+
+const QFontMetrics &Canvas::cachedMetrics() const
+{
+    const QFont &f = cachedFont();
+    if (!m_cachedMetrics)
+        m_cachedMetrics.emplace(f, &m_image);
+    return *m_cachedMetrics;
+}
+
 QSize Canvas::textExtent(const QString &text) const
 {
-    const QFontMetrics metrics(font(), &m_image);
+    const QFontMetrics &metrics = cachedMetrics();
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-void Canvas::textOutRotated(int x, int y, const QString &text, int angle)
+QSize Canvas::textExtent(QChar letter) const
+{
+    const QFontMetrics &metrics = cachedMetrics();
+    return {metrics.horizontalAdvance(letter), metrics.height()};
+}
+
+void Canvas::drawRun(int x, int y, const QString &text, double degrees)
 {
     QString run = text;
     run.remove(QLatin1Char('\r'));
     run.remove(QLatin1Char('\n'));
     if (run.isEmpty())
         return;
-    const QFont f = font();
-    const QFontMetrics metrics(f, &m_image);
-    // However the cell is turned, it stays within its diagonal of (x, y).
-    const std::int64_t reach = std::int64_t(metrics.horizontalAdvance(run)) + metrics.height() + 1;
+    const QFontMetrics &metrics = cachedMetrics();
+    // However the cell is turned, it stays within its diagonal of (x, y); glyphs may overhang
+    // their cell by a little, never by a whole line height. The widest glyph bounds the run's
+    // width without shaping it twice.
+    const std::int64_t reach = std::int64_t(run.size()) * std::max(metrics.maxWidth(), metrics.height()) +
+                               2 * std::int64_t(metrics.height()) + 2;
     if (std::int64_t(x) + reach < 0 || std::int64_t(x) - reach >= m_image.width() ||
         std::int64_t(y) + reach < 0 || std::int64_t(y) - reach >= m_image.height())
         return;
 
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(f);
+    QPainter &painter = textPainter();
     painter.setPen(toQColor(m_fontColor));
-    painter.translate(x, y);
-    if (angle % 360 != 0)
-        painter.rotate(-double(angle % 360));
+    QTransform cell = QTransform::fromTranslate(x, y);
+    if (degrees != 0.0)
+        cell.rotate(-degrees);
+    painter.setTransform(cell);
     painter.drawText(0, metrics.ascent(), run);
 }
 

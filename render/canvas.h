@@ -3,8 +3,14 @@
 #include "model/stampsettings.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSize>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
 
 namespace velmora {
 
@@ -21,10 +27,25 @@ QFont makeFont(const QString &face, int points);
 class Canvas
 {
 public:
-    explicit Canvas(QImage &image) : m_image(image) {}
+    explicit Canvas(QImage &image);
+    ~Canvas();
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
 
-    QImage &image() { return m_image; }
-    const QImage &image() const { return m_image; }
+    // Text is drawn through one painter kept open between runs (opening one per letter costs
+    // more than the letter). Finish it before the image is copied or handed on; the
+    // accessors, the figures and the destructor do.
+    void finishText() const;
+    QImage &image()
+    {
+        finishText();
+        return m_image;
+    }
+    const QImage &image() const
+    {
+        finishText();
+        return m_image;
+    }
 
     void setFontFace(const QString &face) { m_fontFace = face; }
     void setFontSize(int points) { m_fontSize = points; }
@@ -32,7 +53,10 @@ public:
     const QString &fontFace() const { return m_fontFace; }
     int fontSize() const { return m_fontSize; }
     ColorRef fontColor() const { return m_fontColor; }
-    QFont font() const { return makeFont(m_fontFace, m_fontSize); }
+    QFont font() const { return cachedFont(); }
+    // The turn of text drawn by textOut, in tenths of a degree counter-clockwise.
+    void setEscapement(int tenths) { m_escapement = tenths; }
+    int escapement() const { return m_escapement; }
 
     // A width of 0 draws one pixel; a negative width leaves the pen as it was.
     void setPen(ColorRef color, int width);
@@ -47,15 +71,36 @@ public:
 
     // Width and height of the unrotated text in the current font.
     QSize textExtent(const QString &text) const;
-    // One run of text with the top-left of its cell at (x, y); CR and LF are drawn as nothing.
-    void textOut(int x, int y, const QString &text) { textOutRotated(x, y, text, 0); }
-    // The same cell turned counter-clockwise by angle degrees about its top-left corner.
-    void textOutRotated(int x, int y, const QString &text, int angle);
+    // The same for one letter, without shaping a whole run.
+    QSize textExtent(QChar letter) const;
+    // One run of text with the top-left of its cell at (x, y), turned by the escapement; CR
+    // and LF are drawn as nothing.
+    void textOut(int x, int y, const QString &text) { drawRun(x, y, text, (m_escapement % 3600) / 10.0); }
+    // The cell turned counter-clockwise by angle degrees about its top-left corner, whatever
+    // the escapement.
+    void textOutRotated(int x, int y, const QString &text, int angle) { drawRun(x, y, text, angle % 360); }
 
 private:
+    void drawRun(int x, int y, const QString &text, double degrees);
+    // Fonts and metrics are kept while face and size stay, so a ring of letters in one font
+    // builds them once.
+    const QFont &cachedFont() const;
+    const QFontMetrics &cachedMetrics() const;
+
+    QPainter &textPainter();
+
+    mutable std::unique_ptr<QPainter> m_painter;
+    QString m_painterFace;
+    int m_painterSize = 0;
+    mutable std::optional<QFont> m_cachedFont;
+    mutable std::optional<QFontMetrics> m_cachedMetrics;
+    mutable QString m_cachedFace;
+    mutable int m_cachedSize = 0;
+
     QImage &m_image;
     QString m_fontFace = QStringLiteral("Tahoma");
     int m_fontSize = 8;
+    int m_escapement = 0;
     ColorRef m_fontColor = 0;
     ColorRef m_penColor = 0;
     int m_penWidth = 1;

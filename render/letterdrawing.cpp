@@ -1,14 +1,70 @@
 #include "render/letterdrawing.h"
 
+#include "model/numbers.h"
+
+#include <cmath>
+
 namespace velmora {
+
+namespace {
+
+// Reads row `row` of a record as an integer, with the list's and the conversion's messages.
+Status readRow(const LetterTable &table, qsizetype row, int *value)
+{
+    if (row >= table.size())
+        return Status::error(listIndexMessage(row));
+    const std::optional<int> v = strToInt(table.at(row));
+    if (!v)
+        return Status::error(notAnIntegerMessage(table.at(row)));
+    *value = *v;
+    return Status::ok();
+}
+
+} // namespace
+
+void SetFontEscapement(Canvas &canvas, float angle)
+{
+    // Tenths of a degree, rounded to the nearest with ties to even; an angle too large for
+    // 32 bits keeps only its turn modulo a full circle.
+    if (!std::isfinite(angle)) {
+        canvas.setEscapement(0);
+        return;
+    }
+    const double tenths = std::nearbyint(std::fmod(double(angle) * 10.0, 3600.0));
+    canvas.setEscapement(int(tenths));
+}
+
+void TextOutRotated(Canvas &canvas, const QString &text, int x, int y, int angle)
+{
+    canvas.textOutRotated(x, y, text, angle);
+}
 
 DrawTableResult DrawLetterTable(Canvas &canvas, int ring, const LetterTable &table, const LetterStyle &style)
 {
-    Q_UNUSED(canvas);
-    Q_UNUSED(ring);
-    Q_UNUSED(table);
-    Q_UNUSED(style);
-    return {};
+    DrawTableResult result;
+    for (qsizetype i = 0; i < table.size(); i += 5) {
+        // The rows of a record are read from the angle back to the letter.
+        int angle = 0, y = 0, x = 0;
+        if (Status s = readRow(table, i + 3, &angle); !s) {
+            result.status = s;
+            return result;
+        }
+        if (Status s = readRow(table, i + 2, &y); !s) {
+            result.status = s;
+            return result;
+        }
+        if (Status s = readRow(table, i + 1, &x); !s) {
+            result.status = s;
+            return result;
+        }
+        const QString &letter = table.at(i);
+        if (ring == 0)
+            DrawFirstRingLetter(canvas, style, letter, x, y, angle);
+        else
+            DrawRingLetter(canvas, style, letter, x, y, angle);
+        ++result.lettersDrawn;
+    }
+    return result;
 }
 
 void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle)
@@ -16,7 +72,8 @@ void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &tex
     canvas.setFontFace(style.ringFont.face);
     canvas.setFontSize(style.ringFont.pointSize);
     canvas.setFontColor(style.stampColor);
-    canvas.textOutRotated(x, y, text, angle);
+    SetFontEscapement(canvas, 0);
+    TextOutRotated(canvas, text, x, y, angle);
 }
 
 void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle)
@@ -24,7 +81,8 @@ void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString
     canvas.setFontFace(style.firstRingFont.face);
     canvas.setFontSize(style.firstRingFont.pointSize);
     canvas.setFontColor(style.textOnField ? style.firstRingFont.color : style.stampColor);
-    canvas.textOutRotated(x, y, text, angle);
+    SetFontEscapement(canvas, 0);
+    TextOutRotated(canvas, text, x, y, angle);
 }
 
 } // namespace velmora
