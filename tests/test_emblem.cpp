@@ -1,11 +1,14 @@
+#include "app/mainwindow.h"
 #include "bmpfixtures.h"
 #include "model/sealdocument.h"
 #include "render/effects.h"
 #include "render/emblem.h"
 #include "testsupport.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace velmora;
@@ -302,6 +305,45 @@ private slots:
         QCOMPARE(doc.viewImage(), expected);
         QCOMPARE(doc.stampBitmap().size(), QSize(500, 500));
         QVERIFY(doc.viewImage() != doc.stampBitmap());
+    }
+
+    // The window's buttons and boxes reach the same operations and show their errors.
+    void windowControls()
+    {
+        const QString broken = writeFile("broken.bmp", bmp24(kEmblemRows).chopped(1));
+        const QString good = writeFile("three.bmp", bmp24(kEmblemRows));
+        SealDocument doc;
+        ScriptedDialogs dialogs;
+        dialogs.files = {broken, std::nullopt, good};
+        MainWindow window(doc, dialogs, QStringLiteral("http://127.0.0.1:1/"));
+        auto *load = window.findChild<QPushButton *>(QStringLiteral("Button21"));
+        auto *blur = window.findChild<QPushButton *>(QStringLiteral("Button18"));
+        auto *vertical = window.findChild<QCheckBox *>(QStringLiteral("CheckBox13"));
+        QVERIFY(load && blur && vertical);
+
+        load->click();
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Bitmap image is not valid")});
+        QVERIFY(dialogs.startFolders.last().endsWith(QStringLiteral("/gerb/")));
+        QVERIFY(!doc.viewHasImage());
+
+        load->click(); // cancelled: no emblem yet, but the view turns white
+        QCOMPARE(doc.viewImage().size(), QSize(467, 392));
+        load->click();
+        const QImage placed = doc.viewImage();
+        QImage white(467, 392, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(placed, withEmblem(white, doc.emblemBitmap(), 200, 200));
+
+        vertical->click();
+        QImage flipped = placed;
+        MirrorBitmap(flipped, false);
+        QCOMPARE(doc.viewImage(), flipped);
+
+        blur->click();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QImage blurred = flipped;
+        QVERIFY(BlurImage(blurred, 20));
+        QCOMPARE(doc.viewImage(), blurred);
     }
 
     // The command line runs the same steps: compose, emblem, mirror, mirror top-bottom, blur.
