@@ -1,16 +1,179 @@
 #include "files/bmpreader.h"
 
-namespace velmora {
+#include <QImageReader>
+#include <QtEndian>
+
+#include <cstdint>
+
+namespace velmora
+{
+
+namespace
+{
+
+constexpr qint64 kFileHeaderSize = 14;
+
+Status notValid()
+{
+    return Status::error(QStringLiteral("Bitmap image is not valid"));
+}
+
+// What the headers promise, checked against the bytes that are really there.
+struct BmpLayout {
+    qint64 width = 0;
+    qint64 height = 0; // rows, top-down or not
+    int bitCount = 0;
+    qint64 paletteStart = 0;
+    qint64 paletteEntries = 0;
+    int paletteEntrySize = 4;
+    qint64 pixelStart = 0;
+    qint64 stride = 0;
+};
+
+class ByteReader
+{
+public:
+    explicit ByteReader(const QByteArray &bytes) : m_bytes(bytes) {}
+    bool has(qint64 offset, qint64 count) const
+    {
+        return offset >= 0 && count >= 0 && offset <= m_bytes.size() && count <= m_bytes.size() - offset;
+    }
+    quint16 u16(qint64 offset) const { return qFromLittleEndian<quint16>(m_bytes.constData() + offset); }
+    quint32 u32(qint64 offset) const { return qFromLittleEndian<quint32>(m_bytes.constData() + offset); }
+    qint32 i32(qint64 offset) const { return qFromLittleEndian<qint32>(m_bytes.constData() + offset); }
+    uchar byte(qint64 offset) const { return uchar(m_bytes.at(offset)); }
+
+private:
+    const QByteArray &m_bytes;
+};
+
+// The variants we read: the old 12-byte header and the 40, 108 and 124-byte ones, without
+// compression, or with bit-field masks at 16 and 32 bits. Run-length data is refused.
+bool checkHeaders(const ByteReader &in, BmpLayout *layout)
+{
+    if (!in.has(kFileHeaderSize, 4))
+        return false;
+    const quint32 headerSize = in.u32(kFileHeaderSize);
+    const bool core = headerSize == 12;
+    if (!(core || headerSize == 40 || headerSize == 108 || headerSize == 124))
+        return false;
+    if (!in.has(kFileHeaderSize, headerSize))
+        return false;
+    const qint64 h = kFileHeaderSize;
+    qint64 width, height;
+    int planes, bitCount;
+    quint32 compression = 0, colorsUsed = 0;
+    if (core) {
+        // Widths and heights are 16 bits here; the decoder takes them as signed.
+        width = qint16(in.u16(h + 4));
+        height = qint16(in.u16(h + 6));
+        planes = in.u16(h + 8);
+        bitCount = in.u16(h + 10);
+        if (height <= 0 || !(bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24))
+            return false;
+    } else {
+        width = in.i32(h + 4);
+        height = in.i32(h + 8);
+        planes = in.u16(h + 12);
+        bitCount = in.u16(h + 14);
+        compression = in.u32(h + 16);
+        colorsUsed = in.u32(h + 32);
+        if (!(bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+              bitCount == 32))
+            return false;
+        const bool bitFields = compression == 3 && (bitCount == 16 || bitCount == 32);
+        if (compression != 0 && !bitFields)
+            return false;
+        height = height < 0 ? -height : height;
+    }
+    if (planes != 1 || width <= 0 || height <= 0)
+        return false;
+
+    // The whole picture becomes 4 bytes a pixel; refuse before allocating what the limit forbids.
+    const qint64 limitMb = QImageReader::allocationLimit();
+    if (limitMb > 0 && width * height > limitMb * 1024 * 1024 / 4)
+        return false;
+    if (width * height > qint64(INT32_MAX) / 4)
+        return false;
+
+    qint64 after = h + headerSize;
+    if (headerSize == 40 && compression == 3)
+        after += 12; // the three masks follow the header
+    layout->paletteStart = after;
+    layout->paletteEntrySize = core ? 3 : 4;
+    if (bitCount <= 8) {
+        const qint64 most = qint64(1) << bitCount;
+        if (colorsUsed > most)
+            return false;
+        layout->paletteEntries = colorsUsed ? colorsUsed : most;
+        after += layout->paletteEntries * layout->paletteEntrySize;
+    }
+    if (!in.has(0, after))
+        return false;
+
+    const qint64 offBits = in.u32(10);
+    if (offBits < after)
+        return false;
+    layout->width = width;
+    layout->height = height;
+    layout->bitCount = bitCount;
+    layout->pixelStart = offBits;
+    layout->stride = (width * bitCount + 31) / 32 * 4;
+    return in.has(offBits, layout->stride * height);
+}
+
+// Every index of a palette picture must name an entry of its palette.
+bool indicesInPalette(const ByteReader &in, const BmpLayout &l)
+{
+    if (l.bitCount > 8 || l.paletteEntries >= (qint64(1) << l.bitCount))
+        return true;
+    const int perByte = 8 / l.bitCount;
+    const int mask = (1 << l.bitCount) - 1;
+    for (qint64 row = 0; row < l.height; ++row) {
+        const qint64 start = l.pixelStart + row * l.stride;
+        for (qint64 x = 0; x < l.width; ++x) {
+            const uchar b = in.byte(start + x / perByte);
+            const int shift = 8 - l.bitCount * int(x % perByte + 1);
+            if (((b >> shift) & mask) >= l.paletteEntries)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 Status readBmp(const QByteArray &bytes, QImage *image)
 {
     *image = QImage();
     if (bytes.isEmpty())
         return Status::ok();
+    if (bytes.size() < kFileHeaderSize)
+        return Status::error(QStringLiteral("Stream read error"));
+    if (!bytes.startsWith("BM"))
+        return notValid();
+
+    const ByteReader in(bytes);
+    BmpLayout layout;
+    if (!checkHeaders(in, &layout) || !indicesInPalette(in, layout))
+        return notValid();
+
     QImage decoded = QImage::fromData(bytes, "BMP");
-    if (decoded.isNull())
-        return Status::error(QStringLiteral("Bitmap image is not valid"));
-    *image = decoded.convertToFormat(QImage::Format_RGB32);
+    if (decoded.isNull() || decoded.width() != layout.width || decoded.height() != layout.height)
+        return notValid();
+    if (decoded.hasAlphaChannel()) {
+        // The emblem keeps the colours as stored; an alpha channel is ignored, not blended.
+        decoded.convertTo(QImage::Format_ARGB32);
+        decoded.reinterpretAsFormat(QImage::Format_RGB32);
+        for (int y = 0; y < decoded.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(decoded.scanLine(y));
+            for (int x = 0; x < decoded.width(); ++x)
+                row[x] |= 0xFF000000;
+        }
+    } else if (decoded.format() != QImage::Format_RGB32) {
+        decoded.convertTo(QImage::Format_RGB32);
+    }
+    *image = decoded;
     return Status::ok();
 }
 

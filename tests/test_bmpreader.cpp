@@ -1,0 +1,238 @@
+#include "bmpfixtures.h"
+#include "files/bmpreader.h"
+#include "testsupport.h"
+
+#include <QImageReader>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace
+{
+
+const QRgb kWhite = 0xFFFFFF;
+const QRgb kRed = 0xFF0000;
+const QRgb kGrey = 0x808080;
+const QRgb kBlack = 0x000000;
+
+// The 3 x 2 emblem: white, black, red over white, grey, white.
+QByteArray threeByTwo()
+{
+    return bmp24({{kWhite, kBlack, kRed}, {kWhite, kGrey, kWhite}});
+}
+
+QString rowsOf(const QImage &image)
+{
+    QStringList rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QStringList row;
+        for (int x = 0; x < image.width(); ++x)
+            row << QString::number(rgbAt(image, x, y), 16).rightJustified(6, u'0');
+        rows << row.join(u' ');
+    }
+    return rows.join(u'/');
+}
+
+} // namespace
+
+class TestBmpReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheVariantsWeAccept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("24 bits, bottom-up") << threeByTwo() << "ffffff 000000 ff0000/ffffff 808080 ffffff";
+        {
+            BmpSpec s;
+            s.width = 2;
+            s.height = -2;
+            s.pixels = pixels24({{kRed, kBlack}, {kGrey, kWhite}}); // stored top row last...
+            QTest::newRow("24 bits, top-down") << bmpBytes(s) << "808080 ffffff/ff0000 000000";
+        }
+        {
+            BmpSpec s;
+            s.width = 3;
+            s.height = 1;
+            s.bitCount = 8;
+            s.colorsUsed = 3;
+            s.palette = {kWhite, 0x102030, kRed};
+            s.pixels = QByteArray("\x02\x01\x00\x00", 4);
+            QTest::newRow("8-bit palette, three colours") << bmpBytes(s) << "ff0000 102030 ffffff";
+        }
+        {
+            BmpSpec s;
+            s.width = 3;
+            s.height = 1;
+            s.bitCount = 4;
+            s.palette = QList<QRgb>(16, kWhite);
+            s.palette[5] = 0x0000FF;
+            s.pixels = QByteArray("\x05\x50\x00\x00", 4);
+            QTest::newRow("4-bit palette") << bmpBytes(s) << "ffffff 0000ff 0000ff";
+        }
+        {
+            BmpSpec s;
+            s.width = 3;
+            s.height = 2;
+            s.bitCount = 1;
+            s.palette = {kBlack, kWhite};
+            s.pixels = QByteArray("\xA0\0\0\0\x40\0\0\0", 8); // bottom row 101, top row 010
+            QTest::newRow("1 bit") << bmpBytes(s) << "000000 ffffff 000000/ffffff 000000 ffffff";
+        }
+        {
+            BmpSpec s;
+            s.width = 2;
+            s.bitCount = 32;
+            s.pixels = QByteArray("\x30\x20\x10\x00\xFF\xFF\xFF\x7F", 8);
+            QTest::newRow("32 bits") << bmpBytes(s) << "102030 ffffff";
+        }
+        {
+            BmpSpec s;
+            s.width = 2;
+            s.bitCount = 16;
+            s.pixels = QByteArray("\x00\x7C\xFF\x7F", 4);               // 5-5-5: pure red, white
+            QTest::newRow("16 bits") << bmpBytes(s) << "f80000 f8f8f8"; // 5 bits shifted up, as GDI does
+        }
+        {
+            BmpSpec s;
+            s.headerSize = 12;
+            s.width = 2;
+            s.bitCount = 24;
+            s.pixels = pixels24({{kRed, kGrey}});
+            QTest::newRow("old 12-byte header") << bmpBytes(s) << "ff0000 808080";
+        }
+        {
+            BmpSpec s;
+            s.headerSize = 124;
+            s.width = 1;
+            s.pixels = pixels24({{kGrey}});
+            QTest::newRow("124-byte header") << bmpBytes(s) << "808080";
+        }
+    }
+    void readsTheVariantsWeAccept()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, rows);
+        QImage image;
+        const Status status = readBmp(bytes, &image);
+        QVERIFY2(status, qPrintable(status.message()));
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(rowsOf(image), rows);
+    }
+
+    void emptyFileGivesNoEmblem()
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        QVERIFY(readBmp(QByteArray(), &image));
+        QVERIFY(image.isNull());
+    }
+
+    void refusesBrokenFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString streamError = QStringLiteral("Stream read error");
+        const QString notValid = QStringLiteral("Bitmap image is not valid");
+        const QByteArray good = threeByTwo();
+
+        QTest::newRow("1 byte") << QByteArray("B") << streamError;
+        QTest::newRow("13 bytes") << good.left(13) << streamError;
+        QTest::newRow("13 bytes, not BM") << QByteArray(13, 'x') << streamError;
+        QTest::newRow("not BM") << QByteArray("PK").append(good.mid(2)) << notValid;
+        QTest::newRow("file header only") << good.left(14) << notValid;
+        QTest::newRow("info header cut") << good.left(30) << notValid;
+        QTest::newRow("pixel array one byte short") << good.chopped(1) << notValid;
+        QTest::newRow("no pixel array") << good.left(54) << notValid;
+
+        auto variant = [](auto change) {
+            BmpSpec s;
+            s.width = 2;
+            s.height = 2;
+            s.pixels = pixels24({{kWhite, kBlack}, {kRed, kGrey}});
+            change(s);
+            return bmpBytes(s);
+        };
+        QTest::newRow("width 0") << variant([](BmpSpec &s) { s.width = 0; }) << notValid;
+        QTest::newRow("negative width") << variant([](BmpSpec &s) { s.width = -2; }) << notValid;
+        QTest::newRow("height 0") << variant([](BmpSpec &s) { s.height = 0; }) << notValid;
+        QTest::newRow("smallest height") << variant([](BmpSpec &s) { s.height = INT_MIN; }) << notValid;
+        QTest::newRow("largest sizes")
+            << variant([](BmpSpec &s) { s.width = s.height = INT_MAX; }) << notValid;
+        QTest::newRow("more rows than stored") << variant([](BmpSpec &s) { s.height = 3; }) << notValid;
+        QTest::newRow("two planes") << variant([](BmpSpec &s) { s.planes = 2; }) << notValid;
+        QTest::newRow("7 bits a pixel") << variant([](BmpSpec &s) { s.bitCount = 7; }) << notValid;
+        QTest::newRow("run-length data") << variant([](BmpSpec &s) { s.compression = 1; }) << notValid;
+        QTest::newRow("bit fields at 24 bits") << variant([](BmpSpec &s) { s.compression = 3; }) << notValid;
+        QTest::newRow("unknown compression")
+            << variant([](BmpSpec &s) { s.compression = 0xFFFFFFFF; }) << notValid;
+        QTest::newRow("unknown header size") << variant([](BmpSpec &s) { s.headerSize = 20; }) << notValid;
+        QTest::newRow("header larger than the file")
+            << variant([](BmpSpec &s) { s.headerSize = 124; }).left(100) << notValid;
+        QTest::newRow("pixels start past the end")
+            << good.left(10).append("\xF0\xFF\xFF\x7F").append(good.mid(14)) << notValid;
+        QTest::newRow("pixels start inside the header")
+            << variant([](BmpSpec &s) { s.offBits = 20; }) << notValid;
+
+        auto paletted = [](auto change) {
+            BmpSpec s;
+            s.width = 2;
+            s.bitCount = 8;
+            s.colorsUsed = 2;
+            s.palette = {kWhite, kBlack};
+            s.pixels = QByteArray("\x01\x00\x00\x00", 4);
+            change(s);
+            return bmpBytes(s);
+        };
+        QTest::newRow("palette good") << paletted([](BmpSpec &) {}) << QString();
+        QTest::newRow("index beyond the palette")
+            << paletted([](BmpSpec &s) { s.pixels[1] = 2; }) << notValid;
+        QTest::newRow("more colours than 8 bits hold")
+            << paletted([](BmpSpec &s) { s.colorsUsed = 257; }) << notValid;
+        QTest::newRow("palette past the end of the file") << paletted([](BmpSpec &s) {
+            s.colorsUsed = 200;
+            s.palette.resize(0);
+            s.pixels.clear();
+        }) << notValid;
+        QTest::newRow("1-bit picture with one colour") << paletted([](BmpSpec &s) {
+            s.bitCount = 1;
+            s.colorsUsed = 1;
+            s.palette = {kRed};
+            s.pixels = QByteArray("\x40\0\0\0", 4);
+        }) << notValid;
+    }
+    void refusesBrokenFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QImage image(1, 1, QImage::Format_RGB32);
+        const Status status = readBmp(bytes, &image);
+        QCOMPARE(status.message(), message);
+        QCOMPARE(image.isNull(), !message.isEmpty());
+    }
+
+    // A header may claim more pixels than we allow ourselves to allocate; the file is refused
+    // before any allocation, even when it is complete.
+    void allocationLimit()
+    {
+        BmpSpec s;
+        s.width = 600;
+        s.height = 600;
+        s.pixels = QByteArray(600 * 1800, '\xFF');
+        const QByteArray bytes = bmpBytes(s);
+        QImage image;
+        QVERIFY(readBmp(bytes, &image));
+        QCOMPARE(image.size(), QSize(600, 600));
+
+        const int saved = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1); // megabytes: less than 600 x 600 x 4 bytes
+        const Status status = readBmp(bytes, &image);
+        QImageReader::setAllocationLimit(saved);
+        QCOMPARE(status.message(), QStringLiteral("Bitmap image is not valid"));
+        QVERIFY(image.isNull());
+    }
+};
+
+VELMORA_TEST_MAIN(TestBmpReader)
+#include "test_bmpreader.moc"

@@ -1,0 +1,420 @@
+#include "app/mainwindow.h"
+#include "bmpfixtures.h"
+#include "model/sealdocument.h"
+#include "render/effects.h"
+#include "render/emblem.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace
+{
+
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kGrey = 0x808080;
+constexpr QRgb kBlue = 0x0000FF;
+constexpr ColorRef kBlueRef = 0x00FF0000; // 0x00BBGGRR
+
+QImage imageOf(const QList<QList<QRgb>> &rows)
+{
+    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, 0xFF000000 | rows[y][x]);
+    return image;
+}
+
+QList<QList<QRgb>> rowsOf(const QImage &image)
+{
+    QList<QList<QRgb>> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        rows.append(QList<QRgb>());
+        for (int x = 0; x < image.width(); ++x)
+            rows.last().append(rgbAt(image, x, y));
+    }
+    return rows;
+}
+
+// The 3 x 2 emblem file: white, black, red over white, grey, white.
+const QList<QList<QRgb>> kEmblemRows = {{kWhite, kBlack, kRed}, {kWhite, kGrey, kWhite}};
+
+QImage withEmblem(QImage base, const QImage &emblem, int x, int y)
+{
+    drawEmblem(base, emblem, x, y);
+    return base;
+}
+
+} // namespace
+
+class TestEmblem : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void recolourAndDraw_data()
+    {
+        QTest::addColumn<QImage>("emblem");
+        QTest::addColumn<quint32>("stampColor");
+        QTest::addColumn<QImage>("recoloured");
+        QTest::addColumn<QImage>("drawn"); // on a 4 x 3 green background at (1, 1)
+        const QRgb g = 0x00FF00;
+        QTest::newRow("white corner: the seal-coloured pixels show")
+            << imageOf(kEmblemRows) << quint32(kBlueRef)
+            << imageOf({{kWhite, kBlue, kBlue}, {kWhite, kBlue, kWhite}})
+            << imageOf({{g, g, g, g}, {g, g, kBlue, kBlue}, {g, g, kBlue, g}});
+        QTest::newRow("black corner: only the white pixels show")
+            << imageOf({{kWhite, kBlack, kRed}, {kBlack, kGrey, kWhite}}) << quint32(kBlueRef)
+            << imageOf({{kWhite, kBlue, kBlue}, {kBlue, kBlue, kWhite}})
+            << imageOf({{g, g, g, g}, {g, kWhite, g, g}, {g, g, g, kWhite}});
+        QTest::newRow("near-white takes the seal colour")
+            << imageOf({{0xFEFFFF, kWhite}}) << quint32(kBlueRef) << imageOf({{kBlue, kWhite}})
+            << imageOf({{g, g, g, g}, {g, g, kWhite, g}, {g, g, g, g}});
+        QTest::newRow("white seal colour: nothing shows")
+            << imageOf(kEmblemRows) << quint32(0xFFFFFF)
+            << imageOf({{kWhite, kWhite, kWhite}, {kWhite, kWhite, kWhite}})
+            << imageOf({{g, g, g, g}, {g, g, g, g}, {g, g, g, g}});
+    }
+    void recolourAndDraw()
+    {
+        QFETCH(QImage, emblem);
+        QFETCH(quint32, stampColor);
+        QFETCH(QImage, recoloured);
+        QFETCH(QImage, drawn);
+        recolourEmblem(emblem, stampColor);
+        QCOMPARE(rowsOf(emblem), rowsOf(recoloured));
+        QImage target(4, 3, QImage::Format_RGB32);
+        target.fill(0xFF00FF00);
+        drawEmblem(target, emblem, 1, 1);
+        QCOMPARE(rowsOf(target), rowsOf(drawn));
+    }
+
+    // What falls outside is cut off; any position is safe.
+    void drawClipped_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("inside") << 1 << 1 << 8;
+        QTest::newRow("over the top-left corner") << -1 << -1 << 4;
+        QTest::newRow("over the bottom-right corner") << 4 << 3 << 1;
+        QTest::newRow("left of the image") << -3 << 0 << 0;
+        QTest::newRow("largest") << INT_MAX << INT_MAX << 0;
+        QTest::newRow("smallest") << INT_MIN << INT_MIN << 0;
+        QTest::newRow("smallest x, inside y") << INT_MIN << 0 << 0;
+    }
+    void drawClipped()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, changed);
+        QImage emblem(3, 3, QImage::Format_RGB32);
+        emblem.fill(0xFF0000FF);
+        emblem.setPixel(0, 2, 0xFFFFFFFF); // the transparent corner
+        QImage target(5, 4, QImage::Format_RGB32);
+        target.fill(0xFFFFFFFF);
+        drawEmblem(target, emblem, x, y);
+        QImage blank(5, 4, QImage::Format_RGB32);
+        blank.fill(0xFFFFFFFF);
+        QCOMPARE(differingPixels(target, blank), changed);
+    }
+
+    void defaultPlaceOnTheSeal()
+    {
+        QList<QList<QRgb>> rows(100, QList<QRgb>(100, kBlack));
+        rows[99][0] = kWhite;
+        const QString path = writeFile("square.bmp", bmp24(rows));
+        SealDocument doc;
+        doc.setChosenColor(kBlueRef);
+        QVERIFY(doc.compose());
+        const QImage seal = doc.viewImage();
+        QVERIFY(doc.loadEmblem(path));
+        const QImage &view = doc.viewImage();
+        QCOMPARE(rgbAt(view, 200, 200), kBlue);
+        QCOMPARE(rgbAt(view, 299, 299), kBlue);
+        QCOMPARE(rgbAt(view, 200, 299), rgbAt(seal, 200, 299)); // the transparent corner
+        QCOMPARE(differingPixels(view, seal),
+                 differingPixels(withEmblem(seal, doc.emblemBitmap(), 200, 200), seal));
+        QCOMPARE(rgbAt(view, 300, 300), rgbAt(seal, 300, 300));
+        QCOMPARE(doc.stampBitmap(), seal);
+    }
+
+    // 0, a minus sign or nothing does not redraw; the button then draws there, the old copy
+    // staying. A value above 0 brings back the plain seal with the emblem at the new place.
+    void positionRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("x");
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("minus sign") << "-" << 0;
+        QTest::newRow("nothing") << "" << 0;
+        QTest::newRow("negative") << "-2" << -2;
+    }
+    void positionRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, x);
+        const QString path = writeFile("three.bmp", bmp24(kEmblemRows));
+        SealDocument doc;
+        doc.setChosenColor(kBlueRef);
+        QVERIFY(doc.compose());
+        const QImage seal = doc.viewImage();
+        QVERIFY(doc.loadEmblem(path));
+        const QImage emblem = doc.emblemBitmap();
+        const QImage first = doc.viewImage();
+        QCOMPARE(first, withEmblem(seal, emblem, 200, 200));
+
+        doc.setIntText(IntField::SpinEdit38, text);
+        QCOMPARE(doc.viewImage(), first);
+        QVERIFY(doc.loadEmblem(std::nullopt));
+        QCOMPARE(doc.viewImage(), withEmblem(first, emblem, x, 200));
+
+        // Mirrored and blurred, then moved: the plain seal, the emblem only at its new place.
+        doc.setChecked(Switch::CheckBox12, true);
+        QVERIFY(doc.blur());
+        doc.setValue(IntField::SpinEdit37, 40);
+        QCOMPARE(doc.viewImage(), withEmblem(seal, emblem, x, 40));
+        doc.setValue(IntField::SpinEdit38, 7);
+        QCOMPARE(doc.viewImage(), withEmblem(seal, emblem, 7, 40));
+    }
+
+    void emblemBeforeTheFirstSeal()
+    {
+        const QString path = writeFile("three.bmp", bmp24(kEmblemRows));
+        SealDocument doc;
+        QVERIFY(doc.loadEmblem(path));
+        QImage white(SealDocument::kInitialViewSize, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(doc.viewImage().size(), QSize(467, 392));
+        QCOMPARE(doc.viewImage(), withEmblem(white, doc.emblemBitmap(), 200, 200));
+        QCOMPARE(rgbAt(doc.viewImage(), 201, 200), kBlack); // the seal colour at start
+
+        // A move without a seal: white again, the emblem only at the new place.
+        doc.setValue(IntField::SpinEdit37, 5);
+        QCOMPARE(doc.viewImage(), withEmblem(white, doc.emblemBitmap(), 200, 5));
+        QVERIFY(!doc.hasStamp());
+    }
+
+    void noEmblemStillWhitensAnEmptyView()
+    {
+        SealDocument doc;
+        QVERIFY(doc.loadEmblem(std::nullopt));
+        QCOMPARE(doc.viewImage().size(), QSize(467, 392));
+        QCOMPARE(rgbAt(doc.viewImage(), 0, 0), kWhite);
+        QCOMPARE(rgbAt(doc.viewImage(), 466, 391), kWhite);
+    }
+
+    // Every press recolours, the cancelled ones too; a move draws the colour of the last press.
+    void colourFollowsThePresses()
+    {
+        const QString path = writeFile("three.bmp", bmp24(kEmblemRows));
+        SealDocument doc;
+        doc.setChosenColor(kBlueRef);
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(path));
+        QCOMPARE(rgbAt(doc.emblemBitmap(), 1, 0), kBlue);
+
+        doc.setChosenColor(0x000000FF); // red
+        QVERIFY(doc.compose());
+        doc.setValue(IntField::SpinEdit38, 10);
+        QCOMPARE(rgbAt(doc.viewImage(), 11, 200), kBlue);
+        QVERIFY(doc.loadEmblem(std::nullopt));
+        QCOMPARE(rgbAt(doc.emblemBitmap(), 1, 0), kRed);
+        QCOMPARE(rgbAt(doc.viewImage(), 11, 200), kRed);
+    }
+
+    void failedLoadChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "missing.bmp" << QByteArray() << "Cannot open file \"%1\". ";
+        QTest::newRow("short file") << "short.bmp" << QByteArray("BM\0\0", 4) << "Stream read error";
+        QTest::newRow("not a bitmap") << "png.bmp" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0\0\0\0\0", 16)
+                                      << "Bitmap image is not valid";
+        QTest::newRow("cut short") << "cut.bmp" << bmp24(kEmblemRows).chopped(3)
+                                   << "Bitmap image is not valid";
+    }
+    void failedLoadChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString good = writeFile("three.bmp", bmp24(kEmblemRows));
+        QString path = m_dir.filePath(name);
+        if (!bytes.isEmpty())
+            path = writeFile(name, bytes);
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(good));
+        const QImage emblem = doc.emblemBitmap();
+        const QImage view = doc.viewImage();
+
+        const Status status = doc.loadEmblem(path);
+        QVERIFY(!status);
+        QVERIFY2(status.message().startsWith(message.arg(path)), qPrintable(status.message()));
+        QCOMPARE(doc.emblemBitmap(), emblem);
+        QCOMPARE(doc.viewImage(), view);
+    }
+
+    void emptyFileEmptiesTheEmblem()
+    {
+        const QString good = writeFile("three.bmp", bmp24(kEmblemRows));
+        const QString empty = writeFile("empty.bmp", QByteArray());
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(good));
+        const QImage view = doc.viewImage();
+        QVERIFY(doc.loadEmblem(empty));
+        QVERIFY(doc.emblemBitmap().isNull());
+        QCOMPARE(doc.viewImage(), view);
+    }
+
+    void emblemThenMirrorThenBlur()
+    {
+        const QString path = writeFile("three.bmp", bmp24(kEmblemRows));
+        SealDocument doc;
+        doc.setChosenColor(kBlueRef);
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(path));
+        QImage expected = withEmblem(doc.stampBitmap(), doc.emblemBitmap(), 200, 200);
+        MirrorBitmap(expected, true);
+        QVERIFY(BlurImage(expected, 20));
+
+        doc.setChecked(Switch::CheckBox12, true);
+        QVERIFY(doc.blur());
+        QCOMPARE(doc.viewImage(), expected);
+        QCOMPARE(doc.stampBitmap().size(), QSize(500, 500));
+        QVERIFY(doc.viewImage() != doc.stampBitmap());
+    }
+
+    // The window's buttons and boxes reach the same operations and show their errors.
+    void windowControls()
+    {
+        const QString broken = writeFile("broken.bmp", bmp24(kEmblemRows).chopped(1));
+        const QString good = writeFile("three.bmp", bmp24(kEmblemRows));
+        SealDocument doc;
+        ScriptedDialogs dialogs;
+        dialogs.files = {broken, std::nullopt, good};
+        MainWindow window(doc, dialogs, QStringLiteral("http://127.0.0.1:1/"));
+        auto *load = window.findChild<QPushButton *>(QStringLiteral("Button21"));
+        auto *blur = window.findChild<QPushButton *>(QStringLiteral("Button18"));
+        auto *vertical = window.findChild<QCheckBox *>(QStringLiteral("CheckBox13"));
+        QVERIFY(load && blur && vertical);
+
+        load->click();
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Bitmap image is not valid")});
+        QVERIFY(dialogs.startFolders.last().endsWith(QStringLiteral("/gerb/")));
+        QVERIFY(!doc.viewHasImage());
+
+        load->click(); // cancelled: no emblem yet, but the view turns white
+        QCOMPARE(doc.viewImage().size(), QSize(467, 392));
+        load->click();
+        const QImage placed = doc.viewImage();
+        QImage white(467, 392, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(placed, withEmblem(white, doc.emblemBitmap(), 200, 200));
+
+        vertical->click();
+        QImage flipped = placed;
+        MirrorBitmap(flipped, false);
+        QCOMPARE(doc.viewImage(), flipped);
+
+        blur->click();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QImage blurred = flipped;
+        QVERIFY(BlurImage(blurred, 20));
+        QCOMPARE(doc.viewImage(), blurred);
+    }
+
+    // The command line runs the same steps: compose, emblem, mirror, mirror top-bottom, blur.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<bool>("mirrorVertical");
+        QTest::addColumn<int>("blur"); // INT_MIN: none
+        QTest::newRow("emblem only") << QStringList{} << false << false << INT_MIN;
+        QTest::newRow("mirror and blur") << QStringList{"--mirror", "-b", "20"} << true << false << 20;
+        QTest::newRow("both mirrors, strong blur")
+            << QStringList{"--mirror-vertical", "--blur", "25451", "--mirror"} << true << true << 25451;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, mirror);
+        QFETCH(bool, mirrorVertical);
+        QFETCH(int, blur);
+        const QString emblem = writeFile("three.bmp", bmp24(kEmblemRows));
+        const QString output = m_dir.filePath("out.bmp");
+        QFile::remove(output);
+        QProcess process;
+        process.start(QStringLiteral(VELMORA_BINARY),
+                      QStringList{"render", "-c", "#0000FF", "-e", emblem, "-o", output} + options);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+
+        SealDocument doc;
+        doc.setChosenColor(kBlueRef);
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(emblem));
+        QImage expected = doc.viewImage();
+        if (mirror)
+            MirrorBitmap(expected, true);
+        if (mirrorVertical)
+            MirrorBitmap(expected, false);
+        if (blur != INT_MIN)
+            QVERIFY(BlurImage(expected, blur));
+        const QImage saved(output);
+        QCOMPARE(saved.size(), QSize(500, 500));
+        QCOMPARE(differingPixels(saved, expected), 0);
+    }
+
+    void commandLineFailures_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing emblem") << QStringList{"-e", "/nonexistent/x.bmp"} << "Cannot open file";
+        QTest::newRow("broken emblem") << QStringList{"-e", "BROKEN"} << "Bitmap image is not valid";
+        QTest::newRow("blur -50") << QStringList{"-b", "-50"} << "Floating point division by zero";
+        QTest::newRow("blur not a number")
+            << QStringList{"-b", "x"} << "The blur strength must be a whole number";
+    }
+    void commandLineFailures()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        const QString broken = writeFile("broken.bmp", bmp24(kEmblemRows).chopped(1));
+        options.replaceInStrings(QStringLiteral("BROKEN"), broken);
+        const QString output = m_dir.filePath("never.bmp");
+        QProcess process;
+        process.start(QStringLiteral(VELMORA_BINARY), QStringList{"render", "-o", output} + options);
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.exitCode() != 0);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY(!QFile::exists(output));
+    }
+};
+
+VELMORA_TEST_MAIN(TestEmblem)
+#include "test_emblem.moc"
