@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "app/siteurl.h"
 #include "model/sealdocument.h"
 #include "render/fonts.h"
 
@@ -14,9 +15,6 @@
 using namespace velmora;
 
 namespace {
-
-// Where the site link points until the update check makes it a setting.
-const char kDefaultSiteUrl[] = "http://velmora.example";
 
 int runWindow(int argc, char **argv)
 {
@@ -34,6 +32,13 @@ int runWindow(int argc, char **argv)
                                                     "Without a window: velmora render --help"));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption siteUrlOption(
+        QStringLiteral("site-url"),
+        QStringLiteral("The maker's site, asked for updates and opened by the link (default %1, or the "
+                       "environment variable %2). Empty switches the update check off.")
+            .arg(QLatin1String(kDefaultSiteUrl), QLatin1String(kSiteUrlVariable)),
+        QStringLiteral("URL"));
+    parser.addOption(siteUrlOption);
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("A template to load at start."),
                                  QStringLiteral("[TEMPLATE]"));
     parser.process(app);
@@ -44,7 +49,9 @@ int runWindow(int argc, char **argv)
 
     SealDocument document;
     QtDialogs dialogs;
-    MainWindow window(document, dialogs, QString::fromLatin1(kDefaultSiteUrl));
+    const QString siteUrl =
+        resolveSiteUrl(parser.isSet(siteUrlOption) ? std::optional(parser.value(siteUrlOption)) : std::nullopt);
+    MainWindow window(document, dialogs, siteUrl);
     dialogs.setParentWidget(&window);
     window.show();
     if (!parser.positionalArguments().isEmpty())

@@ -8,6 +8,7 @@
 #include "files/workingfolders.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -30,7 +31,8 @@ QString memoFromWidget(const QString &text) { return QString(text).replace(QLati
 
 } // namespace
 
-MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent)
+MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent,
+                       const UpdateProbeTiming &updateTiming)
     : QWidget(parent), m_doc(document), m_dialogs(dialogs), m_siteUrl(siteUrl)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -71,6 +73,16 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
 
     bindControls();
     showView();
+
+    m_updateProbe = new UpdateProbe(m_siteUrl, QLatin1String(kProgramVersion), updateTiming, this);
+    connect(m_updateProbe, &UpdateProbe::updateFound, this, &MainWindow::showUpdateNotice);
+}
+
+// Closing ends the run: a check not yet begun never starts, a pending request is dropped.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_updateProbe->cancel();
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::bindControls()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/updateprobe.h"
 #include "app/windowpanels.h"
 #include "model/sealdocument.h"
 
@@ -22,15 +23,21 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent = nullptr);
+    // An empty siteUrl switches the update check off; updateTiming is shortened by tests only.
+    MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent = nullptr,
+               const UpdateProbeTiming &updateTiming = {});
 
     SealDocument &document() { return m_doc; }
     const QString &siteUrl() const { return m_siteUrl; }
     void showUpdateNotice();
+    UpdateProbe *updateProbe() const { return m_updateProbe; }
 
     // The actions of the buttons, as the clicks run them.
     void compose();
     void loadTemplateFile(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void bindControls();
@@ -58,6 +65,7 @@ private:
     QLabel *m_pointerX = nullptr;
     QLabel *m_pointerY = nullptr;
     LinkLabel *m_link = nullptr;
+    UpdateProbe *m_updateProbe = nullptr;
     bool m_updatingList = false;
     bool m_choiceByPress = false;
 };
