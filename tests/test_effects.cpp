@@ -230,6 +230,7 @@ private slots:
     {
         SealDocument doc;
         QVERIFY(doc.compose());
+        QVERIFY(doc.compose()); // the tables are filled now: every later seal looks the same
         const QImage seal = doc.viewImage();
         QImage flipped = seal;
         MirrorBitmap(flipped, true);
