@@ -329,7 +329,10 @@ Status SealDocument::loadTemplate(const QString &path)
 
 void SealDocument::applyTemplate(const TemplateData &data)
 {
-    // The tables are emptied first, so the letter fields set below find nothing to rewrite.
+    // The memos and tables are emptied first, so the letter fields set below find nothing to
+    // rewrite; then every value goes in, in file order, through the reactions of a user's edit.
+    setText(TextField::Memo1, {});
+    setText(TextField::Memo2, {});
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, {});
     for (const TemplateLine &line : templateLineTable()) {
