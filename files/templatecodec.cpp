@@ -29,30 +29,30 @@ constexpr TemplateLine textLine(TextField t)
 }
 
 // The order is all that identifies a value; rings 2 and 3 keep theirs differently from 1 and 4.
+// clang-format off
 constexpr std::array<TemplateLine, kTemplateValueLines> kLines = {{
-    {S::RingFontFace},       {S::RingFontSize},      {S::StampColor},
-    intLine(I::SpinEdit4),   intLine(I::SpinEdit5),  boolLine(B::CheckBox1), // circle 1
-    intLine(I::SpinEdit2),   intLine(I::SpinEdit6),  boolLine(B::CheckBox2), // circle 2
-    intLine(I::SpinEdit3),   intLine(I::SpinEdit7),  boolLine(B::CheckBox3), // circle 3
-    intLine(I::SpinEdit9),   intLine(I::SpinEdit8),  boolLine(B::CheckBox6), // circle 4
-    intLine(I::SpinEdit13),  intLine(I::SpinEdit10), boolLine(B::CheckBox7), // circle 5
-    intLine(I::SpinEdit21),  intLine(I::SpinEdit22), intLine(I::SpinEdit1),  // centre text 1
-    boolLine(B::CheckBox9),  intLine(I::SpinEdit24), intLine(I::SpinEdit25),
-    intLine(I::SpinEdit23), // centre text 2
-    boolLine(B::CheckBox10), boolLine(B::CheckBox4), textLine(T::Edit1),
-    intLine(I::SpinEdit11), // ring 1
-    intLine(I::SpinEdit14),  intLine(I::SpinEdit15), intLine(I::SpinEdit26),
-    intLine(I::SpinEdit27),  intLine(I::SpinEdit28), boolLine(B::CheckBox5),
-    textLine(T::Edit2), // ring 2
-    intLine(I::SpinEdit29),  intLine(I::SpinEdit30), intLine(I::SpinEdit31),
-    intLine(I::SpinEdit17),  intLine(I::SpinEdit16), intLine(I::SpinEdit12),
-    boolLine(B::CheckBox8),  textLine(T::Edit3), // ring 3
-    intLine(I::SpinEdit32),  intLine(I::SpinEdit33), intLine(I::SpinEdit34),
-    intLine(I::SpinEdit20),  intLine(I::SpinEdit19), intLine(I::SpinEdit18),
-    intLine(I::SpinEdit38),  intLine(I::SpinEdit37), boolLine(B::CheckBox16), // emblem x, y; option
-    boolLine(B::CheckBox15), textLine(T::Edit4),     intLine(I::SpinEdit43),  // ring 4
-    intLine(I::SpinEdit44),  intLine(I::SpinEdit45),
+    {S::RingFontFace}, {S::RingFontSize}, {S::StampColor},                                 //  0- 2
+    intLine(I::SpinEdit4),  intLine(I::SpinEdit5),  boolLine(B::CheckBox1),                //  3- 5 circle 1
+    intLine(I::SpinEdit2),  intLine(I::SpinEdit6),  boolLine(B::CheckBox2),                //  6- 8 circle 2
+    intLine(I::SpinEdit3),  intLine(I::SpinEdit7),  boolLine(B::CheckBox3),                //  9-11 circle 3
+    intLine(I::SpinEdit9),  intLine(I::SpinEdit8),  boolLine(B::CheckBox6),                // 12-14 circle 4
+    intLine(I::SpinEdit13), intLine(I::SpinEdit10), boolLine(B::CheckBox7),                // 15-17 circle 5
+    intLine(I::SpinEdit21), intLine(I::SpinEdit22), intLine(I::SpinEdit1),  boolLine(B::CheckBox9),  // 18-21
+    intLine(I::SpinEdit24), intLine(I::SpinEdit25), intLine(I::SpinEdit23), boolLine(B::CheckBox10), // 22-25
+    boolLine(B::CheckBox4), textLine(T::Edit1), intLine(I::SpinEdit11),                    // 26-28 ring 1
+    intLine(I::SpinEdit14), intLine(I::SpinEdit15),                                        // 29-30
+    intLine(I::SpinEdit26), intLine(I::SpinEdit27), intLine(I::SpinEdit28),                // 31-33
+    boolLine(B::CheckBox5), textLine(T::Edit2),                                            // 34-35 ring 2
+    intLine(I::SpinEdit29), intLine(I::SpinEdit30), intLine(I::SpinEdit31),                // 36-38
+    intLine(I::SpinEdit17), intLine(I::SpinEdit16), intLine(I::SpinEdit12),                // 39-41
+    boolLine(B::CheckBox8), textLine(T::Edit3),                                            // 42-43 ring 3
+    intLine(I::SpinEdit32), intLine(I::SpinEdit33), intLine(I::SpinEdit34),                // 44-46
+    intLine(I::SpinEdit20), intLine(I::SpinEdit19), intLine(I::SpinEdit18),                // 47-49
+    intLine(I::SpinEdit38), intLine(I::SpinEdit37), boolLine(B::CheckBox16),               // 50-52 emblem, option
+    boolLine(B::CheckBox15), textLine(T::Edit4), intLine(I::SpinEdit43),                   // 53-55 ring 4
+    intLine(I::SpinEdit44), intLine(I::SpinEdit45),                                        // 56-57
 }};
+// clang-format on
 
 struct Section {
     const char *start;
