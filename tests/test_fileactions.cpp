@@ -1,5 +1,7 @@
 #include "app/integerfield.h"
 #include "app/mainwindow.h"
+#include "files/bmpreader.h"
+#include "files/filewriting.h"
 #include "files/workingfolders.h"
 #include "testsupport.h"
 
@@ -193,6 +195,28 @@ private slots:
         QVERIFY(w.doc.settings() == settings);
         QCOMPARE(w.window.findChild<QLineEdit *>(QStringLiteral("Edit2"))->text(),
                  QStringLiteral("изменено"));
+    }
+
+    // The samples a new user finds beside the program must open.
+    void samplesOpen()
+    {
+        const QDir samples(QStringLiteral(VELMORA_TEST_DATA "/../../samples"));
+        QDir shablon(samples.filePath(QStringLiteral("shablon")));
+        QDir gerb(samples.filePath(QStringLiteral("gerb")));
+        QVERIFY(shablon.entryList({QStringLiteral("*.txt")}).size() >= 2);
+        QVERIFY(gerb.entryList({QStringLiteral("*.bmp")}).size() >= 2);
+        for (const QString &name : shablon.entryList({QStringLiteral("*.txt")})) {
+            SealDocument doc;
+            QVERIFY2(doc.loadTemplate(shablon.filePath(name)), qPrintable(name));
+            QVERIFY(doc.stampColor() != 0);
+        }
+        for (const QString &name : gerb.entryList({QStringLiteral("*.bmp")})) {
+            QByteArray bytes;
+            QImage emblem;
+            QVERIFY(readWholeFile(gerb.filePath(name), &bytes));
+            QVERIFY2(readBmp(bytes, &emblem), qPrintable(name));
+            QVERIFY(!emblem.isNull());
+        }
     }
 
     void commandLineTemplates()
