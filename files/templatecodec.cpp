@@ -109,7 +109,8 @@ QString fieldDescription(TextField t)
 // Appends the text in Windows-1251. A character the code page cannot hold would come back as
 // "?", and a NUL would cut the file short when read, so both are refused; a line break in a
 // one-line value would shift every line after it.
-Status appendText(QByteArray &out, const QString &text, const QString &field, bool singleLine)
+template <typename FieldName>
+Status appendText(QByteArray &out, const QString &text, const FieldName &field, bool singleLine)
 {
     QTextCodec *c = codec();
     const bool plain = c->canEncode(text) && !text.contains(QChar(0)) &&
@@ -121,13 +122,13 @@ Status appendText(QByteArray &out, const QString &text, const QString &field, bo
                 return Status::error(
                     QStringLiteral("The template cannot be saved: %1 holds the character %2, which "
                                    "Windows-1251 cannot hold. Nothing was written.")
-                        .arg(field, describeChar(ch)));
+                        .arg(field(), describeChar(ch)));
             }
             if (singleLine && (ch == u'\r' || ch == u'\n')) {
                 return Status::error(
                     QStringLiteral("The template cannot be saved: %1 holds a line break, which a "
                                    "template line cannot hold. Nothing was written.")
-                        .arg(field));
+                        .arg(field()));
             }
         }
     }
@@ -205,7 +206,9 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
     for (const TemplateLine &line : kLines) {
         switch (line.slot) {
         case S::RingFontFace:
-            if (Status s = appendText(out, data.ringFontFace, QStringLiteral("the ring font name"), true); !s)
+            if (Status s = appendText(
+                    out, data.ringFontFace, [] { return QStringLiteral("the ring font name"); }, true);
+                !s)
                 return s;
             out += kLineEnd;
             break;
@@ -224,8 +227,9 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
             out += kLineEnd;
             break;
         case S::Text:
-            if (Status s = appendText(out, data.texts[std::size_t(line.textField)],
-                                      fieldDescription(line.textField), true);
+            if (Status s = appendText(
+                    out, data.texts[std::size_t(line.textField)],
+                    [&] { return fieldDescription(line.textField); }, true);
                 !s)
                 return s;
             out += kLineEnd;
@@ -239,17 +243,35 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
         if (k < 2) {
             // A memo's text as it stands, its own final line break or none.
             const TextField memo = k == 0 ? TextField::Memo1 : TextField::Memo2;
-            if (Status s = appendText(out, data.texts[std::size_t(memo)], fieldDescription(memo), false); !s)
+            if (Status s = appendText(
+                    out, data.texts[std::size_t(memo)], [&] { return fieldDescription(memo); }, false);
+                !s)
                 return s;
         } else {
             const int ring = int(k) - 2;
             const LetterTable &table = data.tables[std::size_t(ring)];
-            for (qsizetype row = 0; row < table.size(); ++row) {
-                const QString field =
-                    QStringLiteral("row %1 of the ring %2 letter table (ListBox%2)").arg(row).arg(ring + 1);
-                if (Status s = appendText(out, table.at(row), field, true); !s)
-                    return s;
-                out += kLineEnd;
+            // Tables can be long: convert the whole section at once, and only when that fails
+            // look for the row to name.
+            QString text;
+            bool plain = true;
+            for (const QString &row : table) {
+                plain = plain && !row.contains(u'\r') && !row.contains(u'\n') && !row.contains(QChar(0));
+                text += row;
+                text += QLatin1String("\r\n");
+            }
+            if (plain && codec()->canEncode(text)) {
+                out += codec()->fromUnicode(text);
+            } else {
+                for (qsizetype row = 0; row < table.size(); ++row) {
+                    const auto field = [&] {
+                        return QStringLiteral("row %1 of the ring %2 letter table (ListBox%2)")
+                            .arg(row)
+                            .arg(ring + 1);
+                    };
+                    if (Status s = appendText(out, table.at(row), field, true); !s)
+                        return s;
+                    out += kLineEnd;
+                }
             }
         }
         out += kLineEnd;

@@ -319,8 +319,10 @@ Status SealDocument::loadTemplate(const QString &path)
 {
     QByteArray bytes;
     if (Status read = readWholeFile(path, &bytes); !read)
-        return read;
+        return Status::error(read.message(), QFileInfo(path).fileName());
     TemplateData data;
+    // The whole file is read and checked before anything changes: a bad line anywhere leaves
+    // the design on screen, hand-corrected letters included, as it was.
     if (Status s = decodeTemplate(bytes, &data); !s)
         return Status::error(s.message(), QFileInfo(path).fileName());
     applyTemplate(data);

@@ -412,6 +412,7 @@ private slots:
         const Status s = doc.loadTemplate(QStringLiteral("/nonexistent/folder/x.txt"));
         QVERIFY(!s);
         QVERIFY(s.message().startsWith(QStringLiteral("Cannot open file \"/nonexistent/folder/x.txt\".")));
+        QCOMPARE(s.title(), QStringLiteral("x.txt"));
         QVERIFY(Snapshot(doc) == before);
     }
 
