@@ -4,6 +4,8 @@
 
 #include <QTextCodec>
 
+#include <limits>
+
 namespace velmora
 {
 
@@ -144,21 +146,39 @@ void appendNumber(QByteArray &out, qint64 value)
 
 } // namespace
 
-QList<QByteArray> splitTemplateLines(const QByteArray &bytes)
+namespace
 {
-    qsizetype size = bytes.indexOf('\0');
-    if (size < 0)
-        size = bytes.size();
-    const char *p = bytes.constData();
-    QList<QByteArray> lines;
+
+// The text before the first NUL, which ends a template.
+QByteArrayView beforeNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+}
+
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+char16_t code(char c)
+{
+    return char16_t(uchar(c));
+}
+
+// Line breaks are the same in the bytes and in their Windows-1251 decoding, so one splitter
+// serves both.
+template <typename View> QList<View> splitView(View text)
+{
+    QList<View> lines;
+    const qsizetype size = text.size();
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < size) {
-        const char c = p[i];
-        if (c == '\r' || c == '\n') {
-            lines.append(QByteArray(p + start, i - start));
+        const char16_t c = code(text[i]);
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.sliced(start, i - start));
             ++i;
-            if (c == '\r' && i < size && p[i] == '\n')
+            if (c == u'\r' && i < size && code(text[i]) == u'\n')
                 ++i;
             start = i;
         } else {
@@ -166,19 +186,19 @@ QList<QByteArray> splitTemplateLines(const QByteArray &bytes)
         }
     }
     if (start < size)
-        lines.append(QByteArray(p + start, size - start));
+        lines.append(text.sliced(start));
     return lines;
 }
 
-namespace
-{
-
-QString decode(const QByteArray &line)
-{
-    return codec()->toUnicode(line);
-}
-
 } // namespace
+
+QList<QByteArray> splitTemplateLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    for (QByteArrayView line : splitView(beforeNul(bytes)))
+        lines.append(line.toByteArray());
+    return lines;
+}
 
 const std::array<TemplateLine, kTemplateValueLines> &templateLineTable()
 {
@@ -284,7 +304,12 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
 
 Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
 {
-    const QList<QByteArray> lines = splitTemplateLines(bytes);
+    // Decoded once as a whole: a template may hold a hundred thousand table rows.
+    const QByteArrayView raw = beforeNul(bytes);
+    if (raw.size() > std::numeric_limits<int>::max())
+        return Status::error(QStringLiteral("The file is too large to be a template."));
+    const QString all = codec()->toUnicode(raw.data(), int(raw.size()));
+    const QList<QStringView> lines = splitView(QStringView(all));
     const qsizetype count = lines.size();
     TemplateData read;
 
@@ -292,7 +317,7 @@ Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
         if (i >= count)
             return Status::error(listIndexMessage(i));
         const TemplateLine &line = kLines[std::size_t(i)];
-        const QString text = decode(lines.at(i));
+        const QString text = lines.at(i).toString();
         switch (line.slot) {
         case S::RingFontFace:
             read.ringFontFace = text.left(kMaxFaceLength);
@@ -328,11 +353,11 @@ Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
     // carries on into the next scan; every scan visits the value lines too.
     bool on = false;
     for (std::size_t k = 0; k < kSections.size(); ++k) {
-        const QByteArray start(kSections[k].start);
-        const QByteArray end(kSections[k].end);
+        const QLatin1String start(kSections[k].start);
+        const QLatin1String end(kSections[k].end);
         QStringList taken;
         for (qsizetype i = 0; i < count; ++i) {
-            const QByteArray &line = lines.at(i);
+            const QStringView line = lines.at(i);
             const bool hasStart = line.contains(start);
             if (line.contains(end))
                 on = false;
@@ -345,7 +370,7 @@ Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
             if (i + 1 >= count)
                 return Status::error(listIndexMessage(count));
             if (!lines.at(i + 1).contains(end))
-                taken.append(decode(line));
+                taken.append(line.toString());
         }
         if (k < 2) {
             QString memo;
