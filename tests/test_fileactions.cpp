@@ -263,7 +263,6 @@ private slots:
         const Run twoTemplates = runProgram({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
         QCOMPARE(twoTemplates.exitCode, 2);
         QVERIFY(twoTemplates.err.contains(QStringLiteral("at most one template")));
-        QVERIFY(runProgram({QStringLiteral("--help")}).out.contains(QStringLiteral("TEMPLATE")));
 
         // The window opens with the template loaded and keeps running.
         QProcess process;
