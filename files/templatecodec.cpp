@@ -1,14 +1,212 @@
 #include "files/templatecodec.h"
 
-namespace velmora {
+#include "model/numbers.h"
+
+#include <QTextCodec>
+
+#include <limits>
+
+namespace velmora
+{
+
+namespace
+{
+
+using S = TemplateSlot;
+using I = IntField;
+using B = Switch;
+using T = TextField;
+
+constexpr TemplateLine intLine(IntField f)
+{
+    return {S::Int, f, B::Count, T::Count};
+}
+constexpr TemplateLine boolLine(Switch s)
+{
+    return {S::Bool, I::Count, s, T::Count};
+}
+constexpr TemplateLine textLine(TextField t)
+{
+    return {S::Text, I::Count, B::Count, t};
+}
+
+// The order is all that identifies a value; rings 2 and 3 keep theirs differently from 1 and 4.
+// clang-format off
+constexpr std::array<TemplateLine, kTemplateValueLines> kLines = {{
+    {S::RingFontFace}, {S::RingFontSize}, {S::StampColor},                                 //  0- 2
+    intLine(I::SpinEdit4),  intLine(I::SpinEdit5),  boolLine(B::CheckBox1),                //  3- 5 circle 1
+    intLine(I::SpinEdit2),  intLine(I::SpinEdit6),  boolLine(B::CheckBox2),                //  6- 8 circle 2
+    intLine(I::SpinEdit3),  intLine(I::SpinEdit7),  boolLine(B::CheckBox3),                //  9-11 circle 3
+    intLine(I::SpinEdit9),  intLine(I::SpinEdit8),  boolLine(B::CheckBox6),                // 12-14 circle 4
+    intLine(I::SpinEdit13), intLine(I::SpinEdit10), boolLine(B::CheckBox7),                // 15-17 circle 5
+    intLine(I::SpinEdit21), intLine(I::SpinEdit22), intLine(I::SpinEdit1),  boolLine(B::CheckBox9),  // 18-21
+    intLine(I::SpinEdit24), intLine(I::SpinEdit25), intLine(I::SpinEdit23), boolLine(B::CheckBox10), // 22-25
+    boolLine(B::CheckBox4), textLine(T::Edit1), intLine(I::SpinEdit11),                    // 26-28 ring 1
+    intLine(I::SpinEdit14), intLine(I::SpinEdit15),                                        // 29-30
+    intLine(I::SpinEdit26), intLine(I::SpinEdit27), intLine(I::SpinEdit28),                // 31-33
+    boolLine(B::CheckBox5), textLine(T::Edit2),                                            // 34-35 ring 2
+    intLine(I::SpinEdit29), intLine(I::SpinEdit30), intLine(I::SpinEdit31),                // 36-38
+    intLine(I::SpinEdit17), intLine(I::SpinEdit16), intLine(I::SpinEdit12),                // 39-41
+    boolLine(B::CheckBox8), textLine(T::Edit3),                                            // 42-43 ring 3
+    intLine(I::SpinEdit32), intLine(I::SpinEdit33), intLine(I::SpinEdit34),                // 44-46
+    intLine(I::SpinEdit20), intLine(I::SpinEdit19), intLine(I::SpinEdit18),                // 47-49
+    intLine(I::SpinEdit38), intLine(I::SpinEdit37), boolLine(B::CheckBox16),               // 50-52 emblem, option
+    boolLine(B::CheckBox15), textLine(T::Edit4), intLine(I::SpinEdit43),                   // 53-55 ring 4
+    intLine(I::SpinEdit44), intLine(I::SpinEdit45),                                        // 56-57
+}};
+// clang-format on
+
+struct Section {
+    const char *start;
+    const char *end;
+};
+constexpr std::array<Section, 6> kSections = {{
+    {"***list1***", "***list1end***"},
+    {"***list2***", "***list2end***"},
+    {"***list3***", "***list3end***"},
+    {"***list4***", "***list4end***"},
+    {"***list5***", "***list5end***"},
+    {"***list6***", "***list6end***"},
+}};
+
+// Font face names longer than this are cut when read, as the platform's logical font does.
+constexpr int kMaxFaceLength = 31;
+
+const QByteArray kLineEnd("\r\n");
+
+QTextCodec *codec()
+{
+    static QTextCodec *const c = QTextCodec::codecForName("Windows-1251");
+    return c;
+}
+
+QString describeChar(char32_t c)
+{
+    const QString shown = QString::fromUcs4(&c, 1);
+    return QStringLiteral("\"%1\" (U+%2)")
+        .arg(shown, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+}
+
+QString fieldDescription(TextField t)
+{
+    switch (t) {
+    case TextField::Edit1:
+        return QStringLiteral("the ring 1 text (Edit1)");
+    case TextField::Edit2:
+        return QStringLiteral("the ring 2 text (Edit2)");
+    case TextField::Edit3:
+        return QStringLiteral("the ring 3 text (Edit3)");
+    case TextField::Edit4:
+        return QStringLiteral("the ring 4 text (Edit4)");
+    case TextField::Memo1:
+        return QStringLiteral("centre text 1 (Memo1)");
+    case TextField::Memo2:
+        return QStringLiteral("centre text 2 (Memo2)");
+    case TextField::Count:
+        break;
+    }
+    return {};
+}
+
+// Appends the text in Windows-1251. A character the code page cannot hold would come back as
+// "?", and a NUL would cut the file short when read, so both are refused; a line break in a
+// one-line value would shift every line after it.
+template <typename FieldName>
+Status appendText(QByteArray &out, const QString &text, const FieldName &field, bool singleLine)
+{
+    QTextCodec *c = codec();
+    const bool plain = c->canEncode(text) && !text.contains(QChar(0)) &&
+                       (!singleLine || (!text.contains(u'\r') && !text.contains(u'\n')));
+    if (!plain) {
+        for (const char32_t ch : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&ch, 1);
+            if (ch == 0 || !c->canEncode(one)) {
+                return Status::error(
+                    QStringLiteral("The template cannot be saved: %1 holds the character %2, which "
+                                   "Windows-1251 cannot hold. Nothing was written.")
+                        .arg(field(), describeChar(ch)));
+            }
+            if (singleLine && (ch == u'\r' || ch == u'\n')) {
+                return Status::error(
+                    QStringLiteral("The template cannot be saved: %1 holds a line break, which a "
+                                   "template line cannot hold. Nothing was written.")
+                        .arg(field()));
+            }
+        }
+    }
+    out += c->fromUnicode(text);
+    return Status::ok();
+}
+
+void appendNumber(QByteArray &out, qint64 value)
+{
+    out += QByteArray::number(value);
+    out += kLineEnd;
+}
+
+} // namespace
+
+namespace
+{
+
+// The text before the first NUL, which ends a template.
+QByteArrayView beforeNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return QByteArrayView(bytes).first(nul < 0 ? bytes.size() : nul);
+}
+
+char16_t code(QChar c)
+{
+    return c.unicode();
+}
+char16_t code(char c)
+{
+    return char16_t(uchar(c));
+}
+
+// Line breaks are the same in the bytes and in their Windows-1251 decoding, so one splitter
+// serves both.
+template <typename View> QList<View> splitView(View text)
+{
+    QList<View> lines;
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t c = code(text[i]);
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.sliced(start, i - start));
+            ++i;
+            if (c == u'\r' && i < size && code(text[i]) == u'\n')
+                ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < size)
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+} // namespace
+
+QList<QByteArray> splitTemplateLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    for (QByteArrayView line : splitView(beforeNul(bytes)))
+        lines.append(line.toByteArray());
+    return lines;
+}
 
 const std::array<TemplateLine, kTemplateValueLines> &templateLineTable()
 {
-    static const std::array<TemplateLine, kTemplateValueLines> table{};
-    return table;
+    return kLines;
 }
 
-TemplateData templateFromSettings(const StampSettings &settings, const std::array<LetterTable, kRingCount> &tables)
+TemplateData templateFromSettings(const StampSettings &settings,
+                                  const std::array<LetterTable, kRingCount> &tables)
 {
     TemplateData data;
     data.ringFontFace = settings.ringFont.face;
@@ -24,16 +222,168 @@ TemplateData templateFromSettings(const StampSettings &settings, const std::arra
 
 Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
 {
-    Q_UNUSED(data);
-    bytes->clear();
-    return Status::error(QStringLiteral("Templates cannot be written yet"));
+    QByteArray out;
+    for (const TemplateLine &line : kLines) {
+        switch (line.slot) {
+        case S::RingFontFace:
+            if (Status s = appendText(
+                    out, data.ringFontFace, [] { return QStringLiteral("the ring font name"); }, true);
+                !s)
+                return s;
+            out += kLineEnd;
+            break;
+        case S::RingFontSize:
+            appendNumber(out, data.ringFontSize);
+            break;
+        case S::StampColor:
+            // A colour is a signed 32-bit value in the file, as the platform's colour type is.
+            appendNumber(out, qint32(data.stampColor));
+            break;
+        case S::Int:
+            appendNumber(out, data.ints[std::size_t(line.intField)]);
+            break;
+        case S::Bool:
+            out += data.switches[std::size_t(line.switchField)] ? "-1" : "0";
+            out += kLineEnd;
+            break;
+        case S::Text:
+            if (Status s = appendText(
+                    out, data.texts[std::size_t(line.textField)],
+                    [&] { return fieldDescription(line.textField); }, true);
+                !s)
+                return s;
+            out += kLineEnd;
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < kSections.size(); ++k) {
+        out += kLineEnd;
+        out += kSections[k].start;
+        out += kLineEnd;
+        if (k < 2) {
+            // A memo's text as it stands, its own final line break or none.
+            const TextField memo = k == 0 ? TextField::Memo1 : TextField::Memo2;
+            if (Status s = appendText(
+                    out, data.texts[std::size_t(memo)], [&] { return fieldDescription(memo); }, false);
+                !s)
+                return s;
+        } else {
+            const int ring = int(k) - 2;
+            const LetterTable &table = data.tables[std::size_t(ring)];
+            // Tables can be long: convert the whole section at once, and only when that fails
+            // look for the row to name.
+            QString text;
+            bool plain = true;
+            for (const QString &row : table) {
+                plain = plain && !row.contains(u'\r') && !row.contains(u'\n') && !row.contains(QChar(0));
+                text += row;
+                text += QLatin1String("\r\n");
+            }
+            if (plain && codec()->canEncode(text)) {
+                out += codec()->fromUnicode(text);
+            } else {
+                for (qsizetype row = 0; row < table.size(); ++row) {
+                    const auto field = [&] {
+                        return QStringLiteral("row %1 of the ring %2 letter table (ListBox%2)")
+                            .arg(row)
+                            .arg(ring + 1);
+                    };
+                    if (Status s = appendText(out, table.at(row), field, true); !s)
+                        return s;
+                    out += kLineEnd;
+                }
+            }
+        }
+        out += kLineEnd;
+        out += kSections[k].end;
+        out += kLineEnd;
+    }
+    *bytes = out;
+    return Status::ok();
 }
 
 Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
 {
-    Q_UNUSED(bytes);
-    Q_UNUSED(data);
-    return Status::error(QStringLiteral("Templates cannot be read yet"));
+    // Decoded once as a whole: a template may hold a hundred thousand table rows.
+    const QByteArrayView raw = beforeNul(bytes);
+    if (raw.size() > std::numeric_limits<int>::max())
+        return Status::error(QStringLiteral("The file is too large to be a template."));
+    const QString all = codec()->toUnicode(raw.data(), int(raw.size()));
+    const QList<QStringView> lines = splitView(QStringView(all));
+    const qsizetype count = lines.size();
+    TemplateData read;
+
+    for (int i = 0; i < kTemplateValueLines; ++i) {
+        if (i >= count)
+            return Status::error(listIndexMessage(i));
+        const TemplateLine &line = kLines[std::size_t(i)];
+        const QString text = lines.at(i).toString();
+        switch (line.slot) {
+        case S::RingFontFace:
+            read.ringFontFace = text.left(kMaxFaceLength);
+            break;
+        case S::Text:
+            read.texts[std::size_t(line.textField)] = text;
+            break;
+        case S::Bool: {
+            const std::optional<bool> on = strToBool(text);
+            if (!on)
+                return Status::error(notABooleanMessage(text));
+            read.switches[std::size_t(line.switchField)] = *on;
+            break;
+        }
+        case S::RingFontSize:
+        case S::StampColor:
+        case S::Int: {
+            const std::optional<int> value = strToInt(text);
+            if (!value)
+                return Status::error(notAnIntegerMessage(text));
+            if (line.slot == S::RingFontSize)
+                read.ringFontSize = *value;
+            else if (line.slot == S::StampColor)
+                read.stampColor = ColorRef(quint32(*value));
+            else
+                read.ints[std::size_t(line.intField)] = *value;
+            break;
+        }
+        }
+    }
+
+    // One flag serves all six scans and is never reset between them, so a section left open
+    // carries on into the next scan; every scan visits the value lines too.
+    bool on = false;
+    for (std::size_t k = 0; k < kSections.size(); ++k) {
+        const QLatin1String start(kSections[k].start);
+        const QLatin1String end(kSections[k].end);
+        QStringList taken;
+        for (qsizetype i = 0; i < count; ++i) {
+            const QStringView line = lines.at(i);
+            const bool hasStart = line.contains(start);
+            if (line.contains(end))
+                on = false;
+            else if (hasStart)
+                on = true;
+            if (!on || hasStart)
+                continue;
+            // The line before an end marker is dropped: in a file this program wrote, that is
+            // the empty line the content's own final line break produced.
+            if (i + 1 >= count)
+                return Status::error(listIndexMessage(count));
+            if (!lines.at(i + 1).contains(end))
+                taken.append(line.toString());
+        }
+        if (k < 2) {
+            QString memo;
+            for (const QString &l : std::as_const(taken))
+                memo += l + QStringLiteral("\r\n");
+            read.texts[k == 0 ? std::size_t(TextField::Memo1) : std::size_t(TextField::Memo2)] = memo;
+        } else {
+            read.tables[k - 2] = taken;
+        }
+    }
+
+    *data = std::move(read);
+    return Status::ok();
 }
 
 } // namespace velmora

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora
+{
 
 std::optional<int> strToInt(const QString &text)
 {
@@ -58,15 +59,48 @@ std::optional<int> strToInt(const QString &text)
 
 std::optional<bool> strToBool(const QString &text)
 {
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (ok)
-        return number != 0.0;
     if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
     if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
-    return std::nullopt;
+    // A number as the float reading takes it: blanks around it, a sign, digits with one
+    // decimal separator (either of the two in use), an exponent. Only whether a mantissa digit
+    // is non-zero matters; "inf", "nan" and hexadecimal are not numbers here.
+    int i = 0;
+    const int n = int(text.size());
+    const auto isDigit = [&](int at) { return at < n && text.at(at) >= u'0' && text.at(at) <= u'9'; };
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
+        ++i;
+    bool digits = false, nonZero = false;
+    for (; isDigit(i); ++i) {
+        digits = true;
+        nonZero = nonZero || text.at(i) != u'0';
+    }
+    if (i < n && (text.at(i) == u'.' || text.at(i) == u',')) {
+        ++i;
+        for (; isDigit(i); ++i) {
+            digits = true;
+            nonZero = nonZero || text.at(i) != u'0';
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        ++i;
+        if (i < n && (text.at(i) == u'-' || text.at(i) == u'+'))
+            ++i;
+        if (!isDigit(i))
+            return std::nullopt;
+        while (isDigit(i))
+            ++i;
+    }
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    if (i != n)
+        return std::nullopt;
+    return nonZero;
 }
 
 QString notAnIntegerMessage(const QString &text)
@@ -79,6 +113,9 @@ QString notABooleanMessage(const QString &text)
     return QStringLiteral("'%1' is not a valid boolean value").arg(text);
 }
 
-QString listIndexMessage(qint64 index) { return QStringLiteral("List index out of bounds (%1)").arg(index); }
+QString listIndexMessage(qint64 index)
+{
+    return QStringLiteral("List index out of bounds (%1)").arg(index);
+}
 
 } // namespace velmora

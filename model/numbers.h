@@ -11,8 +11,8 @@ namespace velmora {
 // Decimal must fit 32 bits; hexadecimal may use all 32 bits and wraps into the signed range.
 std::optional<int> strToInt(const QString &text);
 
-// The boolean reading of template lines: any number (non-zero is on) or "True"/"False" in any
-// letter case.
+// The boolean reading of template lines: any number (non-zero is on; blanks around it, a sign,
+// a fraction after "." or ",", an exponent) or "True"/"False" in any letter case.
 std::optional<bool> strToBool(const QString &text);
 
 // The messages that go with a failed reading.

@@ -325,8 +325,10 @@ Status SealDocument::loadTemplate(const QString &path)
 {
     QByteArray bytes;
     if (Status read = readWholeFile(path, &bytes); !read)
-        return read;
+        return Status::error(read.message(), QFileInfo(path).fileName());
     TemplateData data;
+    // The whole file is read and checked before anything changes: a bad line anywhere leaves
+    // the design on screen, hand-corrected letters included, as it was.
     if (Status s = decodeTemplate(bytes, &data); !s)
         return Status::error(s.message(), QFileInfo(path).fileName());
     applyTemplate(data);
@@ -335,7 +337,10 @@ Status SealDocument::loadTemplate(const QString &path)
 
 void SealDocument::applyTemplate(const TemplateData &data)
 {
-    // The tables are emptied first, so the letter fields set below find nothing to rewrite.
+    // The memos and tables are emptied first, so the letter fields set below find nothing to
+    // rewrite; then every value goes in, in file order, through the reactions of a user's edit.
+    setText(TextField::Memo1, {});
+    setText(TextField::Memo2, {});
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, {});
     for (const TemplateLine &line : templateLineTable()) {

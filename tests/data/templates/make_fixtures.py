@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Writes the template fixtures byte for byte (Windows-1251, CR LF), typed from the table of
+the 58 value lines rather than produced by the program under test."""
+
+DEFAULT_VALUES = [
+    "Tahoma", "8", "0",
+    "490", "3", "-1", "470", "1", "-1", "450", "1", "-1", "430", "1", "-1", "410", "1", "-1",
+    "110", "18", "200", "-1", "100", "240", "13", "-1",
+    "-1", "Российская федерация", "-16", "0", "360", "0", "0", "0",
+    "-1", "министерство по сложным вопросам", "0", "0", "0", "360", "0", "-57",
+    "-1", "И ВСЕМУ ВСЕЯ В РУСИ", "0", "0", "0", "360", "0", "-36",
+    "200", "200", "0",
+    "-1", "и за пределами", "-105", "30", "160",
+]
+DEFAULT_SECTIONS = [
+    ['"ГЛАВНОЕ УПРАВЛЕНИЕ"', ""],
+    ['"по управлению всеми ', 'управлениями"', ""],
+    [""], [""], [""], [""],
+]
+
+
+def lines_of(values, sections):
+    assert len(values) == 58
+    lines = list(values)
+    for k, content in enumerate(sections, 1):
+        lines += ["", "***list%d***" % k] + content + ["***list%dend***" % k]
+    return lines
+
+
+def write(name, lines, tail="\r\n"):
+    text = "\r\n".join(lines) + tail
+    with open(name, "wb") as f:
+        f.write(text.encode("cp1251"))
+
+
+def table(*letters):
+    rows = []
+    for letter, x, y, angle in letters:
+        rows += [letter, str(x), str(y), str(angle), "**----**"]
+    return rows + [""]
+
+
+write("default.txt", lines_of(DEFAULT_VALUES, DEFAULT_SECTIONS))
+
+# A red design in Arial whose four rings were laid out and then corrected by hand; the centre
+# texts are off so that the middle of the seal holds only ring letters.
+adjusted = list(DEFAULT_VALUES)
+adjusted[0:3] = ["Arial", "10", "255"]
+adjusted[21] = "0"   # centre text 1 off
+adjusted[25] = "0"   # centre text 2 off
+adjusted[27] = "Печать"
+adjusted[35] = "Отдел кадров"
+adjusted[50:52] = ["150", "160"]
+write("adjusted.txt", lines_of(adjusted, [
+    ["Первая строка", "Вторая строка", ""],
+    ["Одна", "Две", "Три", ""],
+    table(("П", 40, 240, 90), ("е", 123, 300, -15), ("ч", 60, 150, 60)),
+    table(("О", 80, 250, 80), ("т", 90, 210, 70)),
+    table(("Ж", 110, 270, 0), ("Ё", 120, 230, 10)),
+    table(("ю", 300, 330, -30), ("я", 320, 320, -40)),
+]))
+
+# Memo 1 written by hand without a final line break: its last line is lost on loading.
+write("memo_without_final_break.txt", lines_of(DEFAULT_VALUES, [["A", "B"]] + DEFAULT_SECTIONS[1:]))
+
+# The ring 1 text holds the start marker of ring 1's table.
+marker = list(DEFAULT_VALUES)
+marker[27] = "x***list3***y"
+write("marker_in_value_line.txt", lines_of(marker, DEFAULT_SECTIONS))
+
+# The last section lacks its end marker.
+write("missing_end_marker.txt", lines_of(DEFAULT_VALUES, DEFAULT_SECTIONS)[:-1])
+
+# Section 1 lacks its end marker and the file ends in its start marker: the flag is still on
+# when the scan of section 2 begins, so centre text 2 takes the value lines from the top.
+shared = lines_of(DEFAULT_VALUES, DEFAULT_SECTIONS)
+shared.remove("***list1end***")
+write("shared_flag.txt", shared + ["***list1***"])

@@ -1,0 +1,281 @@
+#include "app/integerfield.h"
+#include "app/mainwindow.h"
+#include "files/bmpreader.h"
+#include "files/filewriting.h"
+#include "files/workingfolders.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTemporaryDir>
+
+using namespace velmora;
+
+namespace
+{
+
+QString fixturePath(const QString &name)
+{
+    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+struct Window {
+    SealDocument doc;
+    test::ScriptedDialogs dialogs;
+    MainWindow window{doc, dialogs, QStringLiteral("http://127.0.0.1/")};
+
+    void click(const char *name) { window.findChild<QPushButton *>(QLatin1String(name))->click(); }
+};
+
+struct Run {
+    int exitCode;
+    QString out, err;
+};
+
+Run runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VELMORA_BINARY), arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, {}, {}};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestFileActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workingFolders()
+    {
+        QCOMPARE(ProgramDir(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        Window w;
+        w.click("Button14");
+        w.click("Button15");
+        w.click("Button16");
+        w.click("Button21");
+        QCOMPARE(
+            w.dialogs.startFolders,
+            QStringList({ProgramDir() + QStringLiteral("stamp/"), ProgramDir() + QStringLiteral("shablon/"),
+                         ProgramDir() + QStringLiteral("shablon/"), ProgramDir() + QStringLiteral("gerb/")}));
+        QVERIFY(w.dialogs.errors.isEmpty()); // cancelled dialogs say nothing
+    }
+
+    void templateSaveNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("appended") << "seal"
+                                  << "seal.txt";
+        QTest::newRow("case-sensitive") << "seal.TXT"
+                                        << "seal.TXT.txt";
+        QTest::newRow("folder holds .txt") << "a.txt/seal"
+                                           << "a.txt/seal";
+        QTest::newRow("present") << "seal.txt"
+                                 << "seal.txt";
+    }
+    void templateSaveNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("a.txt"));
+        Window w;
+        w.dialogs.files.push_back(dir.filePath(chosen));
+        w.click("Button15");
+        QVERIFY(w.dialogs.errors.isEmpty());
+        QCOMPARE(readAll(dir.filePath(written)), readAll(fixturePath(QStringLiteral("default.txt"))));
+    }
+
+    void imageSaveNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("appended") << "seal"
+                                  << "seal.bmp" << QByteArray("BM");
+        QTest::newRow("case-sensitive") << "seal.BMP"
+                                        << "seal.BMP.bmp" << QByteArray("BM");
+        QTest::newRow("folder holds .bmp") << "a.bmp/seal"
+                                           << "a.bmp/seal" << QByteArray("BM");
+        QTest::newRow("template name") << "x.txt"
+                                       << "x.txt.bmp" << QByteArray("BM");
+        QTest::newRow("png") << "seal.png"
+                             << "seal.png" << QByteArray("\x89PNG");
+    }
+    void imageSaveNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("a.bmp"));
+        Window w;
+        w.click("Button3");
+        w.dialogs.files.push_back(dir.filePath(chosen));
+        w.click("Button14");
+        QVERIFY(w.dialogs.errors.isEmpty());
+        QVERIFY(readAll(dir.filePath(written)).startsWith(magic));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), written.contains(u'/') ? 0 : 1);
+    }
+
+    void emptyViewExportSaysSo()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.dialogs.files.push_back(dir.filePath(QStringLiteral("seal")));
+        w.click("Button14");
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY(w.dialogs.errors.first().contains(QStringLiteral("no seal image")));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void loadButtonFillsTheWindow()
+    {
+        QTemporaryDir dir;
+        // Loading uses the name exactly as chosen: no extension is added.
+        const QString path = dir.filePath(QStringLiteral("design"));
+        QVERIFY(QFile::copy(fixturePath(QStringLiteral("adjusted.txt")), path));
+        Window w;
+        w.dialogs.files.push_back(path);
+        w.click("Button16");
+        QVERIFY(w.dialogs.errors.isEmpty());
+        QCOMPARE(w.window.findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("Печать"));
+        QCOMPARE(w.window.findChild<IntegerField *>(QStringLiteral("SpinEdit38"))->text(),
+                 QStringLiteral("150"));
+        QCOMPARE(w.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText(),
+                 QStringLiteral("Первая строка\nВторая строка\n"));
+        const auto *list = w.window.findChild<QListView *>(QStringLiteral("ListBox1"));
+        QCOMPARE(qobject_cast<QStringListModel *>(list->model())->stringList(), w.doc.letterTable(0));
+        QCOMPARE(w.doc.letterTable(0).size(), 15);
+    }
+
+    void failedOrCancelledLoadChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.txt"));
+        QByteArray bytes = readAll(fixturePath(QStringLiteral("adjusted.txt")));
+        bytes.replace("\r\n-1\r\n\xcf\xe5\xf7\xe0\xf2\xfc",
+                      "\r\nyes\r\n\xcf\xe5\xf7\xe0\xf2\xfc"); // ring 1 drawn
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        Window w;
+        QVERIFY(w.doc.loadTemplate(fixturePath(QStringLiteral("default.txt"))));
+        w.doc.setText(TextField::Edit2, QStringLiteral("изменено"));
+        const StampSettings settings = w.doc.settings();
+        w.dialogs.files.push_back(std::nullopt);
+        w.dialogs.files.push_back(broken);
+        w.click("Button16");
+        w.click("Button16");
+        QCOMPARE(w.dialogs.errors,
+                 QStringList{QStringLiteral("broken.txt: 'yes' is not a valid boolean value")});
+        QVERIFY(w.doc.settings() == settings);
+        QCOMPARE(w.window.findChild<QLineEdit *>(QStringLiteral("Edit2"))->text(),
+                 QStringLiteral("изменено"));
+    }
+
+    // The samples a new user finds beside the program must open.
+    void samplesOpen()
+    {
+        const QDir samples(QStringLiteral(VELMORA_TEST_DATA "/../../samples"));
+        QDir shablon(samples.filePath(QStringLiteral("shablon")));
+        QDir gerb(samples.filePath(QStringLiteral("gerb")));
+        QVERIFY(shablon.entryList({QStringLiteral("*.txt")}).size() >= 2);
+        QVERIFY(gerb.entryList({QStringLiteral("*.bmp")}).size() >= 2);
+        for (const QString &name : shablon.entryList({QStringLiteral("*.txt")})) {
+            SealDocument doc;
+            QVERIFY2(doc.loadTemplate(shablon.filePath(name)), qPrintable(name));
+            QVERIFY(doc.stampColor() != 0);
+        }
+        for (const QString &name : gerb.entryList({QStringLiteral("*.bmp")})) {
+            QByteArray bytes;
+            QImage emblem;
+            QVERIFY(readWholeFile(gerb.filePath(name), &bytes));
+            QVERIFY2(readBmp(bytes, &emblem), qPrintable(name));
+            QVERIFY(!emblem.isNull());
+        }
+    }
+
+    void commandLineTemplates()
+    {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("out.txt"));
+        Run run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
+                              fixturePath(QStringLiteral("default.txt")), QStringLiteral("--save-template"),
+                              saved});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readAll(saved), readAll(fixturePath(QStringLiteral("default.txt"))));
+
+        // The colour stored in a template is the colour the seal is composed in.
+        const QString image = dir.filePath(QStringLiteral("red.bmp"));
+        run = runProgram({QStringLiteral("render"), QStringLiteral("--template"),
+                          fixturePath(QStringLiteral("adjusted.txt")), QStringLiteral("-o"), image,
+                          QStringLiteral("-s"), saved});
+        QCOMPARE(run.exitCode, 0);
+        const QImage seal(image);
+        QCOMPARE(seal.size(), QSize(500, 500));
+        QCOMPARE(test::rgbAt(seal, 250, 11), QRgb(0xFF0000)); // the top of circle 1
+        QCOMPARE(readAll(saved).mid(0, 16), QByteArray("Arial\r\n10\r\n255\r\n"));
+
+        run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
+                          fixturePath(QStringLiteral("missing_end_marker.txt")), QStringLiteral("-o"),
+                          dir.filePath(QStringLiteral("never.bmp"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.err.endsWith(QStringLiteral("\nmissing_end_marker.txt: List index out of bounds (84)\n")) ||
+                run.err == QStringLiteral("missing_end_marker.txt: List index out of bounds (84)\n"),
+            qPrintable(run.err));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("never.bmp"))));
+
+        run = runProgram(
+            {QStringLiteral("render"), QStringLiteral("-s"), dir.filePath(QStringLiteral("no/such.txt"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Cannot create file \"%1\".")
+                                      .arg(dir.filePath(QStringLiteral("no/such.txt")))),
+                 qPrintable(run.err));
+    }
+
+    void windowWithTemplateArgument()
+    {
+        const Run twoTemplates = runProgram({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+        QCOMPARE(twoTemplates.exitCode, 2);
+        QVERIFY(twoTemplates.err.contains(QStringLiteral("at most one template")));
+
+        // The window opens with the template loaded and keeps running.
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VELMORA_BINARY), {fixturePath(QStringLiteral("adjusted.txt"))});
+        QVERIFY(process.waitForStarted());
+        QVERIFY(!process.waitForFinished(1500));
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+VELMORA_TEST_MAIN(TestFileActions)
+#include "test_fileactions.moc"

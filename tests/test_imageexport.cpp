@@ -1,0 +1,216 @@
+#include "files/filewriting.h"
+#include "files/imageexport.h"
+#include "model/sealdocument.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace velmora;
+
+namespace
+{
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+quint32 u32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 u16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+// Lowers the largest file this process may write, so that a write fails part-way even for a
+// user whom no permission stops.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+} // namespace
+
+class TestImageExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bmpLayout()
+    {
+        // Three pixels wide: each 9-byte row is padded to 12.
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.setPixel(0, 0, qRgb(255, 0, 0));
+        image.setPixel(1, 0, qRgb(0, 255, 0));
+        image.setPixel(2, 0, qRgb(0, 0, 255));
+        image.setPixel(0, 1, qRgb(1, 2, 3));
+        image.setPixel(1, 1, qRgb(250, 251, 252));
+        image.setPixel(2, 1, qRgb(0, 0, 0));
+        const QByteArray bmp = encodeBmp24(image);
+        QCOMPARE(bmp.size(), 54 + 2 * 12);
+        QCOMPARE(bmp.left(2), QByteArray("BM"));
+        QCOMPARE(u32(bmp, 2), quint32(bmp.size()));
+        QCOMPARE(u32(bmp, 10), 54u);
+        QCOMPARE(u32(bmp, 14), 40u);
+        QCOMPARE(u32(bmp, 18), 3u);
+        QCOMPARE(u32(bmp, 22), 2u); // positive: bottom row first
+        QCOMPARE(u16(bmp, 26), quint16(1));
+        QCOMPARE(u16(bmp, 28), quint16(24));
+        QCOMPARE(u32(bmp, 30), 0u); // uncompressed
+        QCOMPARE(u32(bmp, 34), 24u);
+        const QByteArray bottom("\x03\x02\x01\xfc\xfb\xfa\x00\x00\x00\x00\x00\x00", 12);
+        const QByteArray top("\x00\x00\xff\x00\xff\x00\xff\x00\x00\x00\x00\x00", 12);
+        QCOMPARE(bmp.mid(54, 12), bottom);
+        QCOMPARE(bmp.mid(66, 12), top);
+        QCOMPARE(test::differingPixels(QImage::fromData(bmp, "BMP"), image), 0);
+    }
+
+    void exportedSealKeepsEveryPixel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("bmp") << "seal.bmp" << QByteArray("BM");
+        QTest::newRow("any other name is bmp") << "seal.PNG.x" << QByteArray("BM");
+        QTest::newRow("png") << "seal.png" << QByteArray("\x89PNG");
+    }
+    void exportedSealKeepsEveryPixel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        SealDocument doc;
+        doc.setChosenColor(0x2040C0);
+        QVERIFY(doc.compose());
+        doc.setChecked(Switch::CheckBox12, true); // mirrored: the view's own image is what counts
+        const QString path = dir.filePath(name);
+        QVERIFY(doc.exportView(path));
+        const QByteArray bytes = readAll(path);
+        QVERIFY(bytes.startsWith(magic));
+        if (magic == "BM")
+            QCOMPARE(u16(bytes, 28), quint16(24));
+        const QImage read = QImage::fromData(bytes);
+        QCOMPARE(read.size(), QSize(500, 500));
+        QCOMPARE(test::differingPixels(read, doc.viewImage()), 0);
+        QVERIFY(test::differingPixels(read, doc.stampBitmap()) > 0);
+    }
+
+    void emptyViewIsNotExported_data()
+    {
+        QTest::addColumn<bool>("mirrorFirst");
+        QTest::newRow("no image yet") << false;
+        QTest::newRow("empty image after a mirror") << true;
+    }
+    void emptyViewIsNotExported()
+    {
+        QFETCH(bool, mirrorFirst);
+        QTemporaryDir dir;
+        SealDocument doc;
+        if (mirrorFirst)
+            doc.setChecked(Switch::CheckBox12, true);
+        const QString path = dir.filePath(QStringLiteral("empty.bmp"));
+        const Status s = doc.exportView(path);
+        QVERIFY(!s);
+        QVERIFY(s.message().contains(QStringLiteral("no seal image")));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QStringLiteral("seal.bmp"));
+        const QString templ = dir.filePath(QStringLiteral("seal.txt"));
+        for (const QString &path : {image, templ}) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old contents");
+        }
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        Status imageStatus, templateStatus;
+        {
+            const FileSizeLimit limit(100);
+            imageStatus = doc.exportView(image);
+            templateStatus = doc.saveTemplate(templ);
+        }
+        for (const Status &s : {imageStatus, templateStatus}) {
+            QVERIFY2(!s, "the write beyond the size limit succeeded");
+            QVERIFY2(s.message().startsWith(QStringLiteral("Cannot create file \"") + dir.path()),
+                     qPrintable(s.message()));
+        }
+        QCOMPARE(readAll(image), QByteArray("old contents"));
+        QCOMPARE(readAll(templ), QByteArray("old contents"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
+    }
+
+    void missingFolderIsReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/seal.bmp"));
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        const Status s = doc.exportView(path);
+        QVERIFY(!s);
+        QVERIFY(s.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void extensionRule_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("appended") << "/d/seal"
+                                  << ".txt"
+                                  << "/d/seal.txt";
+        QTest::newRow("present") << "/d/seal.txt"
+                                 << ".txt"
+                                 << "/d/seal.txt";
+        QTest::newRow("case-sensitive") << "/d/seal.TXT"
+                                        << ".txt"
+                                        << "/d/seal.TXT.txt";
+        QTest::newRow("in a folder name") << "/d.txt/seal"
+                                          << ".txt"
+                                          << "/d.txt/seal";
+        QTest::newRow("in the middle") << "/d/seal.txt.old"
+                                       << ".txt"
+                                       << "/d/seal.txt.old";
+        QTest::newRow("other extension") << "/d/x.txt"
+                                         << ".bmp"
+                                         << "/d/x.txt.bmp";
+        QTest::newRow("bmp upper case") << "/d/seal.BMP"
+                                        << ".bmp"
+                                        << "/d/seal.BMP.bmp";
+    }
+    void extensionRule()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, extension);
+        QFETCH(QString, written);
+        QCOMPARE(withExtensionUnlessPresent(chosen, extension), written);
+    }
+};
+
+VELMORA_TEST_MAIN(TestImageExport)
+#include "test_imageexport.moc"

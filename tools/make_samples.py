@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the sample templates (samples/shablon/) and emblem pictures (samples/gerb/) that the
+build puts beside the program. All of them are our own: plain designs and geometric drawings."""
+import math
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLES = os.path.join(HERE, "..", "samples")
+
+DEFAULT_VALUES = [
+    "Tahoma", "8", "0",
+    "490", "3", "-1", "470", "1", "-1", "450", "1", "-1", "430", "1", "-1", "410", "1", "-1",
+    "110", "18", "200", "-1", "100", "240", "13", "-1",
+    "-1", "Российская федерация", "-16", "0", "360", "0", "0", "0",
+    "-1", "министерство по сложным вопросам", "0", "0", "0", "360", "0", "-57",
+    "-1", "И ВСЕМУ ВСЕЯ В РУСИ", "0", "0", "0", "360", "0", "-36",
+    "200", "200", "0",
+    "-1", "и за пределами", "-105", "30", "160",
+]
+
+
+def colorref(r, g, b):
+    return str(r | (g << 8) | (b << 16))
+
+
+def write_template(name, changes, memo1, memo2):
+    values = list(DEFAULT_VALUES)
+    for line, value in changes.items():
+        values[line] = value
+    lines = list(values)
+    for k, memo in enumerate([memo1, memo2], 1):
+        lines += ["", "***list%d***" % k] + memo + ["", "***list%dend***" % k]
+    for k in range(3, 7):
+        lines += ["", "***list%d***" % k, "", "***list%dend***" % k]
+    with open(os.path.join(SAMPLES, "shablon", name), "wb") as f:
+        f.write("".join(l + "\r\n" for l in lines).encode("cp1251"))
+
+
+def write_bmp(name, width, height, inked):
+    """A 24-bit BMP, black where inked(x, y) holds, white elsewhere."""
+    row_bytes = (width * 3 + 3) & ~3
+    pixels = bytearray()
+    for y in range(height - 1, -1, -1):
+        row = bytearray()
+        for x in range(width):
+            row += b"\x00\x00\x00" if inked(x, y) else b"\xff\xff\xff"
+        pixels += row + b"\x00" * (row_bytes - len(row))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
+    with open(os.path.join(SAMPLES, "gerb", name), "wb") as f:
+        f.write(header + info + pixels)
+
+
+def star(cx, cy, outer, inner, points=5):
+    corners = []
+    for i in range(2 * points):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / points
+        corners.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return corners
+
+
+def inside(polygon, x, y):
+    hit = False
+    for i in range(len(polygon)):
+        (x1, y1), (x2, y2) = polygon[i], polygon[i - 1]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def star_in_ring(x, y):
+    d = math.hypot(x + 0.5 - 50, y + 0.5 - 50)
+    return 44 <= d <= 48 or inside(star(50, 52, 38, 15), x + 0.5, y + 0.5)
+
+
+def shield(x, y):
+    px, py = x + 0.5, y + 0.5
+    outline = [(12, 8), (88, 8), (88, 50), (50, 94), (12, 50)]
+    inner = [(18, 14), (82, 14), (82, 48), (50, 86), (18, 48)]
+    cross = (44 <= px <= 56 and 22 <= py <= 76) or (28 <= px <= 72 and 34 <= py <= 44)
+    return (inside(outline, px, py) and not inside(inner, px, py)) or cross
+
+
+os.makedirs(os.path.join(SAMPLES, "shablon"), exist_ok=True)
+os.makedirs(os.path.join(SAMPLES, "gerb"), exist_ok=True)
+
+write_template("red_seal.txt", {
+    2: colorref(200, 16, 16),
+    27: "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ",
+    35: "«Северный ветер»",
+    42: "0", 53: "0",
+    18: "130",
+}, ["ДЛЯ ДОКУМЕНТОВ"], [])
+
+write_template("blue_seal.txt", {
+    2: colorref(16, 48, 192),
+    27: "ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ",
+    35: "Петров Пётр Петрович",
+    43: "г. Заречный",
+    53: "0",
+    18: "150", 22: "140", 23: "270", 24: "16",
+}, ["ОГРНИП"], ["304770000000000"])
+
+write_bmp("star.bmp", 100, 100, star_in_ring)
+write_bmp("shield.bmp", 100, 100, shield)
