@@ -223,11 +223,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString saved = dir.filePath(QStringLiteral("out.txt"));
+        // Every ring of this design has its letters already, so the composition lays nothing
+        // out and the design comes back byte for byte.
         Run run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
-                              fixturePath(QStringLiteral("default.txt")), QStringLiteral("--save-template"),
+                              fixturePath(QStringLiteral("adjusted.txt")), QStringLiteral("--save-template"),
                               saved});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(readAll(saved), readAll(fixturePath(QStringLiteral("default.txt"))));
+        QCOMPARE(readAll(saved), readAll(fixturePath(QStringLiteral("adjusted.txt"))));
 
         // The colour stored in a template is the colour the seal is composed in.
         const QString image = dir.filePath(QStringLiteral("red.bmp"));
