@@ -20,7 +20,7 @@ namespace {
 struct Window {
     SealDocument doc;
     ScriptedDialogs dialogs;
-    MainWindow window{doc, dialogs, QStringLiteral("http://velmora.example")};
+    MainWindow window{doc, dialogs, QStringLiteral("http://127.0.0.1:1")};
 
     template <typename T> T *find(const QString &name)
     {
@@ -190,14 +190,14 @@ private slots:
     {
         Window w;
         auto *link = w.find<LinkLabel>(QStringLiteral("Label30"));
-        QCOMPARE(link->text(), QStringLiteral("http://velmora.example"));
+        QCOMPARE(link->text(), QStringLiteral("http://127.0.0.1:1"));
         velmora::test::hover(link, QPoint(2, 2));
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(link, &leave);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::black));
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(w.dialogs.openedUrls, QStringList{QStringLiteral("http://velmora.example")});
+        QCOMPARE(w.dialogs.openedUrls, QStringList{QStringLiteral("http://127.0.0.1:1")});
     }
 
     // Typed text reaches the document as it is shown, and unreadable text counts as 0.
