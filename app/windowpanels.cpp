@@ -201,7 +201,8 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         left->setSpacing(2);
         left->addWidget(label(panel, QStringLiteral("растояние от края")));
         left->addWidget(intField(panel, c, rc.distance));
-        left->addWidget(label(panel, QStringLiteral("начальный, конечный угол")));
+        QLabel *anglesLabel = label(panel, QStringLiteral("начальный, конечный угол"));
+        left->addWidget(anglesLabel);
         auto *angles = new QHBoxLayout;
         angles->addWidget(intField(panel, c, rc.startAngle, 55));
         angles->addWidget(intField(panel, c, rc.endAngle, 55));
@@ -217,14 +218,14 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         auto *leftColumn = new QWidget(panel);
         leftColumn->setLayout(left);
         left->setContentsMargins(0, 0, 0, 0);
-        leftColumn->setMinimumWidth(128);
+        leftColumn->setMinimumWidth(anglesLabel->sizeHint().width());
         grid->addWidget(leftColumn, 2, 0);
 
         auto *list = new QListView(panel);
         list->setObjectName(QString::fromLatin1(listNames[ring]));
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setFixedWidth(80);
+        list->setFixedWidth(72);
         auto *model = new QStringListModel(list);
         list->setModel(model);
         c.lists[std::size_t(ring)] = list;
