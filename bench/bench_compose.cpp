@@ -1,4 +1,5 @@
 // Composing the default seal, against the same picture drawn straight with one QPainter.
+#include "benchsupport.h"
 #include "model/numbers.h"
 #include "model/sealdocument.h"
 #include "render/canvas.h"
@@ -137,15 +138,8 @@ BENCHMARK(qpainterBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Repo
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerSealFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int status = velmora::bench::runBenchmarks(argc, argv, &reporter);
     reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -1,5 +1,6 @@
 // One blur pass and one mirror over a composed 500 x 500 seal, beside a plain pass that reads
 // and writes the same four neighbours of every pixel: the blur should cost at most four of those.
+#include "benchsupport.h"
 #include "model/sealdocument.h"
 #include "render/effects.h"
 #include "render/fonts.h"
@@ -91,15 +92,4 @@ BENCHMARK(BM_BlurSeal)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAg
 BENCHMARK(BM_PlainNeighbourPass)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MirrorSeal)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerSealFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return velmora::bench::runBenchmarks(argc, argv); }

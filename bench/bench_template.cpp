@@ -1,5 +1,6 @@
 // Reading and applying templates: the default one, and one whose four letter tables hold
 // 20 000 letters in all.
+#include "benchsupport.h"
 #include "files/templatecodec.h"
 #include "model/sealdocument.h"
 #include "render/fonts.h"
@@ -76,13 +77,4 @@ BENCHMARK(BM_DefaultTemplate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Template20000Letters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write20000Letters)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    registerSealFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return velmora::bench::runBenchmarks(argc, argv); }

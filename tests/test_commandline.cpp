@@ -1,31 +1,10 @@
 #include "testsupport.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_BINARY), arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
+using velmora::test::ProgramRun;
+using velmora::test::runProgram;
 
 class TestCommandLine : public QObject
 {
@@ -53,7 +32,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, inOutput);
-        const Run run = runProgram(arguments);
+        const ProgramRun run = runProgram(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2((run.out + run.err).contains(inOutput), qPrintable(run.out + run.err));
     }
@@ -72,7 +51,7 @@ private slots:
         QFETCH(QByteArray, magic);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        const Run run = runProgram({QStringLiteral("render"), QStringLiteral("-o"), path});
+        const ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("-o"), path});
         QCOMPARE(run.exitCode, 0);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -98,7 +77,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("missing/seal.bmp"));
-        const Run run = runProgram({QStringLiteral("render"), QStringLiteral("-o"), path});
+        const ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("-o"), path});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(QStringLiteral("Cannot create file \"%1\".").arg(path)), qPrintable(run.err));
         QVERIFY(!QFile::exists(path));

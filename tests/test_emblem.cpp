@@ -367,11 +367,9 @@ private slots:
         const QString emblem = writeFile("three.bmp", bmp24(kEmblemRows));
         const QString output = m_dir.filePath("out.bmp");
         QFile::remove(output);
-        QProcess process;
-        process.start(QStringLiteral(VELMORA_BINARY),
-                      QStringList{"render", "-c", "#0000FF", "-e", emblem, "-o", output} + options);
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 0);
+        const auto run = velmora::test::runProgram(
+            QStringList{"render", "-c", "#0000FF", "-e", emblem, "-o", output} + options);
+        QCOMPARE(run.exitCode, 0);
 
         SealDocument doc;
         doc.setChosenColor(kBlueRef);
@@ -406,12 +404,9 @@ private slots:
         const QString broken = writeFile("broken.bmp", bmp24(kEmblemRows).chopped(1));
         options.replaceInStrings(QStringLiteral("BROKEN"), broken);
         const QString output = m_dir.filePath("never.bmp");
-        QProcess process;
-        process.start(QStringLiteral(VELMORA_BINARY), QStringList{"render", "-o", output} + options);
-        QVERIFY(process.waitForFinished(60000));
-        QVERIFY(process.exitCode() != 0);
-        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-        QVERIFY2(err.contains(message), qPrintable(err));
+        const auto run = velmora::test::runProgram(QStringList{"render", "-o", output} + options);
+        QVERIFY(run.exitCode > 0);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(!QFile::exists(output));
     }
 };

@@ -41,25 +41,10 @@ struct Window {
     void click(const char *name) { window.findChild<QPushButton *>(QLatin1String(name))->click(); }
 };
 
-struct Run {
-    int exitCode;
-    QString out, err;
-};
-
-Run runProgram(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VELMORA_BINARY), arguments);
-    if (!process.waitForFinished(60000))
-        return {-1, {}, {}};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
 } // namespace
+
+using velmora::test::ProgramRun;
+using velmora::test::runProgram;
 
 class TestFileActions : public QObject
 {
@@ -225,7 +210,7 @@ private slots:
         const QString saved = dir.filePath(QStringLiteral("out.txt"));
         // Every ring of this design has its letters already, so the composition lays nothing
         // out and the design comes back byte for byte.
-        Run run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
+        ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
                               fixturePath(QStringLiteral("adjusted.txt")), QStringLiteral("--save-template"),
                               saved});
         QCOMPARE(run.exitCode, 0);
@@ -262,7 +247,7 @@ private slots:
 
     void windowWithTemplateArgument()
     {
-        const Run twoTemplates = runProgram({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+        const ProgramRun twoTemplates = runProgram({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
         QCOMPARE(twoTemplates.exitCode, 2);
         QVERIFY(twoTemplates.err.contains(QStringLiteral("at most one template")));
 
