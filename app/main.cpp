@@ -20,7 +20,6 @@ int runWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
     registerSealFonts();
     QFont font(QStringLiteral("Tahoma"));

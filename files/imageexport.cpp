@@ -64,7 +64,7 @@ QByteArray encodeBmp24(const QImage &source)
 Status exportImage(const QImage &image, const QString &path)
 {
     QByteArray bytes;
-    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+    if (path.endsWith(QLatin1String(".png"))) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))

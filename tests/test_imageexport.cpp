@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("bmp") << "seal.bmp" << QByteArray("BM");
         QTest::newRow("any other name is bmp") << "seal.PNG.x" << QByteArray("BM");
         QTest::newRow("png") << "seal.png" << QByteArray("\x89PNG");
+        QTest::newRow("capital PNG is bmp") << "seal.PNG" << QByteArray("BM");
     }
     void exportedSealKeepsEveryPixel()
     {
