@@ -10,7 +10,7 @@
 namespace velmora::test
 {
 
-struct BmpSpec {
+struct BmpLayout {
     int headerSize = 40; // 12, 40, 108 or 124
     qint32 width = 1;
     qint32 height = 1; // negative: rows stored top-down
@@ -30,46 +30,46 @@ inline void putLe(QByteArray &out, quint32 value, int bytes)
         out.append(char((value >> (8 * i)) & 0xFF));
 }
 
-inline QByteArray bmpBytes(const BmpSpec &spec)
+inline QByteArray bmpBytes(const BmpLayout &layout)
 {
     QByteArray info;
-    putLe(info, quint32(spec.headerSize), 4);
-    if (spec.headerSize == 12) {
-        putLe(info, quint32(spec.width), 2);
-        putLe(info, quint32(spec.height), 2);
-        putLe(info, spec.planes, 2);
-        putLe(info, spec.bitCount, 2);
+    putLe(info, quint32(layout.headerSize), 4);
+    if (layout.headerSize == 12) {
+        putLe(info, quint32(layout.width), 2);
+        putLe(info, quint32(layout.height), 2);
+        putLe(info, layout.planes, 2);
+        putLe(info, layout.bitCount, 2);
     } else {
-        putLe(info, quint32(spec.width), 4);
-        putLe(info, quint32(spec.height), 4);
-        putLe(info, spec.planes, 2);
-        putLe(info, spec.bitCount, 2);
-        putLe(info, spec.compression, 4);
-        putLe(info, quint32(spec.pixels.size()), 4);
+        putLe(info, quint32(layout.width), 4);
+        putLe(info, quint32(layout.height), 4);
+        putLe(info, layout.planes, 2);
+        putLe(info, layout.bitCount, 2);
+        putLe(info, layout.compression, 4);
+        putLe(info, quint32(layout.pixels.size()), 4);
         putLe(info, 2835, 4);
         putLe(info, 2835, 4);
-        putLe(info, spec.colorsUsed, 4);
+        putLe(info, layout.colorsUsed, 4);
         putLe(info, 0, 4);
-        while (info.size() < spec.headerSize)
+        while (info.size() < layout.headerSize)
             info.append('\0');
     }
-    info += spec.masks;
-    for (QRgb c : spec.palette) {
+    info += layout.masks;
+    for (QRgb c : layout.palette) {
         info.append(char(qBlue(c)));
         info.append(char(qGreen(c)));
         info.append(char(qRed(c)));
-        if (spec.headerSize != 12)
+        if (layout.headerSize != 12)
             info.append('\0');
     }
-    const qint64 offBits = spec.offBits >= 0 ? spec.offBits : 14 + info.size();
+    const qint64 offBits = layout.offBits >= 0 ? layout.offBits : 14 + info.size();
     QByteArray out("BM");
-    putLe(out, quint32(14 + info.size() + spec.pixels.size()), 4);
+    putLe(out, quint32(14 + info.size() + layout.pixels.size()), 4);
     putLe(out, 0, 4);
     putLe(out, quint32(offBits), 4);
     out += info;
     while (out.size() < offBits && offBits < (1 << 16))
         out.append('\0');
-    out += spec.pixels;
+    out += layout.pixels;
     return out;
 }
 
@@ -93,11 +93,11 @@ inline QByteArray pixels24(const QList<QList<QRgb>> &rows)
 
 inline QByteArray bmp24(const QList<QList<QRgb>> &rows)
 {
-    BmpSpec spec;
-    spec.width = qint32(rows.first().size());
-    spec.height = qint32(rows.size());
-    spec.pixels = pixels24(rows);
-    return bmpBytes(spec);
+    BmpLayout layout;
+    layout.width = qint32(rows.first().size());
+    layout.height = qint32(rows.size());
+    layout.pixels = pixels24(rows);
+    return bmpBytes(layout);
 }
 
 } // namespace velmora::test

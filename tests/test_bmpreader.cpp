@@ -46,14 +46,14 @@ private slots:
         QTest::addColumn<QString>("rows");
         QTest::newRow("24 bits, bottom-up") << threeByTwo() << "ffffff 000000 ff0000/ffffff 808080 ffffff";
         {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 2;
             s.height = -2;
             s.pixels = pixels24({{kRed, kBlack}, {kGrey, kWhite}}); // stored top row last...
             QTest::newRow("24 bits, top-down") << bmpBytes(s) << "808080 ffffff/ff0000 000000";
         }
         {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 3;
             s.height = 1;
             s.bitCount = 8;
@@ -63,7 +63,7 @@ private slots:
             QTest::newRow("8-bit palette, three colours") << bmpBytes(s) << "ff0000 102030 ffffff";
         }
         {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 3;
             s.height = 1;
             s.bitCount = 4;
@@ -73,7 +73,7 @@ private slots:
             QTest::newRow("4-bit palette") << bmpBytes(s) << "ffffff 0000ff 0000ff";
         }
         {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 3;
             s.height = 2;
             s.bitCount = 1;
@@ -82,21 +82,21 @@ private slots:
             QTest::newRow("1 bit") << bmpBytes(s) << "000000 ffffff 000000/ffffff 000000 ffffff";
         }
         {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 2;
             s.bitCount = 32;
             s.pixels = QByteArray("\x30\x20\x10\x00\xFF\xFF\xFF\x7F", 8);
             QTest::newRow("32 bits") << bmpBytes(s) << "102030 ffffff";
         }
         {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 2;
             s.bitCount = 16;
             s.pixels = QByteArray("\x00\x7C\xFF\x7F", 4);               // 5-5-5: pure red, white
             QTest::newRow("16 bits") << bmpBytes(s) << "f80000 f8f8f8"; // 5 bits shifted up, as GDI does
         }
         {
-            BmpSpec s;
+            BmpLayout s;
             s.headerSize = 12;
             s.width = 2;
             s.bitCount = 24;
@@ -104,7 +104,7 @@ private slots:
             QTest::newRow("old 12-byte header") << bmpBytes(s) << "ff0000 808080";
         }
         {
-            BmpSpec s;
+            BmpLayout s;
             s.headerSize = 124;
             s.width = 1;
             s.pixels = pixels24({{kGrey}});
@@ -147,36 +147,36 @@ private slots:
         QTest::newRow("no pixel array") << good.left(54) << notValid;
 
         auto variant = [](auto change) {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 2;
             s.height = 2;
             s.pixels = pixels24({{kWhite, kBlack}, {kRed, kGrey}});
             change(s);
             return bmpBytes(s);
         };
-        QTest::newRow("width 0") << variant([](BmpSpec &s) { s.width = 0; }) << notValid;
-        QTest::newRow("negative width") << variant([](BmpSpec &s) { s.width = -2; }) << notValid;
-        QTest::newRow("height 0") << variant([](BmpSpec &s) { s.height = 0; }) << notValid;
-        QTest::newRow("smallest height") << variant([](BmpSpec &s) { s.height = INT_MIN; }) << notValid;
+        QTest::newRow("width 0") << variant([](BmpLayout &s) { s.width = 0; }) << notValid;
+        QTest::newRow("negative width") << variant([](BmpLayout &s) { s.width = -2; }) << notValid;
+        QTest::newRow("height 0") << variant([](BmpLayout &s) { s.height = 0; }) << notValid;
+        QTest::newRow("smallest height") << variant([](BmpLayout &s) { s.height = INT_MIN; }) << notValid;
         QTest::newRow("largest sizes")
-            << variant([](BmpSpec &s) { s.width = s.height = INT_MAX; }) << notValid;
-        QTest::newRow("more rows than stored") << variant([](BmpSpec &s) { s.height = 3; }) << notValid;
-        QTest::newRow("two planes") << variant([](BmpSpec &s) { s.planes = 2; }) << notValid;
-        QTest::newRow("7 bits a pixel") << variant([](BmpSpec &s) { s.bitCount = 7; }) << notValid;
-        QTest::newRow("run-length data") << variant([](BmpSpec &s) { s.compression = 1; }) << notValid;
-        QTest::newRow("bit fields at 24 bits") << variant([](BmpSpec &s) { s.compression = 3; }) << notValid;
+            << variant([](BmpLayout &s) { s.width = s.height = INT_MAX; }) << notValid;
+        QTest::newRow("more rows than stored") << variant([](BmpLayout &s) { s.height = 3; }) << notValid;
+        QTest::newRow("two planes") << variant([](BmpLayout &s) { s.planes = 2; }) << notValid;
+        QTest::newRow("7 bits a pixel") << variant([](BmpLayout &s) { s.bitCount = 7; }) << notValid;
+        QTest::newRow("run-length data") << variant([](BmpLayout &s) { s.compression = 1; }) << notValid;
+        QTest::newRow("bit fields at 24 bits") << variant([](BmpLayout &s) { s.compression = 3; }) << notValid;
         QTest::newRow("unknown compression")
-            << variant([](BmpSpec &s) { s.compression = 0xFFFFFFFF; }) << notValid;
-        QTest::newRow("unknown header size") << variant([](BmpSpec &s) { s.headerSize = 20; }) << notValid;
+            << variant([](BmpLayout &s) { s.compression = 0xFFFFFFFF; }) << notValid;
+        QTest::newRow("unknown header size") << variant([](BmpLayout &s) { s.headerSize = 20; }) << notValid;
         QTest::newRow("header larger than the file")
-            << variant([](BmpSpec &s) { s.headerSize = 124; }).left(100) << notValid;
+            << variant([](BmpLayout &s) { s.headerSize = 124; }).left(100) << notValid;
         QTest::newRow("pixels start past the end")
             << good.left(10).append("\xF0\xFF\xFF\x7F").append(good.mid(14)) << notValid;
         QTest::newRow("pixels start inside the header")
-            << variant([](BmpSpec &s) { s.offBits = 20; }) << notValid;
+            << variant([](BmpLayout &s) { s.offBits = 20; }) << notValid;
 
         auto paletted = [](auto change) {
-            BmpSpec s;
+            BmpLayout s;
             s.width = 2;
             s.bitCount = 8;
             s.colorsUsed = 2;
@@ -185,17 +185,17 @@ private slots:
             change(s);
             return bmpBytes(s);
         };
-        QTest::newRow("palette good") << paletted([](BmpSpec &) {}) << QString();
+        QTest::newRow("palette good") << paletted([](BmpLayout &) {}) << QString();
         QTest::newRow("index beyond the palette")
-            << paletted([](BmpSpec &s) { s.pixels[1] = 2; }) << notValid;
+            << paletted([](BmpLayout &s) { s.pixels[1] = 2; }) << notValid;
         QTest::newRow("more colours than 8 bits hold")
-            << paletted([](BmpSpec &s) { s.colorsUsed = 257; }) << notValid;
-        QTest::newRow("palette past the end of the file") << paletted([](BmpSpec &s) {
+            << paletted([](BmpLayout &s) { s.colorsUsed = 257; }) << notValid;
+        QTest::newRow("palette past the end of the file") << paletted([](BmpLayout &s) {
             s.colorsUsed = 200;
             s.palette.resize(0);
             s.pixels.clear();
         }) << notValid;
-        QTest::newRow("1-bit picture with one colour") << paletted([](BmpSpec &s) {
+        QTest::newRow("1-bit picture with one colour") << paletted([](BmpLayout &s) {
             s.bitCount = 1;
             s.colorsUsed = 1;
             s.palette = {kRed};
@@ -216,7 +216,7 @@ private slots:
     // before any allocation, even when it is complete.
     void allocationLimit()
     {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 600;
         s.height = 600;
         s.pixels = QByteArray(600 * 1800, '\xFF');
