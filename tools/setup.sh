@@ -20,4 +20,12 @@ fi
 
 builddir="$1"; shift
 cmake -S "$(dirname "$0")/.." -B "$builddir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$builddir" -j "$(nproc)"
+if [ "${VELMORA_QUIET_BUILD:-0}" = 1 ]; then
+  # Only a failed build has something to say.
+  if ! cmake --build "$builddir" -j "$(nproc)" > "$builddir/build.log" 2>&1; then
+    cat "$builddir/build.log" >&2
+    exit 1
+  fi
+else
+  cmake --build "$builddir" -j "$(nproc)"
+fi
