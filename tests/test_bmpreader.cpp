@@ -10,10 +10,6 @@ using namespace velmora::test;
 namespace
 {
 
-const QRgb kWhite = 0xFFFFFF;
-const QRgb kRed = 0xFF0000;
-const QRgb kGrey = 0x808080;
-const QRgb kBlack = 0x000000;
 
 // The 3 x 2 emblem: white, black, red over white, grey, white.
 QByteArray threeByTwo()

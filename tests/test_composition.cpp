@@ -4,12 +4,12 @@
 #include <QElapsedTimer>
 
 using namespace velmora;
+using velmora::test::kBlack;
+using velmora::test::kWhite;
 using velmora::test::rgbAt;
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kBlack = 0x000000;
 
 // Only the circles: rings and centre texts switched off.
 void circlesOnly(SealDocument &doc)

@@ -17,11 +17,6 @@ using namespace velmora::test;
 namespace
 {
 
-constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kBlack = 0x000000;
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kGrey = 0x808080;
-constexpr QRgb kBlue = 0x0000FF;
 constexpr ColorRef kBlueRef = 0x00FF0000; // 0x00BBGGRR
 
 QImage imageOf(const QList<QList<QRgb>> &rows)

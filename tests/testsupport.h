@@ -18,6 +18,13 @@
 
 namespace velmora::test {
 
+// Colours as the images hold them, 0xRRGGBB.
+inline constexpr QRgb kWhite = 0xFFFFFF;
+inline constexpr QRgb kBlack = 0x000000;
+inline constexpr QRgb kRed = 0xFF0000;
+inline constexpr QRgb kGrey = 0x808080;
+inline constexpr QRgb kBlue = 0x0000FF;
+
 // Answers the window's dialogs from queues; every error shown is recorded.
 class ScriptedDialogs : public Dialogs
 {
