@@ -214,8 +214,7 @@ Status SealDocument::compose()
             // The view follows the seal letter by letter; it is refreshed once here instead.
             // Nothing is drawn between the last letter and a failing row: only ring 1 can be
             // laid out without letters, and it comes first.
-            canvas.finishText();
-            m_stamp = image;
+            m_stamp = canvas.image();
             m_hasStamp = true;
             if (lettersDrawn > 0)
                 showStamp();
@@ -232,8 +231,7 @@ Status SealDocument::compose()
         canvas.textOut(value(IntField::SpinEdit24), value(IntField::SpinEdit25), text(TextField::Memo2));
     }
 
-    canvas.finishText();
-    m_stamp = image;
+    m_stamp = canvas.image();
     m_hasStamp = true;
     showStamp();
     return Status::ok();
@@ -246,13 +244,15 @@ Status SealDocument::applyLetter(int ring)
     const RingControls &rc = ringControls(ring);
     const LetterStyle style{m_settings.ringFont, m_settings.firstRingFont, isChecked(Switch::CheckBox16),
                             m_settings.stampColor};
-    Canvas canvas(m_stamp);
-    const QString &letter = m_selection[std::size_t(ring)].letter;
-    if (ring == 0)
-        DrawFirstRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
-    else
-        DrawRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
-    canvas.finishText();
+    {
+        // The canvas finishes its text when it goes, before the view takes its copy.
+        Canvas canvas(m_stamp);
+        const QString &letter = m_selection[std::size_t(ring)].letter;
+        if (ring == 0)
+            DrawFirstRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
+        else
+            DrawRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
+    }
     showStamp();
     return Status::ok();
 }
