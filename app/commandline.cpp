@@ -22,7 +22,8 @@ void print(std::FILE *stream, const QString &text)
 
 int fail(std::FILE *err, const Status &status)
 {
-    print(err, status.title().isEmpty() ? status.message() : status.title() + QStringLiteral(": ") + status.message());
+    print(err, status.title().isEmpty() ? status.message()
+                                        : status.title() + QStringLiteral(": ") + status.message());
     return 1;
 }
 
@@ -34,15 +35,18 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
     parser.setApplicationDescription(
         QStringLiteral("Composes a seal without a window: load a template, choose the colour, compose, "
                        "place an emblem, mirror, blur, then save the image and the template."));
-    parser.addPositionalArgument(QStringLiteral("render"), QStringLiteral("Compose a seal without a window."));
+    parser.addPositionalArgument(QStringLiteral("render"),
+                                 QStringLiteral("Compose a seal without a window."));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help."));
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Show the version."));
     const QCommandLineOption templateOption(QStringList{QStringLiteral("t"), QStringLiteral("template")},
-                                            QStringLiteral("Load the template FILE first."), QStringLiteral("FILE"));
+                                            QStringLiteral("Load the template FILE first."),
+                                            QStringLiteral("FILE"));
     const QCommandLineOption colourOption(QStringList{QStringLiteral("c"), QStringLiteral("colour")},
-                                          QStringLiteral("Seal colour as #RRGGBB."), QStringLiteral("COLOUR"));
+                                          QStringLiteral("Seal colour as #RRGGBB."),
+                                          QStringLiteral("COLOUR"));
     const QCommandLineOption emblemOption(QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
                                           QStringLiteral("Place the emblem BMP FILE at the emblem position."),
                                           QStringLiteral("FILE"));
@@ -51,16 +55,17 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
                                                   QStringLiteral("Mirror top to bottom."));
     const QCommandLineOption blurOption(QStringList{QStringLiteral("b"), QStringLiteral("blur")},
                                         QStringLiteral("Blur once with strength S."), QStringLiteral("S"));
-    const QCommandLineOption outputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                          QStringLiteral("Save the seal image to FILE (PNG when it ends in .png, "
-                                                         "BMP otherwise)."),
-                                          QStringLiteral("FILE"));
-    const QCommandLineOption saveTemplateOption(QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
-                                                QStringLiteral("Save the design as a template FILE."),
-                                                QStringLiteral("FILE"));
-    for (const QCommandLineOption &o : {helpOption, versionOption, templateOption, colourOption, emblemOption,
-                                        mirrorOption, mirrorVerticalOption, blurOption, outputOption,
-                                        saveTemplateOption})
+    const QCommandLineOption outputOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Save the seal image to FILE (PNG when it ends in .png, "
+                       "BMP otherwise)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption saveTemplateOption(
+        QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
+        QStringLiteral("Save the design as a template FILE."), QStringLiteral("FILE"));
+    for (const QCommandLineOption &o :
+         {helpOption, versionOption, templateOption, colourOption, emblemOption, mirrorOption,
+          mirrorVerticalOption, blurOption, outputOption, saveTemplateOption})
         parser.addOption(o);
 
     if (!parser.parse(arguments)) {
@@ -76,7 +81,8 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return 0;
     }
     if (parser.positionalArguments() != QStringList{QStringLiteral("render")}) {
-        print(err, QStringLiteral("Unexpected arguments: %1").arg(parser.positionalArguments().mid(1).join(u' ')));
+        print(err,
+              QStringLiteral("Unexpected arguments: %1").arg(parser.positionalArguments().mid(1).join(u' ')));
         return 2;
     }
 

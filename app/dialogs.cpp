@@ -83,6 +83,9 @@ void QtDialogs::showError(const QString &title, const QString &message)
     QMessageBox::critical(m_parent, title.isEmpty() ? QStringLiteral("Velmora") : title, message);
 }
 
-void QtDialogs::openUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+void QtDialogs::openUrl(const QString &url)
+{
+    QDesktopServices::openUrl(QUrl(url));
+}
 
 } // namespace velmora

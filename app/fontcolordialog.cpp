@@ -11,7 +11,8 @@
 namespace velmora {
 
 FontColorDialog::FontColorDialog(const FontSpec &current, QWidget *parent)
-    : QDialog(parent), m_fonts(new QFontDialog(this)), m_colorButton(new QPushButton(this)), m_color(current.color)
+    : QDialog(parent), m_fonts(new QFontDialog(this)), m_colorButton(new QPushButton(this)),
+      m_color(current.color)
 {
     setWindowTitle(QStringLiteral("Шрифт"));
     QFont font(current.face);

@@ -18,9 +18,15 @@ IntegerField::IntegerField(QWidget *parent) : QAbstractSpinBox(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &IntegerField::textEdited);
 }
 
-QString IntegerField::text() const { return lineEdit()->text(); }
+QString IntegerField::text() const
+{
+    return lineEdit()->text();
+}
 
-int IntegerField::value() const { return readIntText(text()); }
+int IntegerField::value() const
+{
+    return readIntText(text());
+}
 
 void IntegerField::showText(const QString &text)
 {
@@ -34,7 +40,8 @@ void IntegerField::showText(const QString &text)
 void IntegerField::stepBy(int steps)
 {
     const qint64 next = qint64(value()) + steps;
-    const qint64 clamped = std::clamp<qint64>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const qint64 clamped =
+        std::clamp<qint64>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     lineEdit()->setText(QString::number(clamped));
 }
 
@@ -52,6 +59,9 @@ QValidator::State IntegerField::validate(QString &input, int &pos) const
     return QValidator::Acceptable;
 }
 
-void IntegerField::fixup(QString &input) const { Q_UNUSED(input); }
+void IntegerField::fixup(QString &input) const
+{
+    Q_UNUSED(input);
+}
 
 } // namespace velmora

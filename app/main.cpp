@@ -48,8 +48,8 @@ int runWindow(int argc, char **argv)
 
     SealDocument document;
     QtDialogs dialogs;
-    const QString siteUrl =
-        resolveSiteUrl(parser.isSet(siteUrlOption) ? std::optional(parser.value(siteUrlOption)) : std::nullopt);
+    const QString siteUrl = resolveSiteUrl(
+        parser.isSet(siteUrlOption) ? std::optional(parser.value(siteUrlOption)) : std::nullopt);
     MainWindow window(document, dialogs, siteUrl);
     dialogs.setParentWidget(&window);
     window.show();

@@ -26,8 +26,14 @@ namespace velmora {
 namespace {
 
 // Memos hold CR LF line breaks, as the template stores them; the widget shows plain lines.
-QString memoForWidget(const QString &text) { return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
-QString memoFromWidget(const QString &text) { return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
+QString memoForWidget(const QString &text)
+{
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+QString memoFromWidget(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
 
 } // namespace
 
@@ -92,7 +98,8 @@ void MainWindow::bindControls()
         const auto f = IntField(i);
         IntegerField *field = c.ints[i];
         field->showText(m_doc.intText(f));
-        connect(field, &IntegerField::textEdited, this, [this, f](const QString &text) { m_doc.setIntText(f, text); });
+        connect(field, &IntegerField::textEdited, this,
+                [this, f](const QString &text) { m_doc.setIntText(f, text); });
     }
     for (std::size_t i = 0; i < kSwitchCount; ++i) {
         const auto s = Switch(i);
@@ -104,7 +111,8 @@ void MainWindow::bindControls()
         const TextField t = ringControls(ring).text;
         QLineEdit *edit = c.ringTexts[std::size_t(ring)];
         edit->setText(m_doc.text(t));
-        connect(edit, &QLineEdit::textChanged, this, [this, t](const QString &text) { m_doc.setText(t, text); });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, t](const QString &text) { m_doc.setText(t, text); });
         connect(c.clearButtons[std::size_t(ring)], &QPushButton::clicked, this,
                 [this, ring] { m_doc.clearLetterTable(ring); });
         QListView *list = c.lists[std::size_t(ring)];
@@ -164,7 +172,10 @@ void MainWindow::bindControls()
     updateApplyButtons();
 }
 
-void MainWindow::showIntField(IntField f) { m_controls.ints[std::size_t(f)]->showText(m_doc.intText(f)); }
+void MainWindow::showIntField(IntField f)
+{
+    m_controls.ints[std::size_t(f)]->showText(m_doc.intText(f));
+}
 
 void MainWindow::showSwitch(Switch s)
 {
@@ -235,9 +246,15 @@ void MainWindow::report(const Status &status)
         m_dialogs.showError(status.title(), status.message());
 }
 
-void MainWindow::showUpdateNotice() { m_notice->show(); }
+void MainWindow::showUpdateNotice()
+{
+    m_notice->show();
+}
 
-void MainWindow::compose() { report(m_doc.compose()); }
+void MainWindow::compose()
+{
+    report(m_doc.compose());
+}
 
 void MainWindow::chooseFont()
 {
@@ -272,11 +289,15 @@ void MainWindow::saveTemplate()
 
 void MainWindow::loadTemplate()
 {
-    if (const std::optional<QString> chosen = m_dialogs.openFile(Dialogs::FileKind::Template, templateFolder()))
+    if (const std::optional<QString> chosen =
+            m_dialogs.openFile(Dialogs::FileKind::Template, templateFolder()))
         loadTemplateFile(*chosen);
 }
 
-void MainWindow::loadTemplateFile(const QString &path) { report(m_doc.loadTemplate(path)); }
+void MainWindow::loadTemplateFile(const QString &path)
+{
+    report(m_doc.loadTemplate(path));
+}
 
 void MainWindow::loadEmblem()
 {

@@ -5,7 +5,10 @@
 
 namespace velmora {
 
-SealView::SealView(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
+SealView::SealView(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
 
 void SealView::showImage(const QImage &image, QSize size)
 {

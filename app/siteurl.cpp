@@ -1,7 +1,6 @@
 #include "app/siteurl.h"
 
-namespace velmora
-{
+namespace velmora {
 
 QString resolveSiteUrl(const std::optional<QString> &commandLine, const std::optional<QString> &environment)
 {

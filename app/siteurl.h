@@ -4,8 +4,7 @@
 
 #include <optional>
 
-namespace velmora
-{
+namespace velmora {
 
 // The maker's site: the link label opens it and the update check asks it. A reserved
 // example host, so that a build nobody configured asks no real server.

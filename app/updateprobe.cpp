@@ -6,11 +6,9 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace velmora
-{
+namespace velmora {
 
-namespace
-{
+namespace {
 
 std::optional<int> statusOf(const QNetworkReply *reply)
 {

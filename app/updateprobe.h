@@ -11,8 +11,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
-namespace velmora
-{
+namespace velmora {
 
 // The delays of the check. Only tests change them, so that they need not wait half a minute.
 struct UpdateProbeTiming {

@@ -43,7 +43,10 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
     return b;
 }
 
-QLabel *label(QWidget *parent, const QString &text) { return new QLabel(text, parent); }
+QLabel *label(QWidget *parent, const QString &text)
+{
+    return new QLabel(text, parent);
+}
 
 void addCircleRow(QWidget *page, QGridLayout *grid, WindowControls &c, int circle)
 {
@@ -135,8 +138,10 @@ QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &c)
         IntField x, y, size;
     };
     const Group groups[] = {
-        {TextField::Memo1, Switch::CheckBox9, IntField::SpinEdit21, IntField::SpinEdit1, IntField::SpinEdit22},
-        {TextField::Memo2, Switch::CheckBox10, IntField::SpinEdit24, IntField::SpinEdit25, IntField::SpinEdit23},
+        {TextField::Memo1, Switch::CheckBox9, IntField::SpinEdit21, IntField::SpinEdit1,
+         IntField::SpinEdit22},
+        {TextField::Memo2, Switch::CheckBox10, IntField::SpinEdit24, IntField::SpinEdit25,
+         IntField::SpinEdit23},
     };
     for (int i = 0; i < 2; ++i) {
         const Group &g = groups[i];

@@ -58,7 +58,8 @@ void qpainterBaseline(benchmark::State &state)
     for (int ring = 0; ring < kRingCount; ++ring) {
         const LetterTable &t = doc.letterTable(ring);
         for (qsizetype i = 0; i + 3 < t.size(); i += 5)
-            letters.push_back({t.at(i), *strToInt(t.at(i + 1)), *strToInt(t.at(i + 2)), *strToInt(t.at(i + 3)), ring == 0});
+            letters.push_back(
+                {t.at(i), *strToInt(t.at(i + 1)), *strToInt(t.at(i + 2)), *strToInt(t.at(i + 3)), ring == 0});
     }
     const QFont ringFont = makeFont(doc.ringFont().face, doc.ringFont().pointSize);
     const QFont firstFont = makeFont(doc.firstRingFont().face, doc.firstRingFont().pointSize);
@@ -69,8 +70,10 @@ void qpainterBaseline(benchmark::State &state)
     const int firstAscent = QFontMetrics(firstFont, &probe).ascent();
     const int ascent1 = QFontMetrics(centre1, &probe).ascent();
     const int ascent2 = QFontMetrics(centre2, &probe).ascent();
-    const QString memo1 = QString(doc.text(TextField::Memo1)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    const QString memo2 = QString(doc.text(TextField::Memo2)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const QString memo1 =
+        QString(doc.text(TextField::Memo1)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const QString memo2 =
+        QString(doc.text(TextField::Memo2)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     const int boxes[5][2] = {{10, 490}, {30, 470}, {50, 450}, {70, 430}, {90, 410}};
 
     for (auto _ : state) {
@@ -79,7 +82,8 @@ void qpainterBaseline(benchmark::State &state)
         QPainter p(&image);
         for (int k = 0; k < 5; ++k) {
             p.setPen(QPen(Qt::black, k == 0 ? 3 : 1));
-            p.drawEllipse(QRect(boxes[k][0], boxes[k][0], boxes[k][1] - boxes[k][0] - 1, boxes[k][1] - boxes[k][0] - 1));
+            p.drawEllipse(QRect(boxes[k][0], boxes[k][0], boxes[k][1] - boxes[k][0] - 1,
+                                boxes[k][1] - boxes[k][0] - 1));
         }
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(0, 0, kStampSize - 1, kStampSize - 1);
@@ -98,7 +102,7 @@ void qpainterBaseline(benchmark::State &state)
         p.setFont(centre2);
         p.drawText(doc.value(IntField::SpinEdit24), doc.value(IntField::SpinEdit25) + ascent2, memo2);
         p.end();
-        QImage view = image;  // the view's copy, as the composition hands over
+        QImage view = image; // the view's copy, as the composition hands over
         benchmark::DoNotOptimize(view.constBits());
     }
 }

@@ -11,8 +11,7 @@
 
 using namespace velmora;
 
-namespace
-{
+namespace {
 
 const QImage &composedSeal()
 {
@@ -92,4 +91,7 @@ BENCHMARK(BM_BlurSeal)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAg
 BENCHMARK(BM_PlainNeighbourPass)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MirrorSeal)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv) { return velmora::bench::runBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    return velmora::bench::runBenchmarks(argc, argv);
+}

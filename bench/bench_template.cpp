@@ -11,8 +11,7 @@
 
 using namespace velmora;
 
-namespace
-{
+namespace {
 
 QByteArray defaultTemplate()
 {
@@ -77,4 +76,7 @@ BENCHMARK(BM_DefaultTemplate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Template20000Letters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write20000Letters)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) { return velmora::bench::runBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    return velmora::bench::runBenchmarks(argc, argv);
+}

@@ -5,11 +5,9 @@
 
 #include <cstdint>
 
-namespace velmora
-{
+namespace velmora {
 
-namespace
-{
+namespace {
 
 constexpr qint64 kFileHeaderSize = 14;
 

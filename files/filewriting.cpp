@@ -6,8 +6,7 @@
 
 #include <cerrno>
 
-namespace velmora
-{
+namespace velmora {
 
 Status writeFileAtomically(const QString &path, const QByteArray &bytes)
 {

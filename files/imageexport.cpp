@@ -42,9 +42,9 @@ QByteArray encodeBmp24(const QImage &source)
     put32(out, quint32(h));
     put16(out, 1);
     put16(out, 24);
-    put32(out, 0);  // BI_RGB
+    put32(out, 0); // BI_RGB
     put32(out, pixelBytes);
-    put32(out, 3780);  // 96 dpi
+    put32(out, 3780); // 96 dpi
     put32(out, 3780);
     put32(out, 0);
     put32(out, 0);

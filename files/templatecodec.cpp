@@ -6,11 +6,9 @@
 
 #include <limits>
 
-namespace velmora
-{
+namespace velmora {
 
-namespace
-{
+namespace {
 
 using S = TemplateSlot;
 using I = IntField;
@@ -146,8 +144,7 @@ void appendNumber(QByteArray &out, qint64 value)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // The text before the first NUL, which ends a template.
 QByteArrayView beforeNul(const QByteArray &bytes)

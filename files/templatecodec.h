@@ -8,8 +8,7 @@
 
 #include <array>
 
-namespace velmora
-{
+namespace velmora {
 
 // One seal design as a template holds it.
 struct TemplateData {

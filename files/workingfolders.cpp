@@ -15,8 +15,17 @@ QString ProgramDir()
     return dir;
 }
 
-QString stampFolder() { return ProgramDir() + QStringLiteral("stamp/"); }
-QString templateFolder() { return ProgramDir() + QStringLiteral("shablon/"); }
-QString emblemFolder() { return ProgramDir() + QStringLiteral("gerb/"); }
+QString stampFolder()
+{
+    return ProgramDir() + QStringLiteral("stamp/");
+}
+QString templateFolder()
+{
+    return ProgramDir() + QStringLiteral("shablon/");
+}
+QString emblemFolder()
+{
+    return ProgramDir() + QStringLiteral("gerb/");
+}
 
 } // namespace velmora

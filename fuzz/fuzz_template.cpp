@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 bool holdsMarker(const velmora::TemplateData &d)
 {

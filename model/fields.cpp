@@ -12,17 +12,15 @@ struct IntInfo {
 };
 
 constexpr std::array<IntInfo, kIntFieldCount> kInts = {{
-    {"SpinEdit1", 200},   {"SpinEdit2", 470},  {"SpinEdit3", 450},  {"SpinEdit4", 490},
-    {"SpinEdit5", 3},     {"SpinEdit6", 1},    {"SpinEdit7", 1},    {"SpinEdit8", 1},
-    {"SpinEdit9", 430},   {"SpinEdit10", 1},   {"SpinEdit11", -16}, {"SpinEdit12", -57},
-    {"SpinEdit13", 410},  {"SpinEdit14", 0},   {"SpinEdit15", 360}, {"SpinEdit16", 0},
-    {"SpinEdit17", 360},  {"SpinEdit18", -36}, {"SpinEdit19", 0},   {"SpinEdit20", 360},
-    {"SpinEdit21", 110},  {"SpinEdit22", 18},  {"SpinEdit23", 13},  {"SpinEdit24", 100},
-    {"SpinEdit25", 240},  {"SpinEdit26", 0},   {"SpinEdit27", 0},   {"SpinEdit28", 0},
-    {"SpinEdit29", 0},    {"SpinEdit30", 0},   {"SpinEdit31", 0},   {"SpinEdit32", 0},
-    {"SpinEdit33", 0},    {"SpinEdit34", 0},   {"SpinEdit35", 20},  {"SpinEdit37", 200},
-    {"SpinEdit38", 200},  {"SpinEdit43", -105}, {"SpinEdit44", 30}, {"SpinEdit45", 160},
-    {"SpinEdit46", 0},    {"SpinEdit47", 0},   {"SpinEdit48", 0},
+    {"SpinEdit1", 200},  {"SpinEdit2", 470},  {"SpinEdit3", 450},   {"SpinEdit4", 490},  {"SpinEdit5", 3},
+    {"SpinEdit6", 1},    {"SpinEdit7", 1},    {"SpinEdit8", 1},     {"SpinEdit9", 430},  {"SpinEdit10", 1},
+    {"SpinEdit11", -16}, {"SpinEdit12", -57}, {"SpinEdit13", 410},  {"SpinEdit14", 0},   {"SpinEdit15", 360},
+    {"SpinEdit16", 0},   {"SpinEdit17", 360}, {"SpinEdit18", -36},  {"SpinEdit19", 0},   {"SpinEdit20", 360},
+    {"SpinEdit21", 110}, {"SpinEdit22", 18},  {"SpinEdit23", 13},   {"SpinEdit24", 100}, {"SpinEdit25", 240},
+    {"SpinEdit26", 0},   {"SpinEdit27", 0},   {"SpinEdit28", 0},    {"SpinEdit29", 0},   {"SpinEdit30", 0},
+    {"SpinEdit31", 0},   {"SpinEdit32", 0},   {"SpinEdit33", 0},    {"SpinEdit34", 0},   {"SpinEdit35", 20},
+    {"SpinEdit37", 200}, {"SpinEdit38", 200}, {"SpinEdit43", -105}, {"SpinEdit44", 30},  {"SpinEdit45", 160},
+    {"SpinEdit46", 0},   {"SpinEdit47", 0},   {"SpinEdit48", 0},
 }};
 
 struct SwitchInfo {
@@ -31,24 +29,34 @@ struct SwitchInfo {
 };
 
 constexpr std::array<SwitchInfo, kSwitchCount> kSwitches = {{
-    {"CheckBox1", true}, {"CheckBox2", true}, {"CheckBox3", true}, {"CheckBox4", true},
-    {"CheckBox5", true}, {"CheckBox6", true}, {"CheckBox7", true}, {"CheckBox8", true},
-    {"CheckBox9", true}, {"CheckBox10", true}, {"CheckBox12", false}, {"CheckBox13", false},
-    {"CheckBox15", true}, {"CheckBox16", false},
+    {"CheckBox1", true},
+    {"CheckBox2", true},
+    {"CheckBox3", true},
+    {"CheckBox4", true},
+    {"CheckBox5", true},
+    {"CheckBox6", true},
+    {"CheckBox7", true},
+    {"CheckBox8", true},
+    {"CheckBox9", true},
+    {"CheckBox10", true},
+    {"CheckBox12", false},
+    {"CheckBox13", false},
+    {"CheckBox15", true},
+    {"CheckBox16", false},
 }};
 
 constexpr std::array<const char *, kTextFieldCount> kTextNames = {"Edit1", "Edit2", "Edit3",
-                                                                   "Edit4", "Memo1", "Memo2"};
+                                                                  "Edit4", "Memo1", "Memo2"};
 
 const std::array<RingControls, kRingCount> kRings = {{
-    {TextField::Edit1, Switch::CheckBox4, IntField::SpinEdit11, IntField::SpinEdit14,
-     IntField::SpinEdit15, IntField::SpinEdit26, IntField::SpinEdit27, IntField::SpinEdit28},
-    {TextField::Edit2, Switch::CheckBox5, IntField::SpinEdit12, IntField::SpinEdit16,
-     IntField::SpinEdit17, IntField::SpinEdit29, IntField::SpinEdit30, IntField::SpinEdit31},
-    {TextField::Edit3, Switch::CheckBox8, IntField::SpinEdit18, IntField::SpinEdit19,
-     IntField::SpinEdit20, IntField::SpinEdit32, IntField::SpinEdit33, IntField::SpinEdit34},
-    {TextField::Edit4, Switch::CheckBox15, IntField::SpinEdit43, IntField::SpinEdit44,
-     IntField::SpinEdit45, IntField::SpinEdit46, IntField::SpinEdit47, IntField::SpinEdit48},
+    {TextField::Edit1, Switch::CheckBox4, IntField::SpinEdit11, IntField::SpinEdit14, IntField::SpinEdit15,
+     IntField::SpinEdit26, IntField::SpinEdit27, IntField::SpinEdit28},
+    {TextField::Edit2, Switch::CheckBox5, IntField::SpinEdit12, IntField::SpinEdit16, IntField::SpinEdit17,
+     IntField::SpinEdit29, IntField::SpinEdit30, IntField::SpinEdit31},
+    {TextField::Edit3, Switch::CheckBox8, IntField::SpinEdit18, IntField::SpinEdit19, IntField::SpinEdit20,
+     IntField::SpinEdit32, IntField::SpinEdit33, IntField::SpinEdit34},
+    {TextField::Edit4, Switch::CheckBox15, IntField::SpinEdit43, IntField::SpinEdit44, IntField::SpinEdit45,
+     IntField::SpinEdit46, IntField::SpinEdit47, IntField::SpinEdit48},
 }};
 
 const std::array<CircleControls, kCircleCount> kCircles = {{
@@ -61,12 +69,27 @@ const std::array<CircleControls, kCircleCount> kCircles = {{
 
 } // namespace
 
-QString fieldName(IntField f) { return QString::fromLatin1(kInts[std::size_t(f)].name); }
-QString fieldName(Switch s) { return QString::fromLatin1(kSwitches[std::size_t(s)].name); }
-QString fieldName(TextField t) { return QString::fromLatin1(kTextNames[std::size_t(t)]); }
+QString fieldName(IntField f)
+{
+    return QString::fromLatin1(kInts[std::size_t(f)].name);
+}
+QString fieldName(Switch s)
+{
+    return QString::fromLatin1(kSwitches[std::size_t(s)].name);
+}
+QString fieldName(TextField t)
+{
+    return QString::fromLatin1(kTextNames[std::size_t(t)]);
+}
 
-int defaultValue(IntField f) { return kInts[std::size_t(f)].value; }
-bool defaultValue(Switch s) { return kSwitches[std::size_t(s)].value; }
+int defaultValue(IntField f)
+{
+    return kInts[std::size_t(f)].value;
+}
+bool defaultValue(Switch s)
+{
+    return kSwitches[std::size_t(s)].value;
+}
 
 QString defaultText(TextField t)
 {
@@ -106,7 +129,13 @@ int readIntText(const QString &text)
     return ok ? value : 0;
 }
 
-const RingControls &ringControls(int ring) { return kRings.at(std::size_t(ring)); }
-const CircleControls &circleControls(int circle) { return kCircles.at(std::size_t(circle)); }
+const RingControls &ringControls(int ring)
+{
+    return kRings.at(std::size_t(ring));
+}
+const CircleControls &circleControls(int circle)
+{
+    return kCircles.at(std::size_t(circle));
+}
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 namespace velmora {
 
 // Every integer field of the window, by its designer name.
+// clang-format off
 enum class IntField {
     SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4, SpinEdit5, SpinEdit6, SpinEdit7, SpinEdit8,
     SpinEdit9, SpinEdit10, SpinEdit11, SpinEdit12, SpinEdit13, SpinEdit14, SpinEdit15,
@@ -16,11 +17,24 @@ enum class IntField {
     SpinEdit38, SpinEdit43, SpinEdit44, SpinEdit45, SpinEdit46, SpinEdit47, SpinEdit48,
     Count
 };
+// clang-format on
 
 // Every check box that holds a setting or drives an effect.
 enum class Switch {
-    CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8,
-    CheckBox9, CheckBox10, CheckBox12, CheckBox13, CheckBox15, CheckBox16,
+    CheckBox1,
+    CheckBox2,
+    CheckBox3,
+    CheckBox4,
+    CheckBox5,
+    CheckBox6,
+    CheckBox7,
+    CheckBox8,
+    CheckBox9,
+    CheckBox10,
+    CheckBox12,
+    CheckBox13,
+    CheckBox15,
+    CheckBox16,
     Count
 };
 

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-namespace velmora
-{
+namespace velmora {
 
 std::optional<int> strToInt(const QString &text)
 {

@@ -20,7 +20,10 @@ namespace {
 constexpr int kMargin = 10;
 
 // The field value one below another, wrapping as 32-bit arithmetic does.
-int oneBelow(int value) { return int(quint32(value) - 1u); }
+int oneBelow(int value)
+{
+    return int(quint32(value) - 1u);
+}
 
 } // namespace
 
@@ -192,7 +195,8 @@ Status SealDocument::compose()
         }
     }
 
-    const LetterStyle style{m_settings.ringFont, m_settings.firstRingFont, isChecked(Switch::CheckBox16), color};
+    const LetterStyle style{m_settings.ringFont, m_settings.firstRingFont, isChecked(Switch::CheckBox16),
+                            color};
     int lettersDrawn = 0;
     for (int ring = 0; ring < kRingCount; ++ring) {
         const RingControls &rc = ringControls(ring);
@@ -309,7 +313,8 @@ Status SealDocument::blur()
 Status SealDocument::exportView(const QString &path) const
 {
     if (!m_viewHasImage || m_view.isNull())
-        return Status::error(QStringLiteral("There is no seal image to save yet: press \"создать печать\" first."));
+        return Status::error(
+            QStringLiteral("There is no seal image to save yet: press \"создать печать\" first."));
     return exportImage(m_view, path);
 }
 

@@ -72,12 +72,12 @@ public:
     const QImage &emblemBitmap() const { return m_emblem; }
 
     // The operations of the buttons.
-    Status compose();                        // "создать печать"
-    Status applyLetter(int ring);            // "применить", rings 0 to 2
-    Status loadEmblem(const std::optional<QString> &path);  // "загрузить герб"; nullopt: cancelled
-    Status blur();                           // "Размыть"
-    Status exportView(const QString &path) const;      // the view's image, as named
-    Status saveTemplate(const QString &path) const;    // the design, as named
+    Status compose();                                      // "создать печать"
+    Status applyLetter(int ring);                          // "применить", rings 0 to 2
+    Status loadEmblem(const std::optional<QString> &path); // "загрузить герб"; nullopt: cancelled
+    Status blur();                                         // "Размыть"
+    Status exportView(const QString &path) const;          // the view's image, as named
+    Status saveTemplate(const QString &path) const;        // the design, as named
     Status loadTemplate(const QString &path);
     void applyTemplate(const TemplateData &data);
 

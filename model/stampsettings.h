@@ -37,11 +37,11 @@ inline constexpr char kRecordSeparator[] = "**----**";
 
 // Every value of a seal design that the user can set, as the window shows it.
 struct StampSettings {
-    std::array<QString, kIntFieldCount> intTexts;  // shown texts of the integer fields
+    std::array<QString, kIntFieldCount> intTexts; // shown texts of the integer fields
     std::array<bool, kSwitchCount> switches{};
-    std::array<QString, kTextFieldCount> texts;    // memos hold CR LF line breaks
-    ColorRef chosenColor = 0;                      // the colour dialog's colour
-    ColorRef stampColor = 0;                       // the colour the seal is drawn in
+    std::array<QString, kTextFieldCount> texts; // memos hold CR LF line breaks
+    ColorRef chosenColor = 0;                   // the colour dialog's colour
+    ColorRef stampColor = 0;                    // the colour the seal is drawn in
     FontSpec ringFont{QStringLiteral("Tahoma"), 8, 0};
     FontSpec firstRingFont{QStringLiteral("Tahoma"), 8, 0x00FF0000};
 

@@ -14,7 +14,10 @@ namespace {
 // Glyphs taller than this can never show more of the 500 x 500 seal, only cost time.
 constexpr int kMaxPixelSize = 2000;
 
-QRgb opaque(ColorRef c) { return toQColor(c).rgb(); }
+QRgb opaque(ColorRef c)
+{
+    return toQColor(c).rgb();
+}
 
 // Fills the pixels of one row whose index lies strictly between lo and hi.
 void fillSpan(QRgb *line, int width, double lo, double hi, QRgb color)
@@ -47,7 +50,10 @@ QFont makeFont(const QString &face, int points)
 
 Canvas::Canvas(QImage &image) : m_image(image) {}
 
-Canvas::~Canvas() { finishText(); }
+Canvas::~Canvas()
+{
+    finishText();
+}
 
 void Canvas::finishText() const
 {

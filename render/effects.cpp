@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <utility>
 
-namespace velmora
-{
+namespace velmora {
 
-namespace
-{
+namespace {
 
 // Both effects work on 32-bit rows (blue, green, red, unused); other formats are converted
 // first, keeping every colour.

@@ -4,8 +4,7 @@
 
 #include <QImage>
 
-namespace velmora
-{
+namespace velmora {
 
 // Flips the image in place: left to right, or top to bottom when leftRight is false.
 void MirrorBitmap(QImage &image, bool leftRight);

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace velmora
-{
+namespace velmora {
 
-namespace
-{
+namespace {
 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
 constexpr QRgb kOpaque = 0xFF000000;

@@ -76,7 +76,8 @@ void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &tex
     TextOutRotated(canvas, text, x, y, angle);
 }
 
-void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle)
+void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y,
+                         int angle)
 {
     canvas.setFontFace(style.firstRingFont.face);
     canvas.setFontSize(style.firstRingFont.pointSize);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/status.h"
 #include "model/stampsettings.h"
+#include "model/status.h"
 #include "render/canvas.h"
 
 namespace velmora {
@@ -10,7 +10,7 @@ namespace velmora {
 struct LetterStyle {
     FontSpec ringFont;
     FontSpec firstRingFont;
-    bool textOnField = false;  // ring 1 in its own font colour
+    bool textOnField = false; // ring 1 in its own font colour
     ColorRef stampColor = 0;
 };
 
@@ -37,6 +37,7 @@ void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &tex
 
 // One letter of ring 1 as the composition draws it: the first-ring font's face and size, and
 // its colour when the text-on-field option is on.
-void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle);
+void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y,
+                         int angle);
 
 } // namespace velmora

@@ -89,8 +89,8 @@ LetterTable LayoutRing(Canvas &canvas, const RingLayoutInput &ring, const FontSp
         const qint64 halfW = extent.width() / 2, halfH = extent.height() / 2;
         p.x += p.x < circle.cx ? -halfW : halfW;
         p.y += p.y < circle.cy ? -halfH : halfH;
-        table << QString(s.at(i)) << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y)) << angleRow
-              << separator;
+        table << QString(s.at(i)) << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y))
+              << angleRow << separator;
     }
 
     canvas.setFontFace(keptFace);

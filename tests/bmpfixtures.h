@@ -7,8 +7,7 @@
 #include <QRgb>
 #include <QtEndian>
 
-namespace velmora::test
-{
+namespace velmora::test {
 
 struct BmpLayout {
     int headerSize = 40; // 12, 40, 108 or 124

@@ -7,9 +7,7 @@
 using namespace velmora;
 using namespace velmora::test;
 
-namespace
-{
-
+namespace {
 
 // The 3 x 2 emblem: white, black, red over white, grey, white.
 QByteArray threeByTwo()
@@ -160,7 +158,8 @@ private slots:
         QTest::newRow("two planes") << variant([](BmpLayout &s) { s.planes = 2; }) << notValid;
         QTest::newRow("7 bits a pixel") << variant([](BmpLayout &s) { s.bitCount = 7; }) << notValid;
         QTest::newRow("run-length data") << variant([](BmpLayout &s) { s.compression = 1; }) << notValid;
-        QTest::newRow("bit fields at 24 bits") << variant([](BmpLayout &s) { s.compression = 3; }) << notValid;
+        QTest::newRow("bit fields at 24 bits")
+            << variant([](BmpLayout &s) { s.compression = 3; }) << notValid;
         QTest::newRow("unknown compression")
             << variant([](BmpLayout &s) { s.compression = 0xFFFFFFFF; }) << notValid;
         QTest::newRow("unknown header size") << variant([](BmpLayout &s) { s.headerSize = 20; }) << notValid;

@@ -12,29 +12,29 @@ class TestCircleRule : public QObject
 private slots:
     void rule_data()
     {
-        QTest::addColumn<int>("field");     // the field typed into
+        QTest::addColumn<int>("field"); // the field typed into
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QList<int>>("sizes");  // circles 1 to 5 afterwards
-        QTest::newRow("circle 2 equal to circle 1") << int(IntField::SpinEdit2) << "490"
-                                                   << QList<int>{490, 489, 450, 430, 410};
-        QTest::newRow("circle 2 above circle 1") << int(IntField::SpinEdit2) << "600"
-                                                << QList<int>{490, 489, 450, 430, 410};
-        QTest::newRow("circle 2 below stays") << int(IntField::SpinEdit2) << "480"
-                                             << QList<int>{490, 480, 450, 430, 410};
-        QTest::newRow("circle 3 against circle 2") << int(IntField::SpinEdit3) << "470"
-                                                  << QList<int>{490, 470, 469, 430, 410};
-        QTest::newRow("circle 4 against circle 3") << int(IntField::SpinEdit9) << "999"
-                                                  << QList<int>{490, 470, 450, 449, 410};
-        QTest::newRow("lowering circle 1 passes nothing on") << int(IntField::SpinEdit4) << "400"
-                                                            << QList<int>{400, 470, 450, 430, 410};
-        QTest::newRow("lowering circle 2 passes nothing on") << int(IntField::SpinEdit2) << "100"
-                                                            << QList<int>{490, 100, 450, 430, 410};
-        QTest::newRow("circle 5 has no rule") << int(IntField::SpinEdit13) << "500"
-                                             << QList<int>{490, 470, 450, 430, 500};
-        QTest::newRow("cleared field reads 0") << int(IntField::SpinEdit2) << ""
-                                              << QList<int>{490, 0, 450, 430, 410};
-        QTest::newRow("lone minus reads 0") << int(IntField::SpinEdit3) << "-"
-                                           << QList<int>{490, 470, 0, 430, 410};
+        QTest::addColumn<QList<int>>("sizes"); // circles 1 to 5 afterwards
+        QTest::newRow("circle 2 equal to circle 1")
+            << int(IntField::SpinEdit2) << "490" << QList<int>{490, 489, 450, 430, 410};
+        QTest::newRow("circle 2 above circle 1")
+            << int(IntField::SpinEdit2) << "600" << QList<int>{490, 489, 450, 430, 410};
+        QTest::newRow("circle 2 below stays")
+            << int(IntField::SpinEdit2) << "480" << QList<int>{490, 480, 450, 430, 410};
+        QTest::newRow("circle 3 against circle 2")
+            << int(IntField::SpinEdit3) << "470" << QList<int>{490, 470, 469, 430, 410};
+        QTest::newRow("circle 4 against circle 3")
+            << int(IntField::SpinEdit9) << "999" << QList<int>{490, 470, 450, 449, 410};
+        QTest::newRow("lowering circle 1 passes nothing on")
+            << int(IntField::SpinEdit4) << "400" << QList<int>{400, 470, 450, 430, 410};
+        QTest::newRow("lowering circle 2 passes nothing on")
+            << int(IntField::SpinEdit2) << "100" << QList<int>{490, 100, 450, 430, 410};
+        QTest::newRow("circle 5 has no rule")
+            << int(IntField::SpinEdit13) << "500" << QList<int>{490, 470, 450, 430, 500};
+        QTest::newRow("cleared field reads 0")
+            << int(IntField::SpinEdit2) << "" << QList<int>{490, 0, 450, 430, 410};
+        QTest::newRow("lone minus reads 0")
+            << int(IntField::SpinEdit3) << "-" << QList<int>{490, 470, 0, 430, 410};
     }
     void rule()
     {

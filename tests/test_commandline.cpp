@@ -23,7 +23,8 @@ private slots:
         QTest::newRow("bad colour") << QStringList{"render", "-c", "red"} << 2 << "#RRGGBB";
         QTest::newRow("short colour") << QStringList{"render", "-c", "#FFF"} << 2 << "#RRGGBB";
         QTest::newRow("bad blur") << QStringList{"render", "-b", "strong"} << 2 << "whole number";
-        QTest::newRow("blur beyond 32 bits") << QStringList{"render", "-b", "9999999999"} << 2 << "whole number";
+        QTest::newRow("blur beyond 32 bits")
+            << QStringList{"render", "-b", "9999999999"} << 2 << "whole number";
         QTest::newRow("stray argument") << QStringList{"render", "extra"} << 2 << "extra";
         QTest::newRow("nothing to save") << QStringList{"render"} << 0 << "";
     }
@@ -66,11 +67,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("red.png"));
         QCOMPARE(runProgram({QStringLiteral("render"), QStringLiteral("--colour"), QStringLiteral("#FF0000"),
-                          QStringLiteral("-o"), path})
+                             QStringLiteral("-o"), path})
                      .exitCode,
                  0);
         const QImage image(path);
-        QCOMPARE(velmora::test::rgbAt(image, 10, 249), QRgb(0xFF0000));  // circle 1
+        QCOMPARE(velmora::test::rgbAt(image, 10, 249), QRgb(0xFF0000)); // circle 1
     }
 
     void failedWriteIsReported()
@@ -79,7 +80,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("missing/seal.bmp"));
         const ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("-o"), path});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("Cannot create file \"%1\".").arg(path)), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Cannot create file \"%1\".").arg(path)),
+                 qPrintable(run.err));
         QVERIFY(!QFile::exists(path));
     }
 };

@@ -10,7 +10,6 @@ using velmora::test::rgbAt;
 
 namespace {
 
-
 // Only the circles: rings and centre texts switched off.
 void circlesOnly(SealDocument &doc)
 {
@@ -52,14 +51,14 @@ private slots:
         QCOMPARE(seal.size(), QSize(500, 500));
         // Circle 1 is three pixels wide around its box edge; the others one pixel, on the
         // first and last pixel of their boxes (right and bottom edges excluded).
-        const QStringList expected = {"9-11", "30-30", "50-50", "70-70", "90-90",
+        const QStringList expected = {"9-11",    "30-30",   "50-50",   "70-70",   "90-90",
                                       "409-409", "429-429", "449-449", "469-469", "488-490"};
         QCOMPARE(inkRuns(seal, 249), expected);
         QCOMPARE(inkRuns(seal, 250), expected);
         QImage turned = seal.transformed(QTransform().rotate(90));
         QCOMPARE(inkRuns(turned.mirrored(true, false), 249), expected);
         QCOMPARE(rgbAt(seal, 30, 249), kBlack);
-        QCOMPARE(rgbAt(seal, 0, 0), kWhite);  // no layout ran, so no frame
+        QCOMPARE(rgbAt(seal, 0, 0), kWhite); // no layout ran, so no frame
     }
 
     void penWidthRules_data()
@@ -68,10 +67,14 @@ private slots:
         QTest::addColumn<int>("width2");
         QTest::addColumn<QString>("leftRun1");
         QTest::addColumn<QString>("leftRun2");
-        QTest::newRow("zero draws one pixel") << 0 << 0 << "10-10" << "30-30";
-        QTest::newRow("negative first is one") << -5 << 1 << "10-10" << "30-30";
-        QTest::newRow("negative keeps previous") << 5 << -1 << "8-12" << "28-32";
-        QTest::newRow("wide pens") << 4 << 2 << "9-12" << "30-31";
+        QTest::newRow("zero draws one pixel") << 0 << 0 << "10-10"
+                                              << "30-30";
+        QTest::newRow("negative first is one") << -5 << 1 << "10-10"
+                                               << "30-30";
+        QTest::newRow("negative keeps previous") << 5 << -1 << "8-12"
+                                                 << "28-32";
+        QTest::newRow("wide pens") << 4 << 2 << "9-12"
+                                   << "30-31";
     }
     void penWidthRules()
     {
@@ -108,12 +111,12 @@ private slots:
         SealDocument doc;
         circlesOnly(doc);
         doc.setValue(IntField::SpinEdit4, 450);
-        QCOMPARE(doc.value(IntField::SpinEdit2), 470);  // lowering circle 1 passes nothing on
+        QCOMPARE(doc.value(IntField::SpinEdit2), 470); // lowering circle 1 passes nothing on
         QVERIFY(doc.compose());
         const QImage &seal = doc.stampBitmap();
         // Circle 1: box (10,10)-(450,450), centre 229.5; circle 2: (-10,-10)-(470,470).
         const QStringList runs = inkRuns(seal, 229);
-        QCOMPARE(runs.first(), QStringLiteral("9-11"));  // circle 2's left edge at -10 is cut off
+        QCOMPARE(runs.first(), QStringLiteral("9-11")); // circle 2's left edge at -10 is cut off
         QVERIFY(rgbAt(seal, 0, 0) != kWhite || inkRuns(seal, 0).size() == 2);
         QVERIFY(runs.contains(QStringLiteral("448-450")));
         QVERIFY(runs.contains(QStringLiteral("469-469")));
@@ -124,7 +127,7 @@ private slots:
         SealDocument doc;
         circlesOnly(doc);
         QVERIFY(doc.compose());
-        doc.setChosenColor(0x000000FF);  // red
+        doc.setChosenColor(0x000000FF); // red
         QCOMPARE(rgbAt(doc.viewImage(), 30, 249), kBlack);
         QCOMPARE(doc.stampColor(), ColorRef(0));
         QVERIFY(doc.compose());
@@ -189,7 +192,8 @@ private slots:
             doc.compose();
             doc.compose();
             // A guard against a hang, not a speed measurement.
-            QVERIFY2(clock.elapsed() < 5000, qPrintable(fieldName(IntField(std::min(i, kIntFieldCount - 1)))));
+            QVERIFY2(clock.elapsed() < 5000,
+                     qPrintable(fieldName(IntField(std::min(i, kIntFieldCount - 1)))));
             QCOMPARE(doc.stampBitmap().size(), QSize(500, 500));
         }
     }

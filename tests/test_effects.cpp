@@ -10,8 +10,7 @@
 using namespace velmora;
 using velmora::test::differingPixels;
 
-namespace
-{
+namespace {
 
 // An image from rows of grey values, "0 255 0/1 2 3".
 QImage greyImage(const QString &rows)

@@ -14,8 +14,7 @@
 using namespace velmora;
 using namespace velmora::test;
 
-namespace
-{
+namespace {
 
 constexpr ColorRef kBlueRef = 0x00FF0000; // 0x00BBGGRR
 

@@ -18,8 +18,7 @@
 
 using namespace velmora;
 
-namespace
-{
+namespace {
 
 QString fixturePath(const QString &name)
 {
@@ -211,8 +210,8 @@ private slots:
         // Every ring of this design has its letters already, so the composition lays nothing
         // out and the design comes back byte for byte.
         ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
-                              fixturePath(QStringLiteral("adjusted.txt")), QStringLiteral("--save-template"),
-                              saved});
+                                     fixturePath(QStringLiteral("adjusted.txt")),
+                                     QStringLiteral("--save-template"), saved});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(readAll(saved), readAll(fixturePath(QStringLiteral("adjusted.txt"))));
 

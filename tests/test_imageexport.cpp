@@ -13,8 +13,7 @@
 
 using namespace velmora;
 
-namespace
-{
+namespace {
 
 QByteArray readAll(const QString &path)
 {

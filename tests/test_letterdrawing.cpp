@@ -54,7 +54,8 @@ bool hasColour(const QImage &image, const QRect &within, ColorRef colour)
 
 LetterTable record(const QString &letter, int x, int y, int angle)
 {
-    return {letter, QString::number(x), QString::number(y), QString::number(angle), QStringLiteral("**----**")};
+    return {letter, QString::number(x), QString::number(y), QString::number(angle),
+            QStringLiteral("**----**")};
 }
 
 void loadTables(SealDocument &doc, const Tables &tables)
@@ -72,7 +73,8 @@ bool hasFrame(const QImage &image)
     return true;
 }
 
-const LetterStyle kStyle{{QStringLiteral("Tahoma"), 20, 0}, {QStringLiteral("Courier New"), 20, kRed}, false, kGreen};
+const LetterStyle kStyle{
+    {QStringLiteral("Tahoma"), 20, 0}, {QStringLiteral("Courier New"), 20, kRed}, false, kGreen};
 
 } // namespace
 
@@ -106,10 +108,14 @@ private slots:
         TextOutRotated(canvas, letter, 250, 250, angle);
         const QRect ink = inkBox(image);
         QVERIFY(!ink.isNull());
-        const QRect cells[] = {QRect(250, 250, w, h), QRect(250, 250 - w, h, w), QRect(250 - w, 250 - h, w, h),
-                               QRect(250 - h, 250, h, w)};
-        QVERIFY2(cells[quarters].adjusted(-1, -1, 1, 1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        const QRect cells[] = {QRect(250, 250, w, h), QRect(250, 250 - w, h, w),
+                               QRect(250 - w, 250 - h, w, h), QRect(250 - h, 250, h, w)};
+        QVERIFY2(cells[quarters].adjusted(-1, -1, 1, 1).contains(ink),
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
         QVERIFY(ink.width() * ink.height() > w * h / 4);
     }
 
@@ -184,14 +190,16 @@ private slots:
         QTest::addColumn<int>("drawn");
         const LetterTable good = record("А", 100, 100, 0);
         QTest::newRow("two letters") << good + record("Б", 200, 200, 90) << QString() << 2;
-        QTest::newRow("separator never looked at") << good + LetterTable{"Б", "200", "200", "0"} << QString() << 2;
-        QTest::newRow("angle read first") << good + LetterTable{"Б", "x?", "y?", "a?", "**"}
-                                          << "'a?' is not a valid integer value" << 1;
+        QTest::newRow("separator never looked at")
+            << good + LetterTable{"Б", "200", "200", "0"} << QString() << 2;
+        QTest::newRow("angle read first")
+            << good + LetterTable{"Б", "x?", "y?", "a?", "**"} << "'a?' is not a valid integer value" << 1;
         QTest::newRow("y before x") << good + LetterTable{"Б", "x?", "y?", "0", "**"}
                                     << "'y?' is not a valid integer value" << 1;
-        QTest::newRow("x last") << good + LetterTable{"Б", "x?", "5", "0", "**"} << "'x?' is not a valid integer value"
-                                << 1;
-        QTest::newRow("short last record") << good + LetterTable{"Б", "200", "200"} << "List index out of bounds (8)" << 1;
+        QTest::newRow("x last") << good + LetterTable{"Б", "x?", "5", "0", "**"}
+                                << "'x?' is not a valid integer value" << 1;
+        QTest::newRow("short last record")
+            << good + LetterTable{"Б", "200", "200"} << "List index out of bounds (8)" << 1;
         QTest::newRow("letter alone") << LetterTable{"А"} << "List index out of bounds (3)" << 0;
         QTest::newRow("empty") << LetterTable{} << QString() << 0;
     }
@@ -382,7 +390,8 @@ private slots:
     {
         SealDocument doc;
         const LetterTable ringTwo = record("Ж", 150, 150, 0);
-        loadTables(doc, {{record("Ш", 100, 250, 0), ringTwo + LetterTable{"Ф", "1", "oops", "0", "**"}, {}, {}}});
+        loadTables(doc,
+                   {{record("Ш", 100, 250, 0), ringTwo + LetterTable{"Ф", "1", "oops", "0", "**"}, {}, {}}});
         const Status s = doc.compose();
         QVERIFY(!s);
         QCOMPARE(s.message(), QStringLiteral("'oops' is not a valid integer value"));

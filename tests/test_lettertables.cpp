@@ -16,7 +16,10 @@ LetterTable record(const QString &letter, const QString &x, const QString &y, co
 }
 
 // Two letters: "A" at (10, 20) turned 30, "B" at (11, 21) turned 31.
-LetterTable twoLetters() { return record("A", "10", "20", "30") + record("B", "11", "21", "31"); }
+LetterTable twoLetters()
+{
+    return record("A", "10", "20", "30") + record("B", "11", "21", "31");
+}
 
 // Puts tables into the document the way a loaded template does.
 void loadTables(SealDocument &doc, const Tables &tables)
@@ -55,8 +58,8 @@ private slots:
         QTest::newRow("angle row") << t << 3 << 0 << "" << QList<int>{0, 0, 0} << t;
         QTest::newRow("separator row") << t << 4 << 0 << "" << QList<int>{0, 0, 0} << t;
         QTest::newRow("no row") << t << -1 << 0 << "" << QList<int>{0, 0, 0} << t;
-        QTest::newRow("plus sign rewritten plain")
-            << record("C", "+7", "8", "9") << 0 << 0 << "C" << QList<int>{7, 8, 9} << record("C", "7", "8", "9");
+        QTest::newRow("plus sign rewritten plain") << record("C", "+7", "8", "9") << 0 << 0 << "C"
+                                                   << QList<int>{7, 8, 9} << record("C", "7", "8", "9");
     }
     void chooseLetter()
     {
@@ -82,9 +85,10 @@ private slots:
         QTest::addColumn<LetterTable>("table");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("fields");
-        QTest::newRow("rows missing") << LetterTable{"A", "5"} << "List index out of bounds (2)" << QList<int>{5, 0, 0};
-        QTest::newRow("not a number") << record("A", "5", "x", "7") << "'x' is not a valid integer value"
-                                      << QList<int>{5, 0, 0};
+        QTest::newRow("rows missing")
+            << LetterTable{"A", "5"} << "List index out of bounds (2)" << QList<int>{5, 0, 0};
+        QTest::newRow("not a number")
+            << record("A", "5", "x", "7") << "'x' is not a valid integer value" << QList<int>{5, 0, 0};
     }
     void chooseDamagedLetter()
     {
@@ -104,18 +108,23 @@ private slots:
     void valueRule_data()
     {
         QTest::addColumn<LetterTable>("table");
-        QTest::addColumn<int>("chosen");  // -1: nothing chosen
-        QTest::addColumn<int>("field");   // 1 x, 2 y, 3 angle
+        QTest::addColumn<int>("chosen"); // -1: nothing chosen
+        QTest::addColumn<int>("field");  // 1 x, 2 y, 3 angle
         QTest::addColumn<QString>("text");
         QTest::addColumn<LetterTable>("after");
         const LetterTable t = twoLetters();
-        QTest::newRow("x of the chosen letter") << t << 5 << 1 << "99" << record("A", "10", "20", "30") + record("B", "99", "21", "31");
-        QTest::newRow("angle of the chosen letter") << t << 5 << 3 << "-90" << record("A", "10", "20", "30") + record("B", "11", "21", "-90");
-        QTest::newRow("lone minus writes 0") << t << 0 << 2 << "-" << record("A", "10", "0", "30") + record("B", "11", "21", "31");
-        QTest::newRow("nothing chosen: first letter") << t << -1 << 1 << "7" << record("A", "7", "20", "30") + record("B", "11", "21", "31");
+        QTest::newRow("x of the chosen letter")
+            << t << 5 << 1 << "99" << record("A", "10", "20", "30") + record("B", "99", "21", "31");
+        QTest::newRow("angle of the chosen letter")
+            << t << 5 << 3 << "-90" << record("A", "10", "20", "30") + record("B", "11", "21", "-90");
+        QTest::newRow("lone minus writes 0")
+            << t << 0 << 2 << "-" << record("A", "10", "0", "30") + record("B", "11", "21", "31");
+        QTest::newRow("nothing chosen: first letter")
+            << t << -1 << 1 << "7" << record("A", "7", "20", "30") + record("B", "11", "21", "31");
         QTest::newRow("table of one row") << LetterTable{"A"} << -1 << 1 << "5" << LetterTable{"A"};
         QTest::newRow("empty table") << LetterTable{} << -1 << 1 << "5" << LetterTable{};
-        QTest::newRow("short last record") << LetterTable{"A", "1"} << -1 << 2 << "5" << LetterTable{"A", "1"};
+        QTest::newRow("short last record")
+            << LetterTable{"A", "1"} << -1 << 2 << "5" << LetterTable{"A", "1"};
     }
     void valueRule()
     {
@@ -168,11 +177,11 @@ private slots:
         const LetterTable four = twoLetters() + twoLetters();
         loadTables(doc, {{four, {}, four, {}}});
         QVERIFY(doc.chooseLetter(2, 15));
-        doc.setValue(IntField::SpinEdit26, 77);  // ring 1's x: nothing chosen there yet
+        doc.setValue(IntField::SpinEdit26, 77); // ring 1's x: nothing chosen there yet
         QCOMPARE(doc.letterTable(0).at(1), QStringLiteral("77"));
         QCOMPARE(doc.letterTable(0).at(16), QStringLiteral("11"));
         QCOMPARE(doc.letterTable(2), four);
-        doc.setValue(IntField::SpinEdit33, 55);  // ring 3's y: its own fourth letter
+        doc.setValue(IntField::SpinEdit33, 55); // ring 3's y: its own fourth letter
         QCOMPARE(doc.letterTable(2).at(17), QStringLiteral("55"));
         QCOMPARE(doc.selection(0).index, 0);
         QCOMPARE(doc.selection(0).letter, QString());

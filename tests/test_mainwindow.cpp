@@ -92,22 +92,38 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Button3") << "Button3" << "создать печать";
-        QTest::newRow("Button7") << "Button7" << "шрифт";
-        QTest::newRow("Button8") << "Button8" << "Цвет";
-        QTest::newRow("Button11") << "Button11" << "очистить";
-        QTest::newRow("Button12") << "Button12" << "очистить";
-        QTest::newRow("Button13") << "Button13" << "очистить";
-        QTest::newRow("Button33") << "Button33" << "очистить";
-        QTest::newRow("Button14") << "Button14" << "Сохранить печать в BMP";
-        QTest::newRow("Button15") << "Button15" << "Сохранить шаблон";
-        QTest::newRow("Button16") << "Button16" << "Загрузить шаблон";
-        QTest::newRow("Button17") << "Button17" << "применить";
-        QTest::newRow("Button19") << "Button19" << "применить";
-        QTest::newRow("Button20") << "Button20" << "применить";
-        QTest::newRow("Button18") << "Button18" << "Размыть";
-        QTest::newRow("Button21") << "Button21" << "загрузить герб";
-        QTest::newRow("Button35") << "Button35" << "шрифт";
+        QTest::newRow("Button3") << "Button3"
+                                 << "создать печать";
+        QTest::newRow("Button7") << "Button7"
+                                 << "шрифт";
+        QTest::newRow("Button8") << "Button8"
+                                 << "Цвет";
+        QTest::newRow("Button11") << "Button11"
+                                  << "очистить";
+        QTest::newRow("Button12") << "Button12"
+                                  << "очистить";
+        QTest::newRow("Button13") << "Button13"
+                                  << "очистить";
+        QTest::newRow("Button33") << "Button33"
+                                  << "очистить";
+        QTest::newRow("Button14") << "Button14"
+                                  << "Сохранить печать в BMP";
+        QTest::newRow("Button15") << "Button15"
+                                  << "Сохранить шаблон";
+        QTest::newRow("Button16") << "Button16"
+                                  << "Загрузить шаблон";
+        QTest::newRow("Button17") << "Button17"
+                                  << "применить";
+        QTest::newRow("Button19") << "Button19"
+                                  << "применить";
+        QTest::newRow("Button20") << "Button20"
+                                  << "применить";
+        QTest::newRow("Button18") << "Button18"
+                                  << "Размыть";
+        QTest::newRow("Button21") << "Button21"
+                                  << "загрузить герб";
+        QTest::newRow("Button35") << "Button35"
+                                  << "шрифт";
     }
     void buttonsCarryTheirCaptions()
     {

@@ -41,7 +41,8 @@ struct Seal {
 bool hasFrame(const QImage &image)
 {
     for (int i = 0; i < kStampSize; ++i) {
-        for (const QPoint p : {QPoint(i, 0), QPoint(i, kStampSize - 1), QPoint(0, i), QPoint(kStampSize - 1, i)}) {
+        for (const QPoint p :
+             {QPoint(i, 0), QPoint(i, kStampSize - 1), QPoint(0, i), QPoint(kStampSize - 1, i)}) {
             if (test::rgbAt(image, p.x(), p.y()) != 0)
                 return false;
         }
@@ -153,7 +154,7 @@ private slots:
         // 250 equals the centre, so the height is added; the width is taken off on the left.
         const QSize r = seal.extent(QStringLiteral("Р"));
         QCOMPARE(rows.mid(0, 3), (QStringList{QStringLiteral("Р"), QString::number(16 - r.width() / 2),
-                                               QString::number(250 + r.height() / 2)}));
+                                              QString::number(250 + r.height() / 2)}));
         // 270 degrees is letter 15, the "р": its x of 249 lies left of the centre.
         const QSize dd = seal.extent(QStringLiteral("р"));
         QCOMPARE(rows.at(75), QStringLiteral("р"));
@@ -178,15 +179,17 @@ private slots:
     void ringTwoDefaults()
     {
         Seal seal;
-        const LetterTable rows = seal.layout(QStringLiteral("министерство по сложным вопросам "), -57, 0, 360);
+        const LetterTable rows =
+            seal.layout(QStringLiteral("министерство по сложным вопросам "), -57, 0, 360);
         QCOMPARE(rows.size(), 165);
         // The added space is the last letter, at 352 degrees: lower left of the centre.
         const RingPoint at352 = ringPoint(ringCircle(kStampSize, kStampSize, -57), 352);
         QCOMPARE(at352.y, 276);
         const QSize space = seal.extent(QStringLiteral(" "));
-        QCOMPARE(rows.mid(160), (QStringList{QStringLiteral(" "), QString::number(at352.x - space.width() / 2),
-                                             QString::number(at352.y + space.height() / 2), QStringLiteral("0"),
-                                             QStringLiteral("**----**")}));
+        QCOMPARE(rows.mid(160),
+                 (QStringList{QStringLiteral(" "), QString::number(at352.x - space.width() / 2),
+                              QString::number(at352.y + space.height() / 2), QStringLiteral("0"),
+                              QStringLiteral("**----**")}));
     }
 
     // Texts that give no step: no letter, or one letter standing at the start angle.

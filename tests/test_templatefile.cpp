@@ -11,8 +11,7 @@
 
 using namespace velmora;
 
-namespace
-{
+namespace {
 
 QString fixturePath(const QString &name)
 {

@@ -17,8 +17,7 @@
 using namespace velmora;
 using Outcome = UpdateProbe::Outcome;
 
-namespace
-{
+namespace {
 
 const QByteArray kVersionPath = "/new/soft/rovazad_ezovi/1.2.txt";
 

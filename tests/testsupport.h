@@ -29,15 +29,21 @@ inline constexpr QRgb kBlue = 0x0000FF;
 class ScriptedDialogs : public Dialogs
 {
 public:
-    QList<std::optional<QString>> files;  // answers to openFile and saveFile, in order
+    QList<std::optional<QString>> files; // answers to openFile and saveFile, in order
     QList<std::optional<ColorRef>> colors;
     QList<std::optional<FontSpec>> fonts;
-    QStringList errors;        // "title: message" of every error shown
-    QStringList startFolders;  // the folder each file dialog started in
+    QStringList errors;       // "title: message" of every error shown
+    QStringList startFolders; // the folder each file dialog started in
     QStringList openedUrls;
 
-    std::optional<QString> openFile(FileKind, const QString &startFolder) override { return nextFile(startFolder); }
-    std::optional<QString> saveFile(FileKind, const QString &startFolder) override { return nextFile(startFolder); }
+    std::optional<QString> openFile(FileKind, const QString &startFolder) override
+    {
+        return nextFile(startFolder);
+    }
+    std::optional<QString> saveFile(FileKind, const QString &startFolder) override
+    {
+        return nextFile(startFolder);
+    }
     std::optional<ColorRef> chooseColor(ColorRef) override { return next(colors); }
     std::optional<FontSpec> chooseFont(const FontSpec &) override { return next(fonts); }
     void showError(const QString &title, const QString &message) override
@@ -107,17 +113,20 @@ inline int differingPixels(const QImage &a, const QImage &b)
     return count;
 }
 
-inline QRgb rgbAt(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+inline QRgb rgbAt(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 
 } // namespace velmora::test
 
 // A test main with an application object and the seal fonts registered.
-#define VELMORA_TEST_MAIN(TestClass)                                                                             \
-    int main(int argc, char **argv)                                                                              \
-    {                                                                                                            \
-        QApplication app(argc, argv);                                                                            \
-        velmora::registerSealFonts();                                                                            \
-        TestClass tc;                                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                               \
-        return QTest::qExec(&tc, argc, argv);                                                                    \
+#define VELMORA_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        velmora::registerSealFonts();                                                                        \
+        TestClass tc;                                                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
     }
