@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/mainwindow.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

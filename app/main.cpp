@@ -2,7 +2,7 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "app/siteurl.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "render/fonts.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "app/updateprobe.h"
 #include "app/windowpanels.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // One blur pass and one mirror over a composed 500 x 500 seal, beside a plain pass that reads
 // and writes the same four neighbours of every pixel: the blur should cost at most four of those.
 #include "benchsupport.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "render/effects.h"
 #include "render/fonts.h"
 

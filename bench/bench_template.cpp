@@ -2,7 +2,7 @@
 // 20 000 letters in all.
 #include "benchsupport.h"
 #include "files/templatecodec.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "render/fonts.h"
 
 #include <QGuiApplication>

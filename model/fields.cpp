@@ -138,4 +138,15 @@ const CircleControls &circleControls(int circle)
     return kCircles.at(std::size_t(circle));
 }
 
+const CentreTextControls &centreTextControls(int centre)
+{
+    static constexpr std::array<CentreTextControls, kCentreTextCount> kCentres = {{
+        {TextField::Memo1, Switch::CheckBox9, IntField::SpinEdit21, IntField::SpinEdit1,
+         IntField::SpinEdit22},
+        {TextField::Memo2, Switch::CheckBox10, IntField::SpinEdit24, IntField::SpinEdit25,
+         IntField::SpinEdit23},
+    }};
+    return kCentres.at(std::size_t(centre));
+}
+
 } // namespace velmora

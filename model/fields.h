@@ -74,4 +74,25 @@ struct CircleControls {
 };
 const CircleControls &circleControls(int circle);
 
+inline constexpr int kCentreTextCount = 2;
+
+// A centre text, counted 0 and 1: drawn as one run from the top-left point (x, y).
+struct CentreTextControls {
+    TextField text;
+    Switch drawn;
+    IntField x, y, size;
+};
+const CentreTextControls &centreTextControls(int centre);
+
+// The controls that hold a role of their own rather than belonging to a group.
+namespace role {
+inline constexpr IntField outerCircleSize = IntField::SpinEdit4; // s1: the seal's box
+inline constexpr IntField emblemX = IntField::SpinEdit38;
+inline constexpr IntField emblemY = IntField::SpinEdit37;
+inline constexpr IntField blurStrength = IntField::SpinEdit35;
+inline constexpr Switch mirrorLeftRight = Switch::CheckBox12;
+inline constexpr Switch mirrorTopBottom = Switch::CheckBox13;
+inline constexpr Switch textOnField = Switch::CheckBox16; // ring 1 in the first-ring font's colour
+} // namespace role
+
 } // namespace velmora

@@ -48,7 +48,56 @@ QFont makeFont(const QString &face, int points)
     return font;
 }
 
+void SealSurface::setPen(ColorRef color, int width)
+{
+    m_penColor = color;
+    if (width >= 0)
+        m_penWidth = width;
+}
+
+const QPaintDevice *SealSurface::measuringDevice() const
+{
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    return &device;
+}
+
+const QFont &SealSurface::cachedFont() const
+{
+    if (!m_cachedFont || m_cachedFace != m_fontFace || m_cachedSize != m_fontSize) {
+        m_cachedFont = makeFont(m_fontFace, m_fontSize);
+        m_cachedMetrics.reset();
+        m_cachedFace = m_fontFace;
+        m_cachedSize = m_fontSize;
+    }
+    return *m_cachedFont;
+}
+
+const QFontMetrics &SealSurface::cachedMetrics() const
+{
+    const QFont &f = cachedFont();
+    if (!m_cachedMetrics)
+        m_cachedMetrics.emplace(f, const_cast<QPaintDevice *>(measuringDevice()));
+    return *m_cachedMetrics;
+}
+
+QSize SealSurface::textExtent(const QString &text) const
+{
+    const QFontMetrics &metrics = cachedMetrics();
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+QSize SealSurface::textExtent(QChar letter) const
+{
+    const QFontMetrics &metrics = cachedMetrics();
+    return {metrics.horizontalAdvance(letter), metrics.height()};
+}
+
 Canvas::Canvas(QImage &image) : m_image(image) {}
+
+const QPaintDevice *Canvas::measuringDevice() const
+{
+    return &m_image;
+}
 
 Canvas::~Canvas()
 {
@@ -70,19 +119,12 @@ QPainter &Canvas::textPainter()
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
         m_painterSize = 0;
     }
-    if (m_painterFace != m_fontFace || m_painterSize != m_fontSize) {
+    if (m_painterFace != fontFace() || m_painterSize != fontSize()) {
         m_painter->setFont(cachedFont());
-        m_painterFace = m_fontFace;
-        m_painterSize = m_fontSize;
+        m_painterFace = fontFace();
+        m_painterSize = fontSize();
     }
     return *m_painter;
-}
-
-void Canvas::setPen(ColorRef color, int width)
-{
-    m_penColor = color;
-    if (width >= 0)
-        m_penWidth = width;
 }
 
 void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
@@ -100,10 +142,10 @@ void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     const double cy = (double(y1) + double(y2) - 1.0) / 2.0;
     const double rx = (double(x2) - double(x1) - 1.0) / 2.0;
     const double ry = (double(y2) - double(y1) - 1.0) / 2.0;
-    const double half = std::max(m_penWidth, 1) / 2.0;
+    const double half = std::max(penWidth(), 1) / 2.0;
     const double outerX = rx + half, outerY = ry + half;
     const double innerX = rx - half, innerY = ry - half;
-    const QRgb color = opaque(m_penColor);
+    const QRgb color = opaque(penColor());
 
     const double height = m_image.height();
     const int firstRow = int(std::clamp(std::floor(cy - outerY), 0.0, height));
@@ -135,7 +177,7 @@ void Canvas::frameBorder()
     if (w <= 0 || h <= 0)
         return;
     finishText();
-    const QRgb color = opaque(m_penColor);
+    const QRgb color = opaque(penColor());
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
         if (y == 0 || y == h - 1) {
@@ -145,37 +187,6 @@ void Canvas::frameBorder()
             line[w - 1] = color;
         }
     }
-}
-
-const QFont &Canvas::cachedFont() const
-{
-    if (!m_cachedFont || m_cachedFace != m_fontFace || m_cachedSize != m_fontSize) {
-        m_cachedFont = makeFont(m_fontFace, m_fontSize);
-        m_cachedMetrics.reset();
-        m_cachedFace = m_fontFace;
-        m_cachedSize = m_fontSize;
-    }
-    return *m_cachedFont;
-}
-
-const QFontMetrics &Canvas::cachedMetrics() const
-{
-    const QFont &f = cachedFont();
-    if (!m_cachedMetrics)
-        m_cachedMetrics.emplace(f, &m_image);
-    return *m_cachedMetrics;
-}
-
-QSize Canvas::textExtent(const QString &text) const
-{
-    const QFontMetrics &metrics = cachedMetrics();
-    return {metrics.horizontalAdvance(text), metrics.height()};
-}
-
-QSize Canvas::textExtent(QChar letter) const
-{
-    const QFontMetrics &metrics = cachedMetrics();
-    return {metrics.horizontalAdvance(letter), metrics.height()};
 }
 
 void Canvas::drawRun(int x, int y, const QString &text, double degrees)
@@ -196,12 +207,27 @@ void Canvas::drawRun(int x, int y, const QString &text, double degrees)
         return;
 
     QPainter &painter = textPainter();
-    painter.setPen(toQColor(m_fontColor));
+    painter.setPen(toQColor(fontColor()));
     QTransform cell = QTransform::fromTranslate(x, y);
     if (degrees != 0.0)
         cell.rotate(-degrees);
     painter.setTransform(cell);
     painter.drawText(0, metrics.ascent(), run);
+}
+
+void SceneRecorder::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+{
+    m_scene.items.emplace_back(CircleItem{x1, y1, x2, y2, penWidth(), penColor(), origin()});
+}
+
+void SceneRecorder::frameBorder()
+{
+    m_scene.items.emplace_back(FrameItem{penColor()});
+}
+
+void SceneRecorder::drawRun(int x, int y, const QString &text, double degrees)
+{
+    m_scene.items.emplace_back(TextItem{x, y, text, fontFace(), fontSize(), fontColor(), degrees, origin()});
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/stampsettings.h"
+#include "render/scene.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QPainter;
+class QPaintDevice;
 
 namespace velmora {
 
@@ -20,15 +22,89 @@ inline constexpr int kStampSize = 500;
 int pointsToPixels(int points);
 QFont makeFont(const QString &face, int points);
 
-// The drawing surface of the seal: a QImage with the state a GDI canvas keeps between calls
-// (the font's face, size and colour, and the pen). Figures are drawn without antialiasing;
-// text with greyscale antialiasing. Anything that cannot touch the image is not drawn at all,
-// so any integer coordinate or size is safe and quick.
-class Canvas
+// What the seal is drawn on, with the state a GDI canvas keeps between calls (the font's face,
+// size and colour, the escapement and the pen). The composition draws through it; a Canvas
+// paints the pixels at once, a SceneRecorder writes the drawing items down.
+class SealSurface
+{
+public:
+    virtual ~SealSurface() = default;
+
+    void setFontFace(const QString &face) { m_fontFace = face; }
+    void setFontSize(int points) { m_fontSize = points; }
+    void setFontColor(ColorRef color) { m_fontColor = color; }
+    const QString &fontFace() const { return m_fontFace; }
+    int fontSize() const { return m_fontSize; }
+    ColorRef fontColor() const { return m_fontColor; }
+    QFont font() const { return cachedFont(); }
+    // The turn of text drawn by textOut, in tenths of a degree counter-clockwise.
+    void setEscapement(int tenths) { m_escapement = tenths; }
+    int escapement() const { return m_escapement; }
+
+    // A width of 0 draws one pixel; a negative width leaves the pen as it was.
+    void setPen(ColorRef color, int width);
+    ColorRef penColor() const { return m_penColor; }
+    int penWidth() const { return m_penWidth; }
+
+    // What the next figures and runs belong to; only a recorder keeps it.
+    void setOrigin(const ItemOrigin &origin) { m_origin = origin; }
+    const ItemOrigin &origin() const { return m_origin; }
+
+    // The size of the design area in design pixels.
+    virtual QSize areaSize() const = 0;
+
+    // The outline of the ellipse inscribed in (x1, y1)-(x2, y2), right and bottom edges
+    // excluded, the pen centred on the outline.
+    virtual void ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2) = 0;
+    // A one-pixel outline along the border of the design area, in the pen colour.
+    virtual void frameBorder() = 0;
+
+    // Width and height of the unrotated text in the current font.
+    QSize textExtent(const QString &text) const;
+    // The same for one letter, without shaping a whole run.
+    QSize textExtent(QChar letter) const;
+    // One run of text with the top-left of its cell at (x, y), turned by the escapement; CR
+    // and LF are drawn as nothing.
+    void textOut(int x, int y, const QString &text) { drawRun(x, y, text, (m_escapement % 3600) / 10.0); }
+    // The cell turned counter-clockwise by angle degrees about its top-left corner, whatever
+    // the escapement.
+    void textOutRotated(int x, int y, const QString &text, int angle) { drawRun(x, y, text, angle % 360); }
+    // A run turned by any angle, as a scene's text item holds it.
+    void drawText(int x, int y, const QString &text, double degrees) { drawRun(x, y, text, degrees); }
+
+protected:
+    virtual void drawRun(int x, int y, const QString &text, double degrees) = 0;
+    // The device whose metrics measure text; every 96-dpi image measures alike.
+    virtual const QPaintDevice *measuringDevice() const;
+
+    // Fonts and metrics are kept while face and size stay, so a ring of letters in one font
+    // builds them once.
+    const QFont &cachedFont() const;
+    const QFontMetrics &cachedMetrics() const;
+
+private:
+    mutable std::optional<QFont> m_cachedFont;
+    mutable std::optional<QFontMetrics> m_cachedMetrics;
+    mutable QString m_cachedFace;
+    mutable int m_cachedSize = 0;
+
+    QString m_fontFace = QStringLiteral("Tahoma");
+    int m_fontSize = 8;
+    int m_escapement = 0;
+    ColorRef m_fontColor = 0;
+    ColorRef m_penColor = 0;
+    int m_penWidth = 1;
+    ItemOrigin m_origin;
+};
+
+// The exact painter's surface: a QImage. Figures are drawn without antialiasing; text with
+// greyscale antialiasing. Anything that cannot touch the image is not drawn at all, so any
+// integer coordinate or size is safe and quick.
+class Canvas : public SealSurface
 {
 public:
     explicit Canvas(QImage &image);
-    ~Canvas();
+    ~Canvas() override;
     Canvas(const Canvas &) = delete;
     Canvas &operator=(const Canvas &) = delete;
 
@@ -47,63 +123,39 @@ public:
         return m_image;
     }
 
-    void setFontFace(const QString &face) { m_fontFace = face; }
-    void setFontSize(int points) { m_fontSize = points; }
-    void setFontColor(ColorRef color) { m_fontColor = color; }
-    const QString &fontFace() const { return m_fontFace; }
-    int fontSize() const { return m_fontSize; }
-    ColorRef fontColor() const { return m_fontColor; }
-    QFont font() const { return cachedFont(); }
-    // The turn of text drawn by textOut, in tenths of a degree counter-clockwise.
-    void setEscapement(int tenths) { m_escapement = tenths; }
-    int escapement() const { return m_escapement; }
+    QSize areaSize() const override { return m_image.size(); }
+    void ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2) override;
+    void frameBorder() override;
 
-    // A width of 0 draws one pixel; a negative width leaves the pen as it was.
-    void setPen(ColorRef color, int width);
-    ColorRef penColor() const { return m_penColor; }
-    int penWidth() const { return m_penWidth; }
-
-    // The outline of the ellipse inscribed in (x1, y1)-(x2, y2), right and bottom edges
-    // excluded, the pen centred on the outline.
-    void ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2);
-    // A one-pixel outline along the border of the image, in the pen colour.
-    void frameBorder();
-
-    // Width and height of the unrotated text in the current font.
-    QSize textExtent(const QString &text) const;
-    // The same for one letter, without shaping a whole run.
-    QSize textExtent(QChar letter) const;
-    // One run of text with the top-left of its cell at (x, y), turned by the escapement; CR
-    // and LF are drawn as nothing.
-    void textOut(int x, int y, const QString &text) { drawRun(x, y, text, (m_escapement % 3600) / 10.0); }
-    // The cell turned counter-clockwise by angle degrees about its top-left corner, whatever
-    // the escapement.
-    void textOutRotated(int x, int y, const QString &text, int angle) { drawRun(x, y, text, angle % 360); }
+protected:
+    void drawRun(int x, int y, const QString &text, double degrees) override;
+    const QPaintDevice *measuringDevice() const override;
 
 private:
-    void drawRun(int x, int y, const QString &text, double degrees);
-    // Fonts and metrics are kept while face and size stay, so a ring of letters in one font
-    // builds them once.
-    const QFont &cachedFont() const;
-    const QFontMetrics &cachedMetrics() const;
-
     QPainter &textPainter();
 
     mutable std::unique_ptr<QPainter> m_painter;
     QString m_painterFace;
     int m_painterSize = 0;
-    mutable std::optional<QFont> m_cachedFont;
-    mutable std::optional<QFontMetrics> m_cachedMetrics;
-    mutable QString m_cachedFace;
-    mutable int m_cachedSize = 0;
-
     QImage &m_image;
-    QString m_fontFace = QStringLiteral("Tahoma");
-    int m_fontSize = 8;
-    int m_escapement = 0;
-    ColorRef m_fontColor = 0;
-    ColorRef m_penColor = 0;
-    int m_penWidth = 1;
+};
+
+// A surface that draws nothing and writes every figure and run down as an item of a scene,
+// with the state the surface had at that moment.
+class SceneRecorder : public SealSurface
+{
+public:
+    SceneRecorder(Scene &scene) : m_scene(scene) {}
+
+    QSize areaSize() const override { return m_scene.size; }
+    void ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2) override;
+    void frameBorder() override;
+
+protected:
+    void drawRun(int x, int y, const QString &text, double degrees) override;
+
+private:
+    Scene &m_scene;
 };
 
 } // namespace velmora

@@ -22,7 +22,7 @@ Status readRow(const LetterTable &table, qsizetype row, int *value)
 
 } // namespace
 
-void SetFontEscapement(Canvas &canvas, float angle)
+void SetFontEscapement(SealSurface &canvas, float angle)
 {
     // Tenths of a degree, rounded to the nearest with ties to even; an angle too large for
     // 32 bits keeps only its turn modulo a full circle.
@@ -34,12 +34,13 @@ void SetFontEscapement(Canvas &canvas, float angle)
     canvas.setEscapement(int(tenths));
 }
 
-void TextOutRotated(Canvas &canvas, const QString &text, int x, int y, int angle)
+void TextOutRotated(SealSurface &canvas, const QString &text, int x, int y, int angle)
 {
     canvas.textOutRotated(x, y, text, angle);
 }
 
-DrawTableResult DrawLetterTable(Canvas &canvas, int ring, const LetterTable &table, const LetterStyle &style)
+DrawTableResult DrawLetterTable(SealSurface &canvas, int ring, const LetterTable &table,
+                                const LetterStyle &style)
 {
     DrawTableResult result;
     for (qsizetype i = 0; i < table.size(); i += 5) {
@@ -58,16 +59,19 @@ DrawTableResult DrawLetterTable(Canvas &canvas, int ring, const LetterTable &tab
             return result;
         }
         const QString &letter = table.at(i);
+        canvas.setOrigin({ItemOrigin::Kind::RingLetter, ring, int(i / 5)});
         if (ring == 0)
             DrawFirstRingLetter(canvas, style, letter, x, y, angle);
         else
             DrawRingLetter(canvas, style, letter, x, y, angle);
         ++result.lettersDrawn;
     }
+    canvas.setOrigin({});
     return result;
 }
 
-void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle)
+void DrawRingLetter(SealSurface &canvas, const LetterStyle &style, const QString &text, int x, int y,
+                    int angle)
 {
     canvas.setFontFace(style.ringFont.face);
     canvas.setFontSize(style.ringFont.pointSize);
@@ -76,7 +80,7 @@ void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &tex
     TextOutRotated(canvas, text, x, y, angle);
 }
 
-void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y,
+void DrawFirstRingLetter(SealSurface &canvas, const LetterStyle &style, const QString &text, int x, int y,
                          int angle)
 {
     canvas.setFontFace(style.firstRingFont.face);

@@ -21,23 +21,25 @@ struct DrawTableResult {
 
 // Gives the canvas font an escapement of angle degrees (kept in tenths, rounded to even):
 // later runs of textOut are turned by it.
-void SetFontEscapement(Canvas &canvas, float angle);
+void SetFontEscapement(SealSurface &canvas, float angle);
 
 // One run with the top-left of its cell at (x, y), the cell turned counter-clockwise by angle
 // degrees about that corner, in the canvas font and colour; the canvas font is left as it was.
-void TextOutRotated(Canvas &canvas, const QString &text, int x, int y, int angle);
+void TextOutRotated(SealSurface &canvas, const QString &text, int x, int y, int angle);
 
 // Draws every letter record of a ring's table (rings counted 0 to 3) in table order; stops at
 // the first damaged record with its error, the letters before it drawn. The canvas keeps the
 // face, size and colour of the last letter drawn.
-DrawTableResult DrawLetterTable(Canvas &canvas, int ring, const LetterTable &table, const LetterStyle &style);
+DrawTableResult DrawLetterTable(SealSurface &canvas, int ring, const LetterTable &table,
+                                const LetterStyle &style);
 
 // One letter of rings 2 to 4: ring font, seal colour, upright canvas font.
-void DrawRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y, int angle);
+void DrawRingLetter(SealSurface &canvas, const LetterStyle &style, const QString &text, int x, int y,
+                    int angle);
 
 // One letter of ring 1 as the composition draws it: the first-ring font's face and size, and
 // its colour when the text-on-field option is on.
-void DrawFirstRingLetter(Canvas &canvas, const LetterStyle &style, const QString &text, int x, int y,
+void DrawFirstRingLetter(SealSurface &canvas, const LetterStyle &style, const QString &text, int x, int y,
                          int angle);
 
 } // namespace velmora

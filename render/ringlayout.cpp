@@ -63,7 +63,7 @@ RingPoint ringPoint(const RingCircle &circle, qint64 angle)
     return {truncToInt(px), truncToInt(py)};
 }
 
-LetterTable LayoutRing(Canvas &canvas, const RingLayoutInput &ring, const FontSpec &ringFont)
+LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const FontSpec &ringFont)
 {
     canvas.setPen(0, 1);
     canvas.frameBorder();
@@ -76,7 +76,8 @@ LetterTable LayoutRing(Canvas &canvas, const RingLayoutInput &ring, const FontSp
     const QString &s = ring.text;
     const qsizetype n = s.size();
     const qint64 step = ringStep(ring.startAngle, ring.endAngle, n);
-    const RingCircle circle = ringCircle(canvas.image().width(), canvas.image().height(), ring.distance);
+    const RingCircle circle =
+        ringCircle(canvas.areaSize().width(), canvas.areaSize().height(), ring.distance);
 
     LetterTable table;
     table.reserve(n * 5);

@@ -1,4 +1,4 @@
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "render/effects.h"
 #include "testsupport.h"
 

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "bmpfixtures.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "render/effects.h"
 #include "render/emblem.h"
 #include "testsupport.h"

@@ -1,6 +1,6 @@
 #include "files/filewriting.h"
 #include "files/imageexport.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "files/templatecodec.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>

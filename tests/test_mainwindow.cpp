@@ -2,7 +2,7 @@
 #include "app/linklabel.h"
 #include "app/mainwindow.h"
 #include "app/sealview.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "testsupport.h"
 
 #include <QCheckBox>

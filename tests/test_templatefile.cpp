@@ -1,6 +1,6 @@
 #include "files/templatecodec.h"
 #include "model/numbers.h"
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 #include "render/letterdrawing.h"
 #include "testsupport.h"
 

@@ -1,23 +1,20 @@
-#include "model/sealdocument.h"
+#include "document/sealdocument.h"
 
 #include "files/bmpreader.h"
 #include "files/filewriting.h"
 #include "files/imageexport.h"
 #include "files/templatecodec.h"
 #include "model/numbers.h"
-#include "render/canvas.h"
+#include "render/composition.h"
 #include "render/effects.h"
 #include "render/emblem.h"
-#include "render/letterdrawing.h"
-#include "render/ringlayout.h"
+#include "render/exactpainter.h"
 
 #include <QFileInfo>
 
 namespace velmora {
 
 namespace {
-
-constexpr int kMargin = 10;
 
 // The field value one below another, wrapping as 32-bit arithmetic does.
 int oneBelow(int value)
@@ -49,9 +46,9 @@ void SealDocument::setChecked(Switch s, bool on)
     current = on;
     emit switchChanged(s);
     // Each toggle of a mirror box flips the view once; its state is read by nothing.
-    if (s == Switch::CheckBox12 || s == Switch::CheckBox13) {
+    if (s == role::mirrorLeftRight || s == role::mirrorTopBottom) {
         ensureEffectImage();
-        MirrorBitmap(m_view, s == Switch::CheckBox12);
+        addViewItem(MirrorItem{s == role::mirrorLeftRight});
         emit viewChanged();
     }
 }
@@ -67,18 +64,16 @@ void SealDocument::setText(TextField t, const QString &text)
 
 void SealDocument::onIntFieldChanged(IntField f)
 {
+    // Circles 2 to 4 stay below the circle outside them; circle 5 has no such rule.
+    for (int k = 1; k <= 3; ++k) {
+        if (f == circleControls(k).size) {
+            keepBelow(f, circleControls(k - 1).size);
+            return;
+        }
+    }
     switch (f) {
-    case IntField::SpinEdit2:
-        keepBelow(IntField::SpinEdit2, IntField::SpinEdit4);
-        return;
-    case IntField::SpinEdit3:
-        keepBelow(IntField::SpinEdit3, IntField::SpinEdit2);
-        return;
-    case IntField::SpinEdit9:
-        keepBelow(IntField::SpinEdit9, IntField::SpinEdit3);
-        return;
-    case IntField::SpinEdit37:
-    case IntField::SpinEdit38:
+    case role::emblemY:
+    case role::emblemX:
         if (value(f) > 0) {
             showStamp();
             drawEmblemIntoView();
@@ -163,100 +158,55 @@ void SealDocument::setTable(int ring, const LetterTable &rows)
 void SealDocument::showStamp()
 {
     m_viewHasImage = m_hasStamp;
+    if (m_hasStamp) {
+        auto view = std::make_shared<Scene>();
+        view->size = m_stampScene->size;
+        view->base = m_stampScene;
+        m_viewScene = std::move(view);
+    } else {
+        m_viewScene.reset();
+    }
     m_view = m_hasStamp ? m_stamp : QImage();
     if (m_hasStamp && !m_view.isNull())
         m_viewSize = m_view.size();
     emit viewChanged();
 }
 
+void SealDocument::addViewItem(const SceneItem &item)
+{
+    // Scenes are shared with the images and steps made from them, so a change makes a new one.
+    auto view = m_viewScene ? std::make_shared<Scene>(*m_viewScene) : std::make_shared<Scene>();
+    view->items.push_back(item);
+    m_viewScene = std::move(view);
+    paintExactItem(m_view, item);
+}
+
 Status SealDocument::compose()
 {
     m_settings.stampColor = m_settings.chosenColor;
-    const ColorRef color = m_settings.stampColor;
-
-    QImage image(kStampSize, kStampSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    Canvas canvas(image);
-    canvas.setFontFace(m_settings.ringFont.face);
-    canvas.setFontSize(m_settings.ringFont.pointSize);
-    canvas.setFontColor(color);
-
-    const qint64 s1 = value(IntField::SpinEdit4);
-    for (int k = 0; k < kCircleCount; ++k) {
-        const CircleControls &cc = circleControls(k);
-        if (!isChecked(cc.drawn))
-            continue;
-        canvas.setPen(color, value(cc.width));
-        if (k == 0) {
-            canvas.ellipse(kMargin, kMargin, s1, s1);
-        } else {
-            const qint64 sk = value(cc.size);
-            canvas.ellipse(s1 - sk + kMargin, s1 - sk + kMargin, sk, sk);
-        }
-    }
-
-    const LetterStyle style{m_settings.ringFont, m_settings.firstRingFont, isChecked(Switch::CheckBox16),
-                            color};
-    int lettersDrawn = 0;
-    for (int ring = 0; ring < kRingCount; ++ring) {
-        const RingControls &rc = ringControls(ring);
-        if (!isChecked(rc.drawn))
-            continue;
-        if (m_tables[std::size_t(ring)].isEmpty()) {
-            RingLayoutInput input;
-            input.text = text(rc.text) + (ring > 0 ? QStringLiteral(" ") : QString());
-            input.distance = value(rc.distance);
-            input.startAngle = value(rc.startAngle);
-            input.endAngle = value(rc.endAngle);
-            setTable(ring, LayoutRing(canvas, input, m_settings.ringFont));
-        }
-        if (m_tables[std::size_t(ring)].isEmpty())
-            continue;
-        const DrawTableResult drawn = DrawLetterTable(canvas, ring, m_tables[std::size_t(ring)], style);
-        lettersDrawn += drawn.lettersDrawn;
-        if (!drawn.status) {
-            // The view follows the seal letter by letter; it is refreshed once here instead.
-            // Nothing is drawn between the last letter and a failing row: only ring 1 can be
-            // laid out without letters, and it comes first.
-            m_stamp = canvas.image();
-            m_hasStamp = true;
-            if (lettersDrawn > 0)
-                showStamp();
-            return drawn.status;
-        }
-    }
-
-    if (isChecked(Switch::CheckBox9)) {
-        canvas.setFontSize(value(IntField::SpinEdit22));
-        canvas.textOut(value(IntField::SpinEdit21), value(IntField::SpinEdit1), text(TextField::Memo1));
-    }
-    if (isChecked(Switch::CheckBox10)) {
-        canvas.setFontSize(value(IntField::SpinEdit23));
-        canvas.textOut(value(IntField::SpinEdit24), value(IntField::SpinEdit25), text(TextField::Memo2));
-    }
-
-    m_stamp = canvas.image();
+    Composition composition = composeSeal(m_settings, m_tables);
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setTable(ring, composition.tables[std::size_t(ring)]);
+    m_stampScene = std::move(composition.scene);
+    m_stamp = paintExact(*m_stampScene);
     m_hasStamp = true;
-    showStamp();
-    return Status::ok();
+    // A composition stopped by a damaged record before any letter was drawn leaves the view
+    // as it was.
+    if (composition.status || composition.lettersDrawn > 0)
+        showStamp();
+    return composition.status;
 }
 
 Status SealDocument::applyLetter(int ring)
 {
     if (!m_hasStamp || ring < 0 || ring >= 3)
         return Status::ok();
-    const RingControls &rc = ringControls(ring);
-    const LetterStyle style{m_settings.ringFont, m_settings.firstRingFont, isChecked(Switch::CheckBox16),
-                            m_settings.stampColor};
-    {
-        // The canvas finishes its text when it goes, before the view takes its copy.
-        Canvas canvas(m_stamp);
-        const QString &letter = m_selection[std::size_t(ring)].letter;
-        if (ring == 0)
-            DrawFirstRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
-        else
-            DrawRingLetter(canvas, style, letter, value(rc.x), value(rc.y), value(rc.angle));
-    }
+    const LetterSelection &sel = m_selection[std::size_t(ring)];
+    const TextItem letter = appliedLetter(m_settings, ring, sel.index / 5, sel.letter);
+    auto stamp = std::make_shared<Scene>(*m_stampScene);
+    stamp->items.emplace_back(letter);
+    m_stampScene = std::move(stamp);
+    paintExactItem(m_stamp, letter);
     showStamp();
     return Status::ok();
 }
@@ -264,12 +214,14 @@ Status SealDocument::applyLetter(int ring)
 void SealDocument::drawEmblemIntoView()
 {
     if (!m_viewHasImage) {
-        m_view = QImage(m_viewSize, QImage::Format_RGB32);
-        m_view.fill(Qt::white);
+        auto blank = std::make_shared<Scene>();
+        blank->size = m_viewSize;
+        m_viewScene = std::move(blank);
+        m_view = paintExact(*m_viewScene);
         m_viewHasImage = true;
     }
     if (!m_view.isNull() && !m_emblem.isNull())
-        drawEmblem(m_view, m_emblem, value(IntField::SpinEdit38), value(IntField::SpinEdit37));
+        addViewItem(EmblemItem{m_emblem, value(role::emblemX), value(role::emblemY)});
     emit viewChanged();
 }
 
@@ -294,6 +246,7 @@ void SealDocument::ensureEffectImage()
     // An effect on a view that never held an image leaves it holding an empty one.
     if (!m_viewHasImage) {
         m_viewHasImage = true;
+        m_viewScene = std::make_shared<Scene>();
         m_view = QImage();
     }
 }
@@ -305,7 +258,14 @@ Status SealDocument::blur()
         emit viewChanged();
         return Status::error(QStringLiteral("Scan line index out of range"));
     }
-    const Status s = BlurImage(m_view, value(IntField::SpinEdit35));
+    const int strength = value(role::blurStrength);
+    const Status s = BlurImage(m_view, strength);
+    // A refused strength changes no pixel, so the scene keeps no trace of it.
+    if (s) {
+        auto view = std::make_shared<Scene>(*m_viewScene);
+        view->items.emplace_back(BlurItem{strength});
+        m_viewScene = std::move(view);
+    }
     emit viewChanged();
     return s;
 }

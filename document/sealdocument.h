@@ -2,6 +2,7 @@
 
 #include "model/stampsettings.h"
 #include "model/status.h"
+#include "render/scene.h"
 
 #include <QImage>
 #include <QObject>
@@ -63,7 +64,9 @@ public:
     Status chooseLetter(int ring, int row);
     void clearLetterTable(int ring);
 
-    // Images.
+    // Scenes and the images painted from them. The view's scene lies over the stamp's.
+    const SceneRef &stampScene() const { return m_stampScene; }
+    const SceneRef &viewScene() const { return m_viewScene; }
     bool hasStamp() const { return m_hasStamp; }
     const QImage &stampBitmap() const { return m_stamp; }
     bool viewHasImage() const { return m_viewHasImage; }
@@ -96,14 +99,17 @@ private:
     void showStamp();
     void drawEmblemIntoView();
     void ensureEffectImage();
+    void addViewItem(const SceneItem &item);
 
     StampSettings m_settings = StampSettings::defaults();
     std::array<LetterTable, kRingCount> m_tables;
     std::array<LetterSelection, kRingCount> m_selection;
     bool m_hasStamp = false;
-    QImage m_stamp;
+    SceneRef m_stampScene;
+    QImage m_stamp; // painted from m_stampScene
     bool m_viewHasImage = false;
-    QImage m_view;
+    SceneRef m_viewScene;
+    QImage m_view; // painted from m_viewScene
     QSize m_viewSize = kInitialViewSize;
     QImage m_emblem;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "render/scene.h"
+
+#include <QImage>
+
+namespace velmora {
+
+// The design-pixel painter: the scene on a white 32-bit image of its size, pixel for pixel as
+// the seal view has always shown it (circles by the exact rasteriser, text by the letter
+// rules). A scene with a null size paints a null image.
+QImage paintExact(const Scene &scene);
+
+// Paints one more item over an image painted from a scene, as if it had been in the scene.
+void paintExactItem(QImage &image, const SceneItem &item);
+
+} // namespace velmora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/stampsettings.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+// What a drawing item belongs to in the design, so that checks and the pointer can name it.
+struct ItemOrigin {
+    enum class Kind { None, Circle, RingLetter, CentreText };
+    Kind kind = Kind::None;
+    int group = -1; // circle 0-4, ring 0-3, centre text 0-1
+    int index = -1; // a ring letter's record number (its row / 5)
+    bool operator==(const ItemOrigin &) const = default;
+};
+
+// The layout's one-pixel mark along the border of the design area.
+struct FrameItem {
+    ColorRef color = 0;
+    bool operator==(const FrameItem &) const = default;
+};
+
+// The outline of the ellipse inscribed in (x1, y1)-(x2, y2), right and bottom edges excluded,
+// the pen centred on it; a width of 0 draws one pixel.
+struct CircleItem {
+    qint64 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int penWidth = 1;
+    ColorRef color = 0;
+    ItemOrigin origin;
+    bool operator==(const CircleItem &) const = default;
+};
+
+// One run of text with the top-left of its cell at (x, y), the cell turned counter-clockwise
+// by `degrees` about that corner; CR and LF in the text are drawn as nothing.
+struct TextItem {
+    int x = 0, y = 0;
+    QString text;
+    QString face;
+    int pointSize = 8;
+    ColorRef color = 0;
+    double degrees = 0.0;
+    ItemOrigin origin;
+    bool operator==(const TextItem &) const = default;
+};
+
+// The emblem, already recoloured, with its top-left pixel at (x, y); pixels of the colour of
+// its bottom-left pixel are not drawn.
+struct EmblemItem {
+    QImage image;
+    int x = 0, y = 0;
+    bool operator==(const EmblemItem &o) const { return x == o.x && y == o.y && image == o.image; }
+};
+
+// The whole picture flipped, left to right or top to bottom.
+struct MirrorItem {
+    bool leftToRight = true;
+    bool operator==(const MirrorItem &) const = default;
+};
+
+// One blur pass of the whole picture; a screen effect that true-size output leaves out.
+struct BlurItem {
+    int strength = 0;
+    bool operator==(const BlurItem &) const = default;
+};
+
+using SceneItem = std::variant<FrameItem, CircleItem, TextItem, EmblemItem, MirrorItem, BlurItem>;
+
+// An ordered list of drawing items on a white design area of `size` design pixels, painted
+// after the items of the scene it is laid over. A null size is a view with no image at all.
+struct Scene {
+    QSize size;
+    std::shared_ptr<const Scene> base;
+    std::vector<SceneItem> items;
+
+    // The items in painting order, the base's first.
+    template <typename F> void forEachItem(F &&f) const
+    {
+        if (base)
+            base->forEachItem(f);
+        for (const SceneItem &item : items)
+            f(item);
+    }
+    bool isEmptyImage() const { return size.isEmpty(); }
+};
+
+using SceneRef = std::shared_ptr<const Scene>;
+
+} // namespace velmora
