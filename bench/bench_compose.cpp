@@ -1,7 +1,7 @@
 // Composing the default seal, against the same picture drawn straight with one QPainter.
 #include "benchsupport.h"
-#include "model/numbers.h"
 #include "document/sealdocument.h"
+#include "model/numbers.h"
 #include "render/canvas.h"
 #include "render/fonts.h"
 
