@@ -5,6 +5,7 @@
 #include "app/linklabel.h"
 #include "app/sealview.h"
 #include "files/filewriting.h"
+#include "files/outputformat.h"
 #include "files/workingfolders.h"
 
 #include <QCheckBox>
@@ -273,10 +274,7 @@ void MainWindow::exportImage()
     const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Image, stampFolder());
     if (!chosen)
         return;
-    const QString path = chosen->endsWith(QLatin1String(".png"))
-                             ? *chosen
-                             : withExtensionUnlessPresent(*chosen, QStringLiteral(".bmp"));
-    report(m_doc.exportView(path));
+    report(m_doc.exportView(windowImageName(*chosen)));
 }
 
 void MainWindow::saveTemplate()
