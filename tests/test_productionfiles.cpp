@@ -24,7 +24,7 @@ namespace {
 constexpr ColorRef kSealRed = 0x000000C0; // #C00000
 constexpr QRgb kDarkRed = 0xC00000;
 
-// The output of a client program; fails the test when it is missing or fails.
+// What a client program prints, warnings included; fails the test when it is missing or fails.
 QByteArray client(const QString &program, const QStringList &arguments)
 {
     const QString path = QStandardPaths::findExecutable(program);
@@ -34,11 +34,12 @@ QByteArray client(const QString &program, const QStringList &arguments)
         return {};
     }
     QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(path, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         QTest::qFail(qPrintable(program + QStringLiteral(" failed: ") +
-                                QString::fromLocal8Bit(process.readAllStandardError())),
+                                QString::fromLocal8Bit(process.readAllStandardOutput())),
                      __FILE__, __LINE__);
         return {};
     }
@@ -137,6 +138,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("seal") + extensionOf(format));
         Design design;
+        // Without the rings, whose letters reach past circle 1 at the bottom.
+        SealDocument &doc = design.doc;
+        for (int ring = 0; ring < kRingCount; ++ring)
+            doc.setChecked(ringControls(ring).drawn, false);
+        QVERIFY(doc.compose());
         QVERIFY(design.write(path, format, {diameter, 1200, true, false, false}));
         const QImage image = rendered(path, format, 1200, dir);
         QVERIFY(!image.isNull());
@@ -180,7 +186,7 @@ private slots:
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
         QVERIFY2(page.hasMatch(), qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-        QVERIFY(!info.contains(QStringLiteral("Syntax Error")));
+        QVERIFY2(!info.contains(QStringLiteral("Error")), qPrintable(info));
         for (int k : {1, 2})
             QVERIFY2(std::abs(page.captured(k).toDouble() * 25.4 / 72 - areaMm(diameter)) <= 0.05,
                      qPrintable(page.captured(0)));
@@ -361,14 +367,16 @@ private slots:
                      QStringLiteral("image\\s+%1\\s+%2\\s").arg(emblem.width()).arg(emblem.height()))),
                  qPrintable(images));
         QVERIFY(readAll(svg).contains("<image"));
+        // librsvg smooths the embedded image as it scales it: compared by lightness.
         const QImage drawn = rendered(svg, OutputFormat::Svg, 1200, dir);
+        const double drawnScale = drawn.width() / 500.0;
         int same = 0;
         for (int y = 0; y < emblem.height(); ++y)
             for (int x = 0; x < emblem.width(); ++x)
                 if (emblem.pixel(x, y) != transparent)
-                    same += rgbAt(drawn, int((180 + x + 0.5) * scale), int((300 + y + 0.5) * scale)) ==
-                            (emblem.pixel(x, y) & 0xFFFFFF);
-        QVERIFY(same > checked * 9 / 10);
+                    same += dark(drawn.pixel(int((180 + x + 0.5) * drawnScale),
+                                             int((300 + y + 0.5) * drawnScale))) == dark(emblem.pixel(x, y));
+        QVERIFY2(same > checked * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(checked)));
     }
 
     // What cannot be made is refused before anything is written.
