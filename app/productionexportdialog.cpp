@@ -3,7 +3,7 @@
 #include "app/dialogs.h"
 #include "document/sealdocument.h"
 #include "files/workingfolders.h"
-#include "render/preflight.h"
+#include "render/finestdetail.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,7 +231,7 @@ void ProductionExportDialog::showPlan()
     if (plan.status && !isVector(c.format))
         size += QStringLiteral(", %1 × %2 пикселей").arg(plan.pixels.width()).arg(plan.pixels.height());
     m_size->setText(size);
-    const Preflight check = preflight(*view, g);
+    const FinestDetail check = finestDetail(*view, g);
     m_thinnestLine->setText(
         check.thinnestLineMm
             ? QStringLiteral("Самая тонкая линия: %1%2")

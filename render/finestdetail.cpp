@@ -1,4 +1,4 @@
-#include "render/preflight.h"
+#include "render/finestdetail.h"
 
 #include "render/canvas.h"
 
@@ -23,9 +23,9 @@ void keepLeast(std::optional<double> &least, double value)
 
 } // namespace
 
-Preflight preflight(const Scene &scene, const TrueSizeGeometry &geometry)
+FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
 {
-    Preflight result;
+    FinestDetail result;
     const double mmPerPixel = geometry.mmPerPixel();
     QHash<QString, double> capHeights;
     scene.forEachItem([&](const SceneItem &item) {
