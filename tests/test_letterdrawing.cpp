@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
-#include "files/templatecodec.h"
 #include "document/sealdocument.h"
+#include "files/templatecodec.h"
 #include "render/letterdrawing.h"
 #include "testsupport.h"
 

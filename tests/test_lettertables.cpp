@@ -1,5 +1,5 @@
-#include "files/templatecodec.h"
 #include "document/sealdocument.h"
+#include "files/templatecodec.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
