@@ -32,6 +32,18 @@ ColorRef inkColour(const ProductionOptions &options, ColorRef sealColor)
     return options.black ? 0 : sealColor;
 }
 
+bool allGrey(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x]))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Status checkProductionOptions(const ProductionOptions &options, OutputFormat format)
@@ -113,8 +125,9 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
                           inkColour(options, sealColor));
     } else {
         image = paintTrueSizeImage(view, plan.pixels, ink);
-        // Black ink on white paper is all greys: a grey image holds it in a third of the bytes.
-        if (options.black)
+        // Black ink, or a black seal, is all greys: a grey image holds it in a third of the
+        // bytes, and encodes in half the time.
+        if (options.black || allGrey(image))
             image.convertTo(QImage::Format_Grayscale8);
     }
     if (image.isNull())

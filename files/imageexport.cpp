@@ -67,15 +67,13 @@ Status exportImage(const QImage &image, const QString &path)
     return exportImage(image, path, windowImageFormat(path));
 }
 
-Status exportImage(const QImage &image, const QString &path, OutputFormat format)
-{
-    QImage screen = image;
-    screen.setDotsPerMeterX(int(kScreenPixelsPerMetre));
-    screen.setDotsPerMeterY(int(kScreenPixelsPerMetre));
-    return writeImage(screen, path, format);
-}
+namespace {
 
-Status writeImage(const QImage &image, const QString &path, OutputFormat format)
+// zlib's level 1 (Qt counts 0 to 100): a 1960-pixel seal encodes in about 60 % of the time of
+// the default level 6 and comes out about a tenth larger.
+constexpr int kProductionPngCompression = 20;
+
+Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat format, int pngCompression)
 {
     const auto refuse = [&] {
         return Status::error(QStringLiteral("The image could not be encoded as %1").arg(displayName(format)));
@@ -94,6 +92,7 @@ Status writeImage(const QImage &image, const QString &path, OutputFormat format)
     switch (format) {
     case OutputFormat::Png:
         writer.setFormat("png");
+        writer.setCompression(pngCompression);
         break;
     case OutputFormat::Jpeg:
         writer.setFormat("jpeg");
@@ -112,6 +111,21 @@ Status writeImage(const QImage &image, const QString &path, OutputFormat format)
     if (!writer.write(written))
         return refuse();
     return writeFileAtomically(path, bytes);
+}
+
+} // namespace
+
+Status exportImage(const QImage &image, const QString &path, OutputFormat format)
+{
+    QImage screen = image;
+    screen.setDotsPerMeterX(int(kScreenPixelsPerMetre));
+    screen.setDotsPerMeterY(int(kScreenPixelsPerMetre));
+    return encodeAndWrite(screen, path, format, -1);
+}
+
+Status writeImage(const QImage &image, const QString &path, OutputFormat format)
+{
+    return encodeAndWrite(image, path, format, kProductionPngCompression);
 }
 
 } // namespace velmora

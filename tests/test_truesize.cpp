@@ -5,6 +5,7 @@
 #include "render/canvas.h"
 #include "render/exactpainter.h"
 #include "render/inkstyle.h"
+#include "render/preflight.h"
 #include "render/truesizepainter.h"
 #include "testsupport.h"
 
@@ -127,6 +128,8 @@ private slots:
         QCOMPARE(g.inkWidth, inkWidth);
         QCOMPARE(g.mmPerPixel(), 40.0 / inkWidth);
         QCOMPARE(g.areaMm(), QSizeF(500, 500) * (40.0 / inkWidth));
+        // The preflight measures the seal with the same width.
+        QCOMPARE(sealInkWidth(sceneOf(items)), inkWidth);
     }
 
     void defaultSealMeasures41_49mm()
