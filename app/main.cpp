@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "app/productionexportdialog.h"
 #include "app/siteurl.h"
 #include "document/sealdocument.h"
 #include "render/fonts.h"
@@ -47,6 +48,8 @@ int runWindow(int argc, char **argv)
     }
 
     SealDocument document;
+    // The production options the user last exported with.
+    document.setProductionOptions(rememberedChoice().options);
     QtDialogs dialogs;
     const QString siteUrl = resolveSiteUrl(
         parser.isSet(siteUrlOption) ? std::optional(parser.value(siteUrlOption)) : std::nullopt);

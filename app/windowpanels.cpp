@@ -115,6 +115,14 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     layout->addLayout(emblem);
 
     layout->addStretch();
+    // Production artwork sits in the free space above the save buttons, moving nothing.
+    auto *production = new QHBoxLayout;
+    c.productionExport = button(page, "ProductionExportButton", QStringLiteral("Экспорт для производства…"));
+    c.print = button(page, "PrintButton", QStringLiteral("Печать…"));
+    production->addWidget(c.productionExport, 1);
+    production->addWidget(c.print);
+    layout->addLayout(production);
+    layout->addSpacing(6);
     c.button14 = button(page, "Button14", QStringLiteral("Сохранить печать в BMP"));
     c.button15 = button(page, "Button15", QStringLiteral("Сохранить шаблон"));
     c.button16 = button(page, "Button16", QStringLiteral("Загрузить шаблон"));
