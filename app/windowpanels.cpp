@@ -207,10 +207,9 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         auto *edit = new QLineEdit(panel);
         edit->setObjectName(fieldName(rc.text));
         c.ringTexts[std::size_t(ring)] = edit;
-        grid->addWidget(edit, 1, 0, 1, 2);
-        c.clearButtons[std::size_t(ring)] = button(panel, clearNames[ring], QStringLiteral("очистить"));
-        auto *clear = new QHBoxLayout;
-        clear->setSpacing(2);
+        auto *textRow = new QHBoxLayout;
+        textRow->setSpacing(2);
+        textRow->addWidget(edit, 1);
         auto *hint = new QLabel(QStringLiteral("!"), panel);
         hint->setObjectName(QStringLiteral("LayoutHint%1").arg(ring + 1));
         hint->setAlignment(Qt::AlignCenter);
@@ -224,9 +223,10 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         hint->setSizePolicy(keep);
         hint->hide();
         c.layoutHints[std::size_t(ring)] = hint;
-        clear->addWidget(hint);
-        clear->addWidget(c.clearButtons[std::size_t(ring)]);
-        grid->addLayout(clear, 1, 2);
+        textRow->addWidget(hint);
+        grid->addLayout(textRow, 1, 0, 1, 2);
+        c.clearButtons[std::size_t(ring)] = button(panel, clearNames[ring], QStringLiteral("очистить"));
+        grid->addWidget(c.clearButtons[std::size_t(ring)], 1, 2);
 
         auto *left = new QVBoxLayout;
         left->setSpacing(2);
