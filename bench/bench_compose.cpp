@@ -1,7 +1,7 @@
 // Composing the default seal, against the same picture drawn straight with one QPainter.
 #include "benchsupport.h"
-#include "model/numbers.h"
 #include "document/sealdocument.h"
+#include "model/numbers.h"
 #include "render/canvas.h"
 #include "render/fonts.h"
 
@@ -9,10 +9,6 @@
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 using namespace velmora;
 
@@ -107,33 +103,6 @@ void qpainterBaseline(benchmark::State &state)
     }
 }
 
-// Prints every median as the console does, then each composition's median against the
-// baseline's.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const
-    {
-        const auto base = m_medians.find("qpainterBaseline");
-        if (base == m_medians.end() || base->second <= 0)
-            return;
-        std::printf("\nmedian CPU time against the QPainter baseline (%.1f us):\n", base->second);
-        for (const auto &[name, time] : m_medians)
-            std::printf("  %-20s %9.1f us  %.2fx\n", name.c_str(), time, time / base->second);
-    }
-
-private:
-    std::map<std::string, double> m_medians;
-};
-
 } // namespace
 
 BENCHMARK(composeLayingOut)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -142,7 +111,7 @@ BENCHMARK(qpainterBaseline)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Repo
 
 int main(int argc, char **argv)
 {
-    RatioReporter reporter;
+    bench::RatioReporter reporter("qpainterBaseline");
     const int status = velmora::bench::runBenchmarks(argc, argv, &reporter);
     reporter.printRatios();
     return status;

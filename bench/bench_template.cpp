@@ -1,8 +1,8 @@
 // Reading and applying templates: the default one, and one whose four letter tables hold
 // 20 000 letters in all.
 #include "benchsupport.h"
-#include "files/templatecodec.h"
 #include "document/sealdocument.h"
+#include "files/templatecodec.h"
 #include "render/fonts.h"
 
 #include <QGuiApplication>

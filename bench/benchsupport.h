@@ -8,7 +8,43 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace velmora::bench {
+
+// Prints every median as the console does, then each benchmark's median against the
+// baseline's.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    explicit RatioReporter(std::string baseline) : m_baseline(std::move(baseline)) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const
+    {
+        const auto base = m_medians.find(m_baseline);
+        if (base == m_medians.end() || base->second <= 0)
+            return;
+        std::printf("\nmedian CPU time against %s (%.1f us):\n", m_baseline.c_str(), base->second);
+        for (const auto &[name, time] : m_medians)
+            std::printf("  %-20s %9.1f us  %.2fx\n", name.c_str(), time, time / base->second);
+    }
+
+private:
+    std::string m_baseline;
+    std::map<std::string, double> m_medians;
+};
 
 inline int runBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter *reporter = nullptr)
 {

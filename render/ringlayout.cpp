@@ -1,9 +1,14 @@
 #include "render/ringlayout.h"
 
+#include <QFontMetrics>
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
+#include <vector>
 
 namespace velmora {
 
@@ -23,6 +28,25 @@ qint64 truncToInt(long double v)
     // |v| stays below 2^40 for any 32-bit distance and angle; truncl cuts toward zero.
     return qint64(truncl(v));
 }
+
+QString rowNumber(double v)
+{
+    return QString::number(qint64(std::llround(
+        std::clamp<double>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))));
+}
+
+// Whole degrees, -179 to 180.
+int wholeDegrees(double degrees)
+{
+    int a = int(std::lround(std::fmod(degrees, 360.0)));
+    if (a > 180)
+        a -= 360;
+    else if (a <= -180)
+        a += 360;
+    return a;
+}
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 } // namespace
 
@@ -96,6 +120,79 @@ LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const F
 
     canvas.setFontFace(keptFace);
     canvas.setFontSize(keptSize);
+    return table;
+}
+
+LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &font, QSize area)
+{
+    const QString &s = ring.text;
+    const qsizetype n = s.size();
+    if (n == 0)
+        return {};
+
+    // The device only lends its resolution; any image measures as the seal does.
+    const QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(makeFont(font.face, font.pointSize), &device);
+    std::vector<double> advance(std::size_t(n), 0.0);
+    double sum = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        advance[std::size_t(i)] = metrics.horizontalAdvance(s.at(i));
+        sum += advance[std::size_t(i)];
+    }
+    const double halfHeight = metrics.height() / 2.0;
+
+    const RingCircle circle = ringCircle(area.width(), area.height(), ring.distance);
+    const double radius = std::abs(double(circle.hw));
+    const double cx = double(circle.cx), cy = double(circle.cy);
+    // A circle turned inside out (d beyond half the area) puts every letter opposite its angle,
+    // as the old layout does; the text still reads the same way round.
+    const double insideOut = circle.hw < 0 ? 180.0 : 0.0;
+    const bool clockwise = ring.startAngle <= ring.endAngle;
+    const double direction = clockwise ? 1.0 : -1.0;
+    const qint64 span = std::abs(qint64(ring.endAngle) - qint64(ring.startAngle));
+    const bool wholeCircle = span >= 360;
+    // Reduced first, so that the angles of huge inputs keep their precision.
+    const double start = double(((qint64(ring.startAngle) % 360) + 360) % 360) + insideOut;
+
+    // One gap between all neighbouring cells. From the first centre to the last, the two end
+    // letters count with half their advance; around a whole circle every letter counts whole
+    // and one more gap closes the circle.
+    double gap = 0;
+    if (wholeCircle)
+        gap = (2.0 * std::numbers::pi * radius - sum) / double(n);
+    else if (n > 1)
+        gap = (radius * double(span) * kRadiansPerDegree - (sum - (advance.front() + advance.back()) / 2.0)) /
+              double(n - 1);
+
+    LetterTable table;
+    table.reserve(n * 5);
+    const QString separator = QString::fromLatin1(kRecordSeparator);
+    double along = 0; // arc length from the first letter's centre to this one's
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::size_t k = std::size_t(i);
+        if (i > 0)
+            along += (advance[k - 1] + advance[k]) / 2.0 + gap;
+        double turned = 0; // degrees from the start angle, in the reading direction
+        if (radius > 0)
+            turned = along / radius / kRadiansPerDegree;
+        else if (n > 1)
+            turned = wholeCircle ? 360.0 * double(i) / double(n) : double(span) * double(i) / double(n - 1);
+        const double degrees = std::fmod(start + direction * turned, 360.0);
+        const double theta = degrees * kRadiansPerDegree;
+        const double px = cx - radius * std::cos(theta);
+        const double py = cy - radius * std::sin(theta);
+
+        // The cell's up points along the radius: outward when reading clockwise.
+        const int angle = wholeDegrees((clockwise ? 90.0 : 270.0) - degrees);
+        const double a = angle * kRadiansPerDegree;
+        const double c = std::cos(a), sn = std::sin(a);
+        const double halfWidth = advance[k] / 2.0;
+        // The cell turns counter-clockwise about its top-left corner, which puts its centre at
+        // (w/2 cos a + h/2 sin a, h/2 cos a - w/2 sin a) from that corner on the image.
+        const double x = px - (halfWidth * c + halfHeight * sn);
+        const double y = py - (halfHeight * c - halfWidth * sn);
+        table << QString(s.at(i)) << rowNumber(x) << rowNumber(y) << QString::number(angle) << separator;
+    }
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "model/stampsettings.h"
 #include "render/canvas.h"
 
+#include <QSize>
 #include <QtGlobal>
 
 namespace velmora {
@@ -51,5 +52,17 @@ RingPoint ringPoint(const RingCircle &circle, qint64 angle);
 // one-pixel frame on the canvas first. The canvas font is left as it was found; the pen is
 // left black, one pixel wide.
 LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const FontSpec &ringFont);
+
+// Lays one ring's text along its circle (ringCircle of the area, radius |hw|) and returns the
+// letter records; draws nothing. Every letter's cell (advance x height in the font, measured as
+// the canvas measures) is centred on the circle with its baseline on the tangent: tops away
+// from the centre when the start angle is not above the end angle (the text reads clockwise),
+// toward it otherwise (counter-clockwise, upright along the bottom). The first centre is at the
+// start angle, the last at the end angle, and the gaps between neighbouring cells are equal; a
+// span of 360 degrees or more spreads the text over the whole circle with one more such gap
+// after the last letter. Each record's angle is the tangent's in whole degrees, -179 to 180,
+// and its x and y put the turned cell's centre on the circle. The text is taken as it is: the
+// space the old layout adds to rings 2 to 4 belongs to that layout only.
+LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &font, QSize area);
 
 } // namespace velmora

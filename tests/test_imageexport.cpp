@@ -1,6 +1,6 @@
+#include "document/sealdocument.h"
 #include "files/filewriting.h"
 #include "files/imageexport.h"
-#include "document/sealdocument.h"
 #include "testsupport.h"
 
 #include <QDir>

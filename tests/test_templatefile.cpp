@@ -1,6 +1,6 @@
+#include "document/sealdocument.h"
 #include "files/templatecodec.h"
 #include "model/numbers.h"
-#include "document/sealdocument.h"
 #include "render/letterdrawing.h"
 #include "testsupport.h"
 
