@@ -1,6 +1,5 @@
 #include "render/composition.h"
 
-#include "render/alongcircle_pending.h"
 #include "render/canvas.h"
 #include "render/letterdrawing.h"
 #include "render/ringlayout.h"

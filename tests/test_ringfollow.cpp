@@ -4,8 +4,8 @@
 
 #include "document/sealdocument.h"
 #include "files/templatecodec.h"
-#include "render/alongcircle_pending.h"
 #include "render/composition.h"
+#include "render/ringlayout.h"
 #include "testsupport.h"
 
 using namespace velmora;
