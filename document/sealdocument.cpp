@@ -238,6 +238,17 @@ bool SealDocument::layoutOutdated(int ring) const
     return origin.known && correctedByHand(ring) && origin.inputs != ringLayoutInputs(m_settings, ring);
 }
 
+CompositionOptions SealDocument::relayoutOptions() const
+{
+    // A following ring whose inputs are those of its layout would be laid out into the very
+    // records it holds; only the others are laid out again.
+    CompositionOptions options;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        options.relayout[std::size_t(ring)] =
+            followsText(ring) && m_origins[std::size_t(ring)].inputs != ringLayoutInputs(m_settings, ring);
+    return options;
+}
+
 void SealDocument::setComposeAtOnce(bool on)
 {
     if (m_composeAtOnce == on)
@@ -311,10 +322,7 @@ void SealDocument::centreText(int centre)
     const CentreTextControls &ct = centreTextControls(centre);
     // The text is measured in the face the composition would draw it in, which depends on the
     // rings drawn before it.
-    CompositionOptions options;
-    for (int ring = 0; ring < kRingCount; ++ring)
-        options.relayout[std::size_t(ring)] = followsText(ring);
-    const Composition composition = composeSeal(m_settings, m_tables, options);
+    const Composition composition = composeSeal(m_settings, m_tables, relayoutOptions());
     setValue(ct.x, centredTextX(text(ct.text), composition.centreTextFonts[std::size_t(centre)],
                                 value(role::outerCircleSize)));
 }
@@ -383,10 +391,7 @@ Status SealDocument::compose()
 {
     m_composePending = false;
     m_settings.stampColor = m_settings.chosenColor;
-    CompositionOptions options;
-    for (int ring = 0; ring < kRingCount; ++ring)
-        options.relayout[std::size_t(ring)] = followsText(ring);
-    Composition composition = composeSeal(m_settings, m_tables, options);
+    Composition composition = composeSeal(m_settings, m_tables, relayoutOptions());
     for (int ring = 0; ring < kRingCount; ++ring) {
         if (composition.laidOut[std::size_t(ring)])
             m_origins[std::size_t(ring)] = {true, ringLayoutInputs(m_settings, ring),

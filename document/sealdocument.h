@@ -147,6 +147,7 @@ private:
     void keepBelow(IntField inner, IntField outer);
     bool writeLetterValue(int ring, int k, int value);
     void setTable(int ring, const LetterTable &rows);
+    CompositionOptions relayoutOptions() const;
     void designChanged();
     void composeUnasked();
     template <typename Edit> Status editChosenLetter(int ring, Edit edit);
