@@ -187,10 +187,16 @@ void MainWindow::bindControls()
     connect(m_view, &SealView::pointerMoved, this, [this](int x, int y) {
         m_pointerX->setText(QString::number(x));
         m_pointerY->setText(QString::number(y));
+        // The hand tells that a letter under the pointer can be taken and moved.
+        if (!m_draggingLetter)
+            m_view->setCursor(m_doc.letterAt(QPoint(x, y)) ? Qt::OpenHandCursor : Qt::ArrowCursor);
     });
     connect(m_view, &SealView::pressed, this, &MainWindow::pressOnSeal);
     connect(m_view, &SealView::dragged, this, &MainWindow::dragOnSeal);
-    connect(m_view, &SealView::released, this, [this] { m_draggingLetter = false; });
+    connect(m_view, &SealView::released, this, [this] {
+        m_draggingLetter = false;
+        m_view->setCursor(Qt::OpenHandCursor);
+    });
     connect(m_view, &SealView::wheelTurned, this, &MainWindow::turnOnSeal);
     connect(m_link, &LinkLabel::clicked, this, [this] { m_dialogs.openUrl(m_siteUrl); });
 
@@ -323,6 +329,7 @@ void MainWindow::pressOnSeal(QPoint pixel)
         return;
     m_picked->grabbedAt = m_doc.sealPixel(pixel);
     m_draggingLetter = true;
+    m_view->setCursor(Qt::ClosedHandCursor);
 }
 
 void MainWindow::dragOnSeal(QPoint pixel)

@@ -216,8 +216,10 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         hint->setFixedSize(14, 14);
         hint->setStyleSheet(QStringLiteral(
             "QLabel { color: white; background: #d05000; border-radius: 7px; font-weight: bold; }"));
-        hint->setToolTip(QStringLiteral("Буквы исправлены вручную и разложены по прежним тексту, расстоянию, "
-                                        "углам, шрифту или «по кругу». «очистить» разложит их заново."));
+        hint->setToolTip(
+            QStringLiteral("Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт "
+                           "или «по кругу» с тех пор изменились.\n«очистить» разложит буквы "
+                           "заново, без исправлений."));
         QSizePolicy keep = hint->sizePolicy();
         keep.setRetainSizeWhenHidden(true); // the button stays put when the hint shows
         hint->setSizePolicy(keep);
@@ -239,7 +241,9 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         angles->addWidget(intField(panel, c, rc.endAngle, 55));
         angles->addStretch();
         left->addLayout(angles);
-        left->addWidget(switchBox(panel, c, rc.alongCircle, QStringLiteral("по кругу")));
+        QCheckBox *along = switchBox(panel, c, rc.alongCircle, QStringLiteral("по кругу"));
+        along->setToolTip(QStringLiteral("Буквы по окружности, каждая повёрнута вдоль неё"));
+        left->addWidget(along);
         if (ring == 0) {
             left->addWidget(switchBox(panel, c, Switch::CheckBox16, QStringLiteral("текст на поле")));
             c.button35 = button(panel, "Button35", QStringLiteral("шрифт"));

@@ -255,7 +255,12 @@ private slots:
         const LetterTable &table = w.doc.letterTable(ring);
         const int x = table.at(record * 5 + 1).toInt(), y = table.at(record * 5 + 2).toInt();
 
+        hover(w.view, QPoint(3, 3));
+        QCOMPARE(w.view->cursor().shape(), Qt::ArrowCursor);
+        hover(w.view, grab); // the hand shows that the letter can be taken
+        QCOMPARE(w.view->cursor().shape(), Qt::OpenHandCursor);
         sendMouse(w.view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(w.view->cursor().shape(), Qt::ClosedHandCursor);
         auto *list = w.window.findChild<QListView *>(QStringLiteral("ListBox2"));
         QCOMPARE(list->currentIndex().row(), record * 5);
         QCOMPARE(w.doc.selection(ring).index, record * 5);
