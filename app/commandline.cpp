@@ -149,6 +149,8 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
     const QCommandLineOption emblemOption(QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
                                           QStringLiteral("Place the emblem BMP FILE at the emblem position."),
                                           QStringLiteral("FILE"));
+    const QCommandLineOption alongCircleOption(QStringLiteral("along-circle"),
+                                               QStringLiteral("Lay all four rings out along their circles."));
     const QCommandLineOption mirrorOption(QStringLiteral("mirror"), QStringLiteral("Mirror left to right."));
     const QCommandLineOption mirrorVerticalOption(QStringLiteral("mirror-vertical"),
                                                   QStringLiteral("Mirror top to bottom."));
@@ -158,8 +160,9 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
     const QCommandLineOption saveTemplateOption(
         QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
         QStringLiteral("Save the design as a template FILE."), QStringLiteral("FILE"));
-    for (const QCommandLineOption &o : {helpOption, versionOption, templateOption, colourOption, emblemOption,
-                                        mirrorOption, mirrorVerticalOption, blurOption})
+    for (const QCommandLineOption &o :
+         {helpOption, versionOption, templateOption, colourOption, alongCircleOption, emblemOption,
+          mirrorOption, mirrorVerticalOption, blurOption})
         parser.addOption(o);
     parser.addOptions(outputOptions.all());
     parser.addOption(saveTemplateOption);
@@ -216,6 +219,10 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
     if (colour)
         doc.setChosenColor(*colour);
+    if (parser.isSet(alongCircleOption)) {
+        for (int ring = 0; ring < kRingCount; ++ring)
+            doc.setChecked(ringControls(ring).alongCircle, true);
+    }
     if (Status s = doc.compose(); !s)
         return fail(err, s);
     if (parser.isSet(emblemOption)) {

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 
 namespace velmora {
@@ -47,7 +49,17 @@ private:
     void showLetterTable(int ring);
     void showView();
     void updateApplyButtons();
+    void updateLayoutHints();
     void report(const Status &status);
+    // Compositions nobody pressed a button for repeat themselves; each error shows once.
+    void reportUnasked(const Status &status);
+    void setComposeAtOnce(bool on);
+
+    // Editing on the seal view.
+    bool selectLetter(int ring, int record);
+    void pressOnSeal(QPoint pixel);
+    void dragOnSeal(QPoint pixel);
+    void turnOnSeal(QPoint pixel, int degrees);
 
     void chooseFont();
     void chooseColor();
@@ -70,6 +82,16 @@ private:
     UpdateProbe *m_updateProbe = nullptr;
     bool m_updatingList = false;
     bool m_choiceByPress = false;
+    QString m_shownUnaskedError;
+    // The letter last picked on the seal, and where a drag of it started.
+    struct PickedLetter {
+        int ring = 0;
+        int record = 0;
+        QPoint grabbedAt; // seal pixel
+        int x = 0, y = 0;
+    };
+    std::optional<PickedLetter> m_picked;
+    bool m_draggingLetter = false;
 };
 
 } // namespace velmora

@@ -5,10 +5,12 @@
 #include "files/imageexport.h"
 #include "files/templatecodec.h"
 #include "model/numbers.h"
+#include "render/centring.h"
 #include "render/composition.h"
 #include "render/effects.h"
 #include "render/emblem.h"
 #include "render/exactpainter.h"
+#include "render/picking.h"
 
 #include <QFileInfo>
 
@@ -22,7 +24,37 @@ int oneBelow(int value)
     return int(quint32(value) - 1u);
 }
 
+// Whether a ring's records still say what a layout said: the same letters and separators, the
+// same numbers (a number written in another form, as choosing a letter rewrites it, is the same).
+bool sameRecords(const LetterTable &table, const LetterTable &layout)
+{
+    if (table.size() != layout.size())
+        return false;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (table.at(i) == layout.at(i))
+            continue;
+        const qsizetype k = i % 5;
+        if (k < 1 || k > 3)
+            return false;
+        const std::optional<int> a = strToInt(table.at(i));
+        if (!a || a != strToInt(layout.at(i)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+SealDocument::ComposeHold::ComposeHold(SealDocument &doc) : m_doc(doc)
+{
+    ++m_doc.m_composeHolds;
+}
+
+SealDocument::ComposeHold::~ComposeHold()
+{
+    if (--m_doc.m_composeHolds == 0 && m_doc.m_composePending)
+        m_doc.composeUnasked();
+}
 
 SealDocument::SealDocument(QObject *parent) : QObject(parent) {}
 
@@ -33,6 +65,7 @@ void SealDocument::setIntText(IntField f, const QString &text)
     QString &shown = m_settings.intTexts[std::size_t(f)];
     if (shown == text)
         return;
+    const ComposeHold hold(*this);
     shown = text;
     emit intFieldChanged(f);
     onIntFieldChanged(f);
@@ -43,14 +76,17 @@ void SealDocument::setChecked(Switch s, bool on)
     bool &current = m_settings.switches[std::size_t(s)];
     if (current == on)
         return;
+    const ComposeHold hold(*this);
     current = on;
     emit switchChanged(s);
-    // Each toggle of a mirror box flips the view once; its state is read by nothing.
+    // Each toggle of a mirror box flips the view once, which leaves the view as the boxes say.
     if (s == role::mirrorLeftRight || s == role::mirrorTopBottom) {
         ensureEffectImage();
         addViewItem(MirrorItem{s == role::mirrorLeftRight});
         emit viewChanged();
+        return;
     }
+    designChanged();
 }
 
 void SealDocument::setText(TextField t, const QString &text)
@@ -58,8 +94,28 @@ void SealDocument::setText(TextField t, const QString &text)
     QString &current = m_settings.texts[std::size_t(t)];
     if (current == text)
         return;
+    const ComposeHold hold(*this);
     current = text;
     emit textChanged(t);
+    designChanged();
+}
+
+void SealDocument::setChosenColor(ColorRef color)
+{
+    if (m_settings.chosenColor == color)
+        return;
+    m_settings.chosenColor = color;
+    designChanged();
+}
+
+void SealDocument::setFirstRingFont(const FontSpec &font)
+{
+    if (m_settings.firstRingFont == font)
+        return;
+    const ComposeHold hold(*this);
+    m_settings.firstRingFont = font;
+    emit fontsChanged();
+    designChanged();
 }
 
 void SealDocument::onIntFieldChanged(IntField f)
@@ -68,16 +124,22 @@ void SealDocument::onIntFieldChanged(IntField f)
     for (int k = 1; k <= 3; ++k) {
         if (f == circleControls(k).size) {
             keepBelow(f, circleControls(k - 1).size);
+            designChanged();
             return;
         }
     }
     switch (f) {
+    case role::blurStrength:
+        return; // read only when "Размыть" is pressed
     case role::emblemY:
     case role::emblemX:
         if (value(f) > 0) {
+            // Made again from the seal, the view brings its emblem and mirrors along.
             showStamp();
-            drawEmblemIntoView();
+            if (!m_hasStamp)
+                drawEmblemIntoView();
         }
+        designChanged();
         return;
     default:
         break;
@@ -87,11 +149,13 @@ void SealDocument::onIntFieldChanged(IntField f)
         const IntField fields[] = {rc.x, rc.y, rc.angle};
         for (int k = 0; k < 3; ++k) {
             if (fields[k] == f) {
-                writeLetterValue(ring, k + 1, value(f));
+                if (writeLetterValue(ring, k + 1, value(f)))
+                    designChanged();
                 return;
             }
         }
     }
+    designChanged();
 }
 
 void SealDocument::keepBelow(IntField inner, IntField outer)
@@ -100,19 +164,21 @@ void SealDocument::keepBelow(IntField inner, IntField outer)
         setValue(inner, oneBelow(value(outer)));
 }
 
-void SealDocument::writeLetterValue(int ring, int k, int value)
+bool SealDocument::writeLetterValue(int ring, int k, int value)
 {
     LetterTable &table = m_tables[std::size_t(ring)];
     if (table.size() <= 1)
-        return;
+        return false;
     const qint64 row = qint64(m_selection[std::size_t(ring)].index) + k;
     if (row >= table.size())
-        return;
+        return false;
     const QString text = QString::number(value);
     if (table.at(row) == text)
-        return;
+        return false;
     table[row] = text;
     emit letterTableChanged(ring);
+    emit ringStatesChanged();
+    return true;
 }
 
 Status SealDocument::chooseLetter(int ring, int row)
@@ -120,6 +186,7 @@ Status SealDocument::chooseLetter(int ring, int row)
     const LetterTable &table = m_tables.at(std::size_t(ring));
     if (row < 0 || row % 5 != 0 || row >= table.size())
         return Status::ok();
+    const ComposeHold hold(*this);
     LetterSelection &sel = m_selection[std::size_t(ring)];
     sel.letter = table.at(row);
     sel.index = row;
@@ -141,10 +208,133 @@ Status SealDocument::chooseLetter(int ring, int row)
 void SealDocument::clearLetterTable(int ring)
 {
     m_selection[std::size_t(ring)] = LetterSelection{};
-    if (m_tables[std::size_t(ring)].isEmpty())
+    m_origins[std::size_t(ring)] = RingOrigin{};
+    if (m_tables[std::size_t(ring)].isEmpty()) {
+        emit ringStatesChanged();
         return;
+    }
+    const ComposeHold hold(*this);
     m_tables[std::size_t(ring)].clear();
     emit letterTableChanged(ring);
+    emit ringStatesChanged();
+    designChanged();
+}
+
+bool SealDocument::followsText(int ring) const
+{
+    const RingOrigin &origin = m_origins.at(std::size_t(ring));
+    const LetterTable &table = m_tables.at(std::size_t(ring));
+    return origin.known && !table.isEmpty() && sameRecords(table, origin.layout);
+}
+
+bool SealDocument::correctedByHand(int ring) const
+{
+    return !m_tables.at(std::size_t(ring)).isEmpty() && !followsText(ring);
+}
+
+bool SealDocument::layoutOutdated(int ring) const
+{
+    const RingOrigin &origin = m_origins.at(std::size_t(ring));
+    return origin.known && correctedByHand(ring) && origin.inputs != ringLayoutInputs(m_settings, ring);
+}
+
+CompositionOptions SealDocument::relayoutOptions() const
+{
+    // A following ring whose inputs are those of its layout would be laid out into the very
+    // records it holds; only the others are laid out again.
+    CompositionOptions options;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        options.relayout[std::size_t(ring)] =
+            followsText(ring) && m_origins[std::size_t(ring)].inputs != ringLayoutInputs(m_settings, ring);
+    return options;
+}
+
+void SealDocument::setComposeAtOnce(bool on)
+{
+    if (m_composeAtOnce == on)
+        return;
+    m_composeAtOnce = on;
+    // From now on the view shows the design.
+    if (on)
+        composeUnasked();
+}
+
+void SealDocument::designChanged()
+{
+    if (!m_composeAtOnce)
+        return;
+    if (m_composeHolds > 0) {
+        m_composePending = true;
+        return;
+    }
+    composeUnasked();
+}
+
+void SealDocument::composeUnasked()
+{
+    const Status status = compose();
+    emit autoComposed(status);
+}
+
+QPoint SealDocument::sealPixel(QPoint viewPixel) const
+{
+    return m_viewScene ? unmirroredPixel(*m_viewScene, viewPixel) : viewPixel;
+}
+
+std::optional<ItemOrigin> SealDocument::letterAt(QPoint viewPixel) const
+{
+    if (!m_viewHasImage || !m_viewScene)
+        return std::nullopt;
+    return ringLetterAt(*m_viewScene, sealPixel(viewPixel));
+}
+
+template <typename Edit> Status SealDocument::editChosenLetter(int ring, Edit edit)
+{
+    const LetterTable before = m_tables.at(std::size_t(ring));
+    // One composition for the whole edit, below, whether or not "сразу" is on.
+    ++m_composeHolds;
+    edit(ringControls(ring));
+    --m_composeHolds;
+    m_composePending = false;
+    if (!m_hasStamp || m_tables.at(std::size_t(ring)) == before)
+        return Status::ok();
+    return compose();
+}
+
+Status SealDocument::moveLetter(int ring, int x, int y)
+{
+    return editChosenLetter(ring, [&](const RingControls &rc) {
+        setValue(rc.x, x);
+        setValue(rc.y, y);
+    });
+}
+
+Status SealDocument::turnLetter(int ring, int degrees)
+{
+    return editChosenLetter(ring, [&](const RingControls &rc) {
+        // Kept within a turn either way, so that the field never runs out of range.
+        setValue(rc.angle, int((qint64(value(rc.angle)) + degrees) % 360));
+    });
+}
+
+void SealDocument::centreText(int centre)
+{
+    const CentreTextControls &ct = centreTextControls(centre);
+    // The text is measured in the face the composition would draw it in, which depends on the
+    // rings drawn before it.
+    const Composition composition = composeSeal(m_settings, m_tables, relayoutOptions());
+    setValue(ct.x, centredTextX(text(ct.text), composition.centreTextFonts[std::size_t(centre)],
+                                value(role::outerCircleSize)));
+}
+
+void SealDocument::centreEmblem()
+{
+    if (m_emblem.isNull())
+        return;
+    const QPoint at = centredEmblem(m_emblem.size(), value(role::outerCircleSize));
+    const ComposeHold hold(*this);
+    setValue(role::emblemX, at.x());
+    setValue(role::emblemY, at.y());
 }
 
 void SealDocument::setTable(int ring, const LetterTable &rows)
@@ -169,7 +359,23 @@ void SealDocument::showStamp()
     m_view = m_hasStamp ? m_stamp : QImage();
     if (m_hasStamp && !m_view.isNull())
         m_viewSize = m_view.size();
+    if (m_hasStamp)
+        addViewExtras();
     emit viewChanged();
+}
+
+void SealDocument::addViewExtras()
+{
+    // The emblem in the seal's present colour, as a cancelled "загрузить герб" would draw it,
+    // then the mirroring the boxes show. The blur is a one-off and is not repeated.
+    if (!m_emblem.isNull() && !m_view.isNull()) {
+        recolourEmblem(m_emblem, m_settings.stampColor);
+        addViewItem(EmblemItem{m_emblem, value(role::emblemX), value(role::emblemY)});
+    }
+    if (isChecked(role::mirrorLeftRight))
+        addViewItem(MirrorItem{true});
+    if (isChecked(role::mirrorTopBottom))
+        addViewItem(MirrorItem{false});
 }
 
 void SealDocument::addViewItem(const SceneItem &item)
@@ -183,10 +389,17 @@ void SealDocument::addViewItem(const SceneItem &item)
 
 Status SealDocument::compose()
 {
+    m_composePending = false;
     m_settings.stampColor = m_settings.chosenColor;
-    Composition composition = composeSeal(m_settings, m_tables);
+    Composition composition = composeSeal(m_settings, m_tables, relayoutOptions());
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        if (composition.laidOut[std::size_t(ring)])
+            m_origins[std::size_t(ring)] = {true, ringLayoutInputs(m_settings, ring),
+                                            composition.tables[std::size_t(ring)]};
+    }
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, composition.tables[std::size_t(ring)]);
+    emit ringStatesChanged();
     m_stampScene = std::move(composition.scene);
     m_stamp = paintExact(*m_stampScene);
     m_hasStamp = true;
@@ -238,6 +451,8 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
     }
     recolourEmblem(m_emblem, m_settings.stampColor);
     drawEmblemIntoView();
+    if (m_hasStamp)
+        designChanged();
     return Status::ok();
 }
 
@@ -324,6 +539,7 @@ void SealDocument::applyTemplate(const TemplateData &data)
 {
     // The memos and tables are emptied first, so the letter fields set below find nothing to
     // rewrite; then every value goes in, in file order, through the reactions of a user's edit.
+    const ComposeHold hold(*this);
     setText(TextField::Memo1, {});
     setText(TextField::Memo2, {});
     for (int ring = 0; ring < kRingCount; ++ring)
@@ -357,6 +573,20 @@ void SealDocument::applyTemplate(const TemplateData &data)
     setText(TextField::Memo2, data.texts[std::size_t(TextField::Memo2)]);
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, data.tables[std::size_t(ring)]);
+    // A stored table counts as laid out from the template's own inputs: it follows them while
+    // it is what they lay out, and is corrected by hand where it differs.
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        RingOrigin &origin = m_origins[std::size_t(ring)];
+        origin = RingOrigin{};
+        if (m_tables[std::size_t(ring)].isEmpty())
+            continue;
+        origin.known = true;
+        origin.inputs = ringLayoutInputs(m_settings, ring);
+        origin.layout = layOutRing(ring, origin.inputs);
+    }
+    emit fontsChanged();
+    emit ringStatesChanged();
+    designChanged();
 }
 
 } // namespace velmora

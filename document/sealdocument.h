@@ -3,10 +3,12 @@
 #include "document/productionexport.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
+#include "render/composition.h"
 #include "render/scene.h"
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 #include <array>
@@ -52,11 +54,11 @@ public:
     void setText(TextField t, const QString &text);
 
     ColorRef chosenColor() const { return m_settings.chosenColor; }
-    void setChosenColor(ColorRef color) { m_settings.chosenColor = color; }
+    void setChosenColor(ColorRef color);
     ColorRef stampColor() const { return m_settings.stampColor; }
     const FontSpec &ringFont() const { return m_settings.ringFont; }
     const FontSpec &firstRingFont() const { return m_settings.firstRingFont; }
-    void setFirstRingFont(const FontSpec &font) { m_settings.firstRingFont = font; }
+    void setFirstRingFont(const FontSpec &font);
     const ProductionOptions &productionOptions() const { return m_settings.production; }
     void setProductionOptions(const ProductionOptions &options) { m_settings.production = options; }
 
@@ -66,6 +68,31 @@ public:
     const LetterSelection &selection(int ring) const { return m_selection.at(std::size_t(ring)); }
     Status chooseLetter(int ring, int row);
     void clearLetterTable(int ring);
+
+    // How a ring's letters came about. A ring the program laid out follows its text: every
+    // composition lays it out again, until one of its records differs from that layout (it is
+    // corrected by hand) or "очистить" empties it.
+    bool followsText(int ring) const;
+    bool correctedByHand(int ring) const;
+    // A corrected ring whose text, distance, angles, font or "по кругу" switch have changed
+    // since its letters were laid out.
+    bool layoutOutdated(int ring) const;
+
+    // "сразу": every change of the design composes again at once.
+    bool composesAtOnce() const { return m_composeAtOnce; }
+    void setComposeAtOnce(bool on);
+
+    // Editing on the seal. Pixels of the view are mapped back through its mirrors.
+    QPoint sealPixel(QPoint viewPixel) const;
+    std::optional<ItemOrigin> letterAt(QPoint viewPixel) const;
+    // The chosen letter of the ring moved to (x, y) or turned by a number of degrees through
+    // its value fields; the seal is composed again, so no old copy stays in the view.
+    Status moveLetter(int ring, int x, int y);
+    Status turnLetter(int ring, int degrees);
+    // "по центру": the x field of a centre text, or the emblem's x and y, set so that the
+    // measured text or the emblem is centred on the seal.
+    void centreText(int centre);
+    void centreEmblem();
 
     // Scenes and the images painted from them. The view's scene lies over the stamp's.
     const SceneRef &stampScene() const { return m_stampScene; }
@@ -98,13 +125,42 @@ signals:
     void textChanged(velmora::TextField field);
     void letterTableChanged(int ring);
     void viewChanged();
+    void fontsChanged();
+    // Whether rings follow their text or are corrected may have changed.
+    void ringStatesChanged();
+    // A composition that no button asked for ("сразу") ended with this status.
+    void autoComposed(const velmora::Status &status);
 
 private:
+    // What a ring's records were laid out from, and the records that layout gave.
+    struct RingOrigin {
+        bool known = false;
+        RingLayoutInputs inputs;
+        LetterTable layout;
+    };
+    // Changes made while it lives compose at most once, when the last one ends.
+    class ComposeHold
+    {
+    public:
+        explicit ComposeHold(SealDocument &doc);
+        ~ComposeHold();
+        ComposeHold(const ComposeHold &) = delete;
+        ComposeHold &operator=(const ComposeHold &) = delete;
+
+    private:
+        SealDocument &m_doc;
+    };
+
     void onIntFieldChanged(IntField f);
     void keepBelow(IntField inner, IntField outer);
-    void writeLetterValue(int ring, int k, int value);
+    bool writeLetterValue(int ring, int k, int value);
     void setTable(int ring, const LetterTable &rows);
+    CompositionOptions relayoutOptions() const;
+    void designChanged();
+    void composeUnasked();
+    template <typename Edit> Status editChosenLetter(int ring, Edit edit);
     void showStamp();
+    void addViewExtras();
     void drawEmblemIntoView();
     void ensureEffectImage();
     void addViewItem(const SceneItem &item);
@@ -120,6 +176,10 @@ private:
     QImage m_view; // painted from m_viewScene
     QSize m_viewSize = kInitialViewSize;
     QImage m_emblem;
+    std::array<RingOrigin, kRingCount> m_origins;
+    bool m_composeAtOnce = false;
+    int m_composeHolds = 0;
+    bool m_composePending = false;
 };
 
 } // namespace velmora

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace velmora::test {
 
@@ -138,6 +140,10 @@ inline QRgb rgbAt(const QImage &image, int x, int y)
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
         velmora::registerSealFonts();                                                                        \
+        /* What the window remembers goes to a folder of this run, never to the user's settings. */          \
+        QTemporaryDir settingsDir;                                                                           \
+        QSettings::setDefaultFormat(QSettings::IniFormat);                                                   \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());                  \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \
