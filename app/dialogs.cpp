@@ -88,4 +88,28 @@ void QtDialogs::openUrl(const QString &url)
     QDesktopServices::openUrl(QUrl(url));
 }
 
+Dialogs::SaveChoice QtDialogs::askToSave(const QString &designName)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"),
+                    QStringLiteral("Сохранить изменения в шаблоне «%1» перед закрытием?").arg(designName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.setInformativeText(QStringLiteral("Если не сохранить, изменения будут потеряны."));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+void QtDialogs::showAbout(const QString &title, const QString &text)
+{
+    QMessageBox::about(m_parent, title, text);
+}
+
 } // namespace velmora

@@ -18,6 +18,7 @@ public:
     virtual ~Dialogs() = default;
 
     enum class FileKind { Template, Image, Emblem };
+    enum class SaveChoice { Save, Discard, Cancel };
 
     // A file to open or to save, starting in the given folder; nullopt when cancelled.
     virtual std::optional<QString> openFile(FileKind kind, const QString &startFolder) = 0;
@@ -26,6 +27,9 @@ public:
     virtual std::optional<FontSpec> chooseFont(const FontSpec &current) = 0;
     virtual void showError(const QString &title, const QString &message) = 0;
     virtual void openUrl(const QString &url) = 0;
+    // Whether to save the design named so before it is closed.
+    virtual SaveChoice askToSave(const QString &designName) = 0;
+    virtual void showAbout(const QString &title, const QString &text) = 0;
 };
 
 class QtDialogs : public Dialogs
@@ -40,6 +44,8 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec &current) override;
     void showError(const QString &title, const QString &message) override;
     void openUrl(const QString &url) override;
+    SaveChoice askToSave(const QString &designName) override;
+    void showAbout(const QString &title, const QString &text) override;
 
 private:
     QWidget *m_parent = nullptr;

@@ -35,6 +35,9 @@ public:
     QStringList errors;       // "title: message" of every error shown
     QStringList startFolders; // the folder each file dialog started in
     QStringList openedUrls;
+    QList<SaveChoice> saveChoices; // answers to the question before closing; Cancel when empty
+    QStringList savePrompts;       // the design named in each such question
+    QStringList aboutTexts;
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
@@ -51,6 +54,12 @@ public:
         errors << (title.isEmpty() ? message : title + QStringLiteral(": ") + message);
     }
     void openUrl(const QString &url) override { openedUrls << url; }
+    SaveChoice askToSave(const QString &designName) override
+    {
+        savePrompts << designName;
+        return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.takeFirst();
+    }
+    void showAbout(const QString &, const QString &text) override { aboutTexts << text; }
 
 private:
     template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)
