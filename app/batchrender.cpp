@@ -94,7 +94,8 @@ Status runLine(const QString &line)
     for (const QString &word : std::as_const(words)) {
         if (word == QLatin1String("--batch") || word.startsWith(QLatin1String("--batch=")) ||
             word == QLatin1String("--jobs") || word.startsWith(QLatin1String("--jobs=")))
-            return Status::error(QStringLiteral("%1 cannot be given inside a batch line.").arg(word.section(u'=', 0, 0)));
+            return Status::error(
+                QStringLiteral("%1 cannot be given inside a batch line.").arg(word.section(u'=', 0, 0)));
     }
     RenderRequest request;
     if (Status s = parseRenderOptions(words, &request); !s)

@@ -144,8 +144,9 @@ void MainWindow::buildMenus()
     edit->setObjectName(QStringLiteral("menuEdit"));
     m_undoAction = add(edit, "actionUndo", QStringLiteral("&Отменить"), {K(Qt::CTRL | Qt::Key_Z)},
                        [this] { m_doc.undo(); });
-    m_redoAction = add(edit, "actionRedo", QStringLiteral("&Повторить"),
-                       {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, [this] { m_doc.redo(); });
+    m_redoAction =
+        add(edit, "actionRedo", QStringLiteral("&Повторить"),
+            {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, [this] { m_doc.redo(); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -226,8 +227,8 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_doc.undoStack().isClean()) {
-        const QString name = m_templatePath.isEmpty() ? QStringLiteral("без имени")
-                                                      : QFileInfo(m_templatePath).fileName();
+        const QString name =
+            m_templatePath.isEmpty() ? QStringLiteral("без имени") : QFileInfo(m_templatePath).fileName();
         switch (m_dialogs.askToSave(name)) {
         case Dialogs::SaveChoice::Save:
             if (!(m_templatePath.isEmpty() ? saveTemplateAs() : saveTemplateTo(m_templatePath))) {

@@ -28,7 +28,8 @@ struct RenderOptions {
                               QStringLiteral("Place the emblem BMP FILE at the emblem position."),
                               QStringLiteral("FILE")};
     QCommandLineOption mirror{QStringLiteral("mirror"), QStringLiteral("Mirror left to right.")};
-    QCommandLineOption mirrorVertical{QStringLiteral("mirror-vertical"), QStringLiteral("Mirror top to bottom.")};
+    QCommandLineOption mirrorVertical{QStringLiteral("mirror-vertical"),
+                                      QStringLiteral("Mirror top to bottom.")};
     QCommandLineOption blur{QStringList{QStringLiteral("b"), QStringLiteral("blur")},
                             QStringLiteral("Blur once with strength S."), QStringLiteral("S")};
     QCommandLineOption output{QStringList{QStringLiteral("o"), QStringLiteral("output")},
@@ -36,7 +37,8 @@ struct RenderOptions {
                                              "BMP otherwise)."),
                               QStringLiteral("FILE")};
     QCommandLineOption saveTemplate{QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
-                                    QStringLiteral("Save the design as a template FILE."), QStringLiteral("FILE")};
+                                    QStringLiteral("Save the design as a template FILE."),
+                                    QStringLiteral("FILE")};
     QCommandLineOption batch{QStringLiteral("batch"),
                              QStringLiteral("Run one render per line of FILE, each from a fresh design; no "
                                             "other option but --jobs goes with it."),
@@ -51,7 +53,8 @@ struct RenderOptions {
             QStringLiteral("Composes a seal without a window: load a template, set controls, choose the "
                            "colour, compose, place an emblem, mirror, blur, then save the image and the "
                            "template."));
-        parser.addPositionalArgument(QStringLiteral("render"), QStringLiteral("Compose a seal without a window."));
+        parser.addPositionalArgument(QStringLiteral("render"),
+                                     QStringLiteral("Compose a seal without a window."));
         for (const QCommandLineOption *o : {&help, &version, &templateFile, &set, &colour, &emblem, &mirror,
                                             &mirrorVertical, &blur, &output, &saveTemplate, &batch, &jobs})
             parser.addOption(*o);
@@ -128,8 +131,9 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         if (parser.isSet(o.jobs)) {
             const std::optional<int> n = strToInt(parser.value(o.jobs));
             if (!n || *n < 1)
-                return Status::error(QStringLiteral("--jobs takes a whole number of threads above 0, not \"%1\".")
-                                         .arg(parser.value(o.jobs)));
+                return Status::error(
+                    QStringLiteral("--jobs takes a whole number of threads above 0, not \"%1\".")
+                        .arg(parser.value(o.jobs)));
             read.jobs = *n;
         }
         *request = read;

@@ -5,7 +5,10 @@
 
 namespace velmora {
 
-UndoKeys::UndoKeys(QAction *undo, QAction *redo, QObject *parent) : QObject(parent), m_undo(undo), m_redo(redo) {}
+UndoKeys::UndoKeys(QAction *undo, QAction *redo, QObject *parent)
+    : QObject(parent), m_undo(undo), m_redo(redo)
+{
+}
 
 QAction *UndoKeys::actionFor(const QEvent *event) const
 {

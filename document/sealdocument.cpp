@@ -18,6 +18,12 @@ namespace velmora {
 
 namespace {
 
+// Two scenes that paint alike because they hold the same items over the same base.
+bool sameScene(const Scene &a, const Scene &b)
+{
+    return a.size == b.size && a.base == b.base && a.items == b.items;
+}
+
 // The field value one below another, wrapping as 32-bit arithmetic does.
 int oneBelow(int value)
 {
@@ -346,7 +352,12 @@ void SealDocument::showStamp()
 {
     const bool hasStamp = m_state.hasStamp;
     m_state.viewHasImage = hasStamp;
-    if (hasStamp) {
+    const SceneRef &shown = m_state.viewScene;
+    if (hasStamp && shown && shown->base == m_state.stampScene && shown->items.empty() &&
+        shown->size == m_state.stampScene->size) {
+        // Already the plain stamp: keeping the scene keeps a composition that changed nothing
+        // from counting as a change.
+    } else if (hasStamp) {
         auto view = std::make_shared<Scene>();
         view->size = m_state.stampScene->size;
         view->base = m_state.stampScene;
@@ -376,8 +387,10 @@ Status SealDocument::compose()
     Composition composition = composeSeal(m_state.settings, m_state.tables);
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, composition.tables[std::size_t(ring)]);
-    m_state.stampScene = std::move(composition.scene);
-    m_stamp = paintExact(*m_state.stampScene);
+    if (!m_state.stampScene || !sameScene(*m_state.stampScene, *composition.scene)) {
+        m_state.stampScene = std::move(composition.scene);
+        m_stamp = paintExact(*m_state.stampScene);
+    }
     m_state.hasStamp = true;
     // A composition stopped by a damaged record before any letter was drawn leaves the view
     // as it was.
