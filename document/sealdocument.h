@@ -110,6 +110,7 @@ public:
 
     // Undo and redo. The stack's clean state is the design as last saved or loaded.
     QUndoStack &undoStack() { return *m_undo; }
+    const QUndoStack &undoStack() const { return *m_undo; }
     void undo();
     void redo();
     // Changes after this call start a new step even when they would have merged (the user
