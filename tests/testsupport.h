@@ -89,9 +89,10 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun runProgram(const QStringList &arguments)
+inline ProgramRun runProgram(const QStringList &arguments, const QString &workingDirectory = {})
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
