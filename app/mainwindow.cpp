@@ -173,8 +173,10 @@ void MainWindow::buildMenus()
     for (QWidget *field : m_form->findChildren<QPlainTextEdit *>())
         m_undoKeys->watch(field);
     // Typing in another field, or in the same one again after leaving it, is a new step.
+    // Focus also moves while the window is being taken apart, so the document, which outlives
+    // it, receives the signal.
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, [this] { m_doc.breakMerging(); });
+        connect(app, &QApplication::focusChanged, &m_doc, [doc = &m_doc] { doc->breakMerging(); });
 }
 
 QSize MainWindow::fullSize() const
