@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace velmora {
@@ -95,6 +96,10 @@ Dialogs::SaveChoice QtDialogs::askToSave(const QString &designName)
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
     box.setObjectName(QStringLiteral("SaveChangesBox"));
     box.setInformativeText(QStringLiteral("Если не сохранить, изменения будут потеряны."));
+    // The window speaks Russian whatever the desktop's language.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -69,7 +69,8 @@ bool run(const QString &command)
     process.setProcessChannelMode(QProcess::ForwardedOutputChannel); // errors still show
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, QStringLiteral(VELMORA_BINARY)});
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 // Runs the commands once per iteration, each counting as `seals` seals.
@@ -85,7 +86,8 @@ void measure(benchmark::State &state, const QStringList &commands, int seals)
                 return;
             }
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         cpu += childCpuSeconds() - cpuBefore;
     }
     state.SetItemsProcessed(state.iterations() * seals);
@@ -96,9 +98,10 @@ void batch(benchmark::State &state)
 {
     const char *ext = state.range(0) == 0 ? "bmp" : "png";
     const int threads = int(state.range(1));
-    measure(state,
-            {QStringLiteral("\"$0\" render --batch jobs-%1.txt --jobs %2").arg(QLatin1String(ext)).arg(threads)},
-            kBatchJobs);
+    measure(
+        state,
+        {QStringLiteral("\"$0\" render --batch jobs-%1.txt --jobs %2").arg(QLatin1String(ext)).arg(threads)},
+        kBatchJobs);
     state.SetLabel(std::string(ext) + ", --jobs " + std::to_string(threads));
 }
 
@@ -136,11 +139,12 @@ public:
             const std::string one = std::string(ext) + ", --jobs 1";
             if (!m_rate.count(one) || !m_rate.count(ext))
                 continue;
-            std::printf("  %s: --batch over one process per seal: %.1fx the rate, %.1fx less CPU per seal\n", ext,
-                        m_rate.at(one) / m_rate.at(ext), m_cpu.at(ext) / m_cpu.at(one));
+            std::printf("  %s: --batch over one process per seal: %.1fx the rate, %.1fx less CPU per seal\n",
+                        ext, m_rate.at(one) / m_rate.at(ext), m_cpu.at(ext) / m_cpu.at(one));
             const std::string two = std::string(ext) + ", --jobs 2";
             if (m_rate.count(two))
-                std::printf("  %s: --jobs 2 over --jobs 1: %.2fx the rate\n", ext, m_rate.at(two) / m_rate.at(one));
+                std::printf("  %s: --jobs 2 over --jobs 1: %.2fx the rate\n", ext,
+                            m_rate.at(two) / m_rate.at(one));
         }
     }
 
