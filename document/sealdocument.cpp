@@ -1,5 +1,6 @@
 #include "document/sealdocument.h"
 
+#include "document/undostep.h"
 #include "files/bmpreader.h"
 #include "files/filewriting.h"
 #include "files/imageexport.h"
@@ -13,10 +14,17 @@
 #include "render/picking.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 
 namespace velmora {
 
 namespace {
+
+// Two scenes that paint alike because they hold the same items over the same base.
+bool sameScene(const Scene &a, const Scene &b)
+{
+    return a.size == b.size && a.base == b.base && a.items == b.items;
+}
 
 // The field value one below another, wrapping as 32-bit arithmetic does.
 int oneBelow(int value)
@@ -56,15 +64,117 @@ SealDocument::ComposeHold::~ComposeHold()
         m_doc.composeUnasked();
 }
 
-SealDocument::SealDocument(QObject *parent) : QObject(parent) {}
+SealDocument::SealDocument(QObject *parent) : QObject(parent), m_undo(new QUndoStack(this))
+{
+    m_undo->setUndoLimit(kUndoLimit);
+}
 
 SealDocument::~SealDocument() = default;
 
+SealDocument::Step::Step(SealDocument &doc, const QString &label, MergeKey key) : m_doc(doc)
+{
+    m_doc.beginStep(label, key);
+}
+
+SealDocument::Step::~Step()
+{
+    m_doc.endStep();
+}
+
+void SealDocument::beginStep(const QString &label, MergeKey key)
+{
+    if (m_stepDepth++ > 0 || m_restoring || !m_undoEnabled)
+        return;
+    m_stepStart = m_state;
+    m_stepKey = key;
+    m_stepLabel = label;
+}
+
+void SealDocument::endStep()
+{
+    if (--m_stepDepth > 0 || !m_stepStart)
+        return;
+    DesignState before = std::move(*m_stepStart);
+    m_stepStart.reset();
+    if (before == m_state)
+        return;
+    m_undo->push(new UndoStep(*this, m_stepLabel, std::move(before), m_state, m_stepKey, m_mergeGeneration));
+}
+
+void SealDocument::undo()
+{
+    // Not in the middle of a change, such as a drag still held.
+    if (m_stepDepth > 0)
+        return;
+    breakMerging();
+    m_undo->undo();
+}
+
+void SealDocument::redo()
+{
+    if (m_stepDepth > 0)
+        return;
+    breakMerging();
+    m_undo->redo();
+}
+
+QImage SealDocument::paintView() const
+{
+    const SceneRef &view = m_state.viewScene;
+    if (!m_state.viewHasImage || !view)
+        return {};
+    // The view usually lies over the current stamp, already painted.
+    if (view->base && view->base == m_state.stampScene && !m_stamp.isNull() &&
+        view->size == m_state.stampScene->size) {
+        QImage image = m_stamp;
+        for (const SceneItem &item : view->items)
+            paintExactItem(image, item);
+        return image;
+    }
+    return paintExact(*view);
+}
+
+void SealDocument::restore(const DesignState &state)
+{
+    m_restoring = true;
+    const DesignState old = std::exchange(m_state, state);
+    if (m_state.stampScene != old.stampScene)
+        m_stamp = m_state.stampScene ? paintExact(*m_state.stampScene) : QImage();
+    const bool viewMoved = m_state.viewScene != old.viewScene || m_state.viewHasImage != old.viewHasImage ||
+                           m_state.viewSize != old.viewSize;
+    if (viewMoved)
+        m_view = paintView();
+
+    const StampSettings &now = m_state.settings;
+    for (std::size_t i = 0; i < kIntFieldCount; ++i) {
+        if (now.intTexts[i] != old.settings.intTexts[i])
+            emit intFieldChanged(IntField(i));
+    }
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        if (now.switches[i] != old.settings.switches[i])
+            emit switchChanged(Switch(i));
+    }
+    for (std::size_t i = 0; i < kTextFieldCount; ++i) {
+        if (now.texts[i] != old.settings.texts[i])
+            emit textChanged(TextField(i));
+    }
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        if (m_state.tables[std::size_t(ring)] != old.tables[std::size_t(ring)])
+            emit letterTableChanged(ring);
+        if (m_state.selection[std::size_t(ring)] != old.selection[std::size_t(ring)])
+            emit selectionChanged(ring);
+    }
+    if (viewMoved || m_state.hasStamp != old.hasStamp)
+        emit viewChanged();
+    m_restoring = false;
+}
+
 void SealDocument::setIntText(IntField f, const QString &text)
 {
-    QString &shown = m_settings.intTexts[std::size_t(f)];
+    QString &shown = m_state.settings.intTexts[std::size_t(f)];
     if (shown == text)
         return;
+    const Step step(*this, QStringLiteral("поле %1").arg(fieldName(f)), {MergeKey::Kind::IntText, int(f)});
     const ComposeHold hold(*this);
     shown = text;
     emit intFieldChanged(f);
@@ -73,9 +183,10 @@ void SealDocument::setIntText(IntField f, const QString &text)
 
 void SealDocument::setChecked(Switch s, bool on)
 {
-    bool &current = m_settings.switches[std::size_t(s)];
+    bool &current = m_state.settings.switches[std::size_t(s)];
     if (current == on)
         return;
+    const Step step(*this, QStringLiteral("переключатель %1").arg(fieldName(s)));
     const ComposeHold hold(*this);
     current = on;
     emit switchChanged(s);
@@ -91,9 +202,10 @@ void SealDocument::setChecked(Switch s, bool on)
 
 void SealDocument::setText(TextField t, const QString &text)
 {
-    QString &current = m_settings.texts[std::size_t(t)];
+    QString &current = m_state.settings.texts[std::size_t(t)];
     if (current == text)
         return;
+    const Step step(*this, QStringLiteral("текст %1").arg(fieldName(t)), {MergeKey::Kind::Text, int(t)});
     const ComposeHold hold(*this);
     current = text;
     emit textChanged(t);
@@ -102,20 +214,78 @@ void SealDocument::setText(TextField t, const QString &text)
 
 void SealDocument::setChosenColor(ColorRef color)
 {
-    if (m_settings.chosenColor == color)
+    if (m_state.settings.chosenColor == color)
         return;
-    m_settings.chosenColor = color;
+    const Step step(*this, QStringLiteral("цвет"));
+    const ComposeHold hold(*this);
+    m_state.settings.chosenColor = color;
     designChanged();
 }
 
-void SealDocument::setFirstRingFont(const FontSpec &font)
+void SealDocument::setStampColor(ColorRef color)
 {
-    if (m_settings.firstRingFont == font)
-        return;
+    const Step step(*this, QStringLiteral("цвет печати"));
     const ComposeHold hold(*this);
-    m_settings.firstRingFont = font;
+    m_state.settings.stampColor = color;
+    m_state.settings.chosenColor = color;
+    designChanged();
+}
+
+void SealDocument::setProductionOptions(const ProductionOptions &options)
+{
+    if (m_state.settings.production == options)
+        return;
+    const Step step(*this, QStringLiteral("параметры производства"));
+    m_state.settings.production = options;
+}
+
+void SealDocument::setRingFont(const FontSpec &font)
+{
+    if (m_state.settings.ringFont == font)
+        return;
+    const Step step(*this, QStringLiteral("шрифт колец"));
+    const ComposeHold hold(*this);
+    m_state.settings.ringFont = font;
     emit fontsChanged();
     designChanged();
+}
+
+void SealDocument::apply(const SetAssignment &assignment)
+{
+    const auto fontOf = [this](SetFont which) {
+        return which == SetFont::Ring ? m_state.settings.ringFont : m_state.settings.firstRingFont;
+    };
+    const auto setFont = [this](SetFont which, const FontSpec &font) {
+        if (which == SetFont::Ring)
+            setRingFont(font);
+        else
+            setFirstRingFont(font);
+    };
+    if (const auto *a = std::get_if<SetInt>(&assignment)) {
+        setValue(a->field, a->value);
+    } else if (const auto *a = std::get_if<SetSwitch>(&assignment)) {
+        setChecked(a->field, a->on);
+    } else if (const auto *a = std::get_if<SetAlongCircle>(&assignment)) {
+        setChecked(ringControls(a->ring).alongCircle, a->on);
+    } else if (const auto *a = std::get_if<SetText>(&assignment)) {
+        setText(a->field, a->text);
+    } else if (const auto *a = std::get_if<SetFontFace>(&assignment)) {
+        FontSpec font = fontOf(a->font);
+        font.face = a->face;
+        setFont(a->font, font);
+    } else if (const auto *a = std::get_if<SetFontSize>(&assignment)) {
+        FontSpec font = fontOf(a->font);
+        font.pointSize = a->pointSize;
+        setFont(a->font, font);
+    } else if (const auto *a = std::get_if<SetColor>(&assignment)) {
+        if (a->target == SetColorOf::Stamp) {
+            setStampColor(a->color);
+        } else {
+            FontSpec font = m_state.settings.firstRingFont;
+            font.color = a->color;
+            setFirstRingFont(font);
+        }
+    }
 }
 
 void SealDocument::onIntFieldChanged(IntField f)
@@ -136,7 +306,7 @@ void SealDocument::onIntFieldChanged(IntField f)
         if (value(f) > 0) {
             // Made again from the seal, the view brings its emblem and mirrors along.
             showStamp();
-            if (!m_hasStamp)
+            if (!m_state.hasStamp)
                 drawEmblemIntoView();
         }
         designChanged();
@@ -166,10 +336,10 @@ void SealDocument::keepBelow(IntField inner, IntField outer)
 
 bool SealDocument::writeLetterValue(int ring, int k, int value)
 {
-    LetterTable &table = m_tables[std::size_t(ring)];
+    LetterTable &table = m_state.tables[std::size_t(ring)];
     if (table.size() <= 1)
         return false;
-    const qint64 row = qint64(m_selection[std::size_t(ring)].index) + k;
+    const qint64 row = qint64(m_state.selection[std::size_t(ring)].index) + k;
     if (row >= table.size())
         return false;
     const QString text = QString::number(value);
@@ -183,18 +353,20 @@ bool SealDocument::writeLetterValue(int ring, int k, int value)
 
 Status SealDocument::chooseLetter(int ring, int row)
 {
-    const LetterTable &table = m_tables.at(std::size_t(ring));
+    const LetterTable &table = m_state.tables.at(std::size_t(ring));
     if (row < 0 || row % 5 != 0 || row >= table.size())
         return Status::ok();
+    const Step step(*this, QStringLiteral("выбор буквы"), {MergeKey::Kind::ChooseLetter, ring});
     const ComposeHold hold(*this);
-    LetterSelection &sel = m_selection[std::size_t(ring)];
+    LetterSelection &sel = m_state.selection[std::size_t(ring)];
     sel.letter = table.at(row);
     sel.index = row;
+    emit selectionChanged(ring);
     const RingControls &rc = ringControls(ring);
     const IntField fields[] = {rc.x, rc.y, rc.angle};
     for (int k = 1; k <= 3; ++k) {
         // Re-read each time: setting a field writes its value back into the table.
-        const LetterTable &rows = m_tables[std::size_t(ring)];
+        const LetterTable &rows = m_state.tables[std::size_t(ring)];
         if (row + k >= rows.size())
             return Status::error(listIndexMessage(row + k));
         const std::optional<int> v = strToInt(rows.at(row + k));
@@ -207,14 +379,18 @@ Status SealDocument::chooseLetter(int ring, int row)
 
 void SealDocument::clearLetterTable(int ring)
 {
-    m_selection[std::size_t(ring)] = LetterSelection{};
-    m_origins[std::size_t(ring)] = RingOrigin{};
-    if (m_tables[std::size_t(ring)].isEmpty()) {
+    const Step step(*this, QStringLiteral("очистить"));
+    if (m_state.selection[std::size_t(ring)] != LetterSelection{}) {
+        m_state.selection[std::size_t(ring)] = LetterSelection{};
+        emit selectionChanged(ring);
+    }
+    m_state.origins[std::size_t(ring)] = RingOrigin{};
+    if (m_state.tables[std::size_t(ring)].isEmpty()) {
         emit ringStatesChanged();
         return;
     }
     const ComposeHold hold(*this);
-    m_tables[std::size_t(ring)].clear();
+    m_state.tables[std::size_t(ring)].clear();
     emit letterTableChanged(ring);
     emit ringStatesChanged();
     designChanged();
@@ -222,20 +398,20 @@ void SealDocument::clearLetterTable(int ring)
 
 bool SealDocument::followsText(int ring) const
 {
-    const RingOrigin &origin = m_origins.at(std::size_t(ring));
-    const LetterTable &table = m_tables.at(std::size_t(ring));
+    const RingOrigin &origin = m_state.origins.at(std::size_t(ring));
+    const LetterTable &table = m_state.tables.at(std::size_t(ring));
     return origin.known && !table.isEmpty() && sameRecords(table, origin.layout);
 }
 
 bool SealDocument::correctedByHand(int ring) const
 {
-    return !m_tables.at(std::size_t(ring)).isEmpty() && !followsText(ring);
+    return !m_state.tables.at(std::size_t(ring)).isEmpty() && !followsText(ring);
 }
 
 bool SealDocument::layoutOutdated(int ring) const
 {
-    const RingOrigin &origin = m_origins.at(std::size_t(ring));
-    return origin.known && correctedByHand(ring) && origin.inputs != ringLayoutInputs(m_settings, ring);
+    const RingOrigin &origin = m_state.origins.at(std::size_t(ring));
+    return origin.known && correctedByHand(ring) && origin.inputs != ringLayoutInputs(m_state.settings, ring);
 }
 
 CompositionOptions SealDocument::relayoutOptions() const
@@ -245,7 +421,8 @@ CompositionOptions SealDocument::relayoutOptions() const
     CompositionOptions options;
     for (int ring = 0; ring < kRingCount; ++ring)
         options.relayout[std::size_t(ring)] =
-            followsText(ring) && m_origins[std::size_t(ring)].inputs != ringLayoutInputs(m_settings, ring);
+            followsText(ring) &&
+            m_state.origins[std::size_t(ring)].inputs != ringLayoutInputs(m_state.settings, ring);
     return options;
 }
 
@@ -278,25 +455,25 @@ void SealDocument::composeUnasked()
 
 QPoint SealDocument::sealPixel(QPoint viewPixel) const
 {
-    return m_viewScene ? unmirroredPixel(*m_viewScene, viewPixel) : viewPixel;
+    return m_state.viewScene ? unmirroredPixel(*m_state.viewScene, viewPixel) : viewPixel;
 }
 
 std::optional<ItemOrigin> SealDocument::letterAt(QPoint viewPixel) const
 {
-    if (!m_viewHasImage || !m_viewScene)
+    if (!m_state.viewHasImage || !m_state.viewScene)
         return std::nullopt;
-    return ringLetterAt(*m_viewScene, sealPixel(viewPixel));
+    return ringLetterAt(*m_state.viewScene, sealPixel(viewPixel));
 }
 
 template <typename Edit> Status SealDocument::editChosenLetter(int ring, Edit edit)
 {
-    const LetterTable before = m_tables.at(std::size_t(ring));
+    const LetterTable before = m_state.tables.at(std::size_t(ring));
     // One composition for the whole edit, below, whether or not "сразу" is on.
     ++m_composeHolds;
     edit(ringControls(ring));
     --m_composeHolds;
     m_composePending = false;
-    if (!m_hasStamp || m_tables.at(std::size_t(ring)) == before)
+    if (!m_state.hasStamp || m_state.tables.at(std::size_t(ring)) == before)
         return Status::ok();
     return compose();
 }
@@ -322,16 +499,16 @@ void SealDocument::centreText(int centre)
     const CentreTextControls &ct = centreTextControls(centre);
     // The text is measured in the face the composition would draw it in, which depends on the
     // rings drawn before it.
-    const Composition composition = composeSeal(m_settings, m_tables, relayoutOptions());
+    const Composition composition = composeSeal(m_state.settings, m_state.tables, relayoutOptions());
     setValue(ct.x, centredTextX(text(ct.text), composition.centreTextFonts[std::size_t(centre)],
                                 value(role::outerCircleSize)));
 }
 
 void SealDocument::centreEmblem()
 {
-    if (m_emblem.isNull())
+    if (m_state.emblem.isNull())
         return;
-    const QPoint at = centredEmblem(m_emblem.size(), value(role::outerCircleSize));
+    const QPoint at = centredEmblem(m_state.emblem.size(), value(role::outerCircleSize));
     const ComposeHold hold(*this);
     setValue(role::emblemX, at.x());
     setValue(role::emblemY, at.y());
@@ -339,27 +516,33 @@ void SealDocument::centreEmblem()
 
 void SealDocument::setTable(int ring, const LetterTable &rows)
 {
-    if (m_tables[std::size_t(ring)] == rows)
+    if (m_state.tables[std::size_t(ring)] == rows)
         return;
-    m_tables[std::size_t(ring)] = rows;
+    m_state.tables[std::size_t(ring)] = rows;
     emit letterTableChanged(ring);
 }
 
 void SealDocument::showStamp()
 {
-    m_viewHasImage = m_hasStamp;
-    if (m_hasStamp) {
+    const bool hasStamp = m_state.hasStamp;
+    m_state.viewHasImage = hasStamp;
+    const SceneRef &shown = m_state.viewScene;
+    if (hasStamp && shown && shown->base == m_state.stampScene && shown->items.empty() &&
+        shown->size == m_state.stampScene->size) {
+        // Already the plain stamp: keeping the scene keeps a composition that changed nothing
+        // from counting as a change.
+    } else if (hasStamp) {
         auto view = std::make_shared<Scene>();
-        view->size = m_stampScene->size;
-        view->base = m_stampScene;
-        m_viewScene = std::move(view);
+        view->size = m_state.stampScene->size;
+        view->base = m_state.stampScene;
+        m_state.viewScene = std::move(view);
     } else {
-        m_viewScene.reset();
+        m_state.viewScene.reset();
     }
-    m_view = m_hasStamp ? m_stamp : QImage();
-    if (m_hasStamp && !m_view.isNull())
-        m_viewSize = m_view.size();
-    if (m_hasStamp)
+    m_view = hasStamp ? m_stamp : QImage();
+    if (hasStamp && !m_view.isNull())
+        m_state.viewSize = m_view.size();
+    if (hasStamp)
         addViewExtras();
     emit viewChanged();
 }
@@ -368,9 +551,9 @@ void SealDocument::addViewExtras()
 {
     // The emblem in the seal's present colour, as a cancelled "загрузить герб" would draw it,
     // then the mirroring the boxes show. The blur is a one-off and is not repeated.
-    if (!m_emblem.isNull() && !m_view.isNull()) {
-        recolourEmblem(m_emblem, m_settings.stampColor);
-        addViewItem(EmblemItem{m_emblem, value(role::emblemX), value(role::emblemY)});
+    if (!m_state.emblem.isNull() && !m_view.isNull()) {
+        recolourEmblem(m_state.emblem, m_state.settings.stampColor);
+        addViewItem(EmblemItem{m_state.emblem, value(role::emblemX), value(role::emblemY)});
     }
     if (isChecked(role::mirrorLeftRight))
         addViewItem(MirrorItem{true});
@@ -381,28 +564,31 @@ void SealDocument::addViewExtras()
 void SealDocument::addViewItem(const SceneItem &item)
 {
     // Scenes are shared with the images and steps made from them, so a change makes a new one.
-    auto view = m_viewScene ? std::make_shared<Scene>(*m_viewScene) : std::make_shared<Scene>();
+    auto view = m_state.viewScene ? std::make_shared<Scene>(*m_state.viewScene) : std::make_shared<Scene>();
     view->items.push_back(item);
-    m_viewScene = std::move(view);
+    m_state.viewScene = std::move(view);
     paintExactItem(m_view, item);
 }
 
 Status SealDocument::compose()
 {
+    const Step step(*this, QStringLiteral("создать печать"));
     m_composePending = false;
-    m_settings.stampColor = m_settings.chosenColor;
-    Composition composition = composeSeal(m_settings, m_tables, relayoutOptions());
+    m_state.settings.stampColor = m_state.settings.chosenColor;
+    Composition composition = composeSeal(m_state.settings, m_state.tables, relayoutOptions());
     for (int ring = 0; ring < kRingCount; ++ring) {
         if (composition.laidOut[std::size_t(ring)])
-            m_origins[std::size_t(ring)] = {true, ringLayoutInputs(m_settings, ring),
-                                            composition.tables[std::size_t(ring)]};
+            m_state.origins[std::size_t(ring)] = {true, ringLayoutInputs(m_state.settings, ring),
+                                                  composition.tables[std::size_t(ring)]};
     }
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, composition.tables[std::size_t(ring)]);
     emit ringStatesChanged();
-    m_stampScene = std::move(composition.scene);
-    m_stamp = paintExact(*m_stampScene);
-    m_hasStamp = true;
+    if (!m_state.stampScene || !sameScene(*m_state.stampScene, *composition.scene)) {
+        m_state.stampScene = std::move(composition.scene);
+        m_stamp = paintExact(*m_state.stampScene);
+    }
+    m_state.hasStamp = true;
     // A composition stopped by a damaged record before any letter was drawn leaves the view
     // as it was.
     if (composition.status || composition.lettersDrawn > 0)
@@ -412,13 +598,14 @@ Status SealDocument::compose()
 
 Status SealDocument::applyLetter(int ring)
 {
-    if (!m_hasStamp || ring < 0 || ring >= 3)
+    if (!m_state.hasStamp || ring < 0 || ring >= 3)
         return Status::ok();
-    const LetterSelection &sel = m_selection[std::size_t(ring)];
-    const TextItem letter = appliedLetter(m_settings, ring, sel.index / 5, sel.letter);
-    auto stamp = std::make_shared<Scene>(*m_stampScene);
+    const Step step(*this, QStringLiteral("применить"));
+    const LetterSelection &sel = m_state.selection[std::size_t(ring)];
+    const TextItem letter = appliedLetter(m_state.settings, ring, sel.index / 5, sel.letter);
+    auto stamp = std::make_shared<Scene>(*m_state.stampScene);
     stamp->items.emplace_back(letter);
-    m_stampScene = std::move(stamp);
+    m_state.stampScene = std::move(stamp);
     paintExactItem(m_stamp, letter);
     showStamp();
     return Status::ok();
@@ -426,20 +613,21 @@ Status SealDocument::applyLetter(int ring)
 
 void SealDocument::drawEmblemIntoView()
 {
-    if (!m_viewHasImage) {
+    if (!m_state.viewHasImage) {
         auto blank = std::make_shared<Scene>();
-        blank->size = m_viewSize;
-        m_viewScene = std::move(blank);
-        m_view = paintExact(*m_viewScene);
-        m_viewHasImage = true;
+        blank->size = m_state.viewSize;
+        m_state.viewScene = std::move(blank);
+        m_view = paintExact(*m_state.viewScene);
+        m_state.viewHasImage = true;
     }
-    if (!m_view.isNull() && !m_emblem.isNull())
-        addViewItem(EmblemItem{m_emblem, value(role::emblemX), value(role::emblemY)});
+    if (!m_view.isNull() && !m_state.emblem.isNull())
+        addViewItem(EmblemItem{m_state.emblem, value(role::emblemX), value(role::emblemY)});
     emit viewChanged();
 }
 
 Status SealDocument::loadEmblem(const std::optional<QString> &path)
 {
+    const Step step(*this, QStringLiteral("загрузить герб"));
     if (path) {
         QByteArray bytes;
         if (Status read = readWholeFile(*path, &bytes); !read)
@@ -447,11 +635,14 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
         QImage decoded;
         if (Status s = readBmp(bytes, &decoded); !s)
             return s;
-        m_emblem = decoded;
+        m_state.loadedEmblem = decoded;
+        m_state.emblem = decoded;
     }
-    recolourEmblem(m_emblem, m_settings.stampColor);
+    // The colour comes from the emblem as drawn last, as it always has: a white seal colour
+    // whitens it for good.
+    recolourEmblem(m_state.emblem, m_state.settings.stampColor);
     drawEmblemIntoView();
-    if (m_hasStamp)
+    if (m_state.hasStamp)
         designChanged();
     return Status::ok();
 }
@@ -459,15 +650,16 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
 void SealDocument::ensureEffectImage()
 {
     // An effect on a view that never held an image leaves it holding an empty one.
-    if (!m_viewHasImage) {
-        m_viewHasImage = true;
-        m_viewScene = std::make_shared<Scene>();
+    if (!m_state.viewHasImage) {
+        m_state.viewHasImage = true;
+        m_state.viewScene = std::make_shared<Scene>();
         m_view = QImage();
     }
 }
 
 Status SealDocument::blur()
 {
+    const Step step(*this, QStringLiteral("размыть"));
     ensureEffectImage();
     if (m_view.isNull()) {
         emit viewChanged();
@@ -477,9 +669,9 @@ Status SealDocument::blur()
     const Status s = BlurImage(m_view, strength);
     // A refused strength changes no pixel, so the scene keeps no trace of it.
     if (s) {
-        auto view = std::make_shared<Scene>(*m_viewScene);
+        auto view = std::make_shared<Scene>(*m_state.viewScene);
         view->items.emplace_back(BlurItem{strength});
-        m_viewScene = std::move(view);
+        m_state.viewScene = std::move(view);
     }
     emit viewChanged();
     return s;
@@ -487,7 +679,7 @@ Status SealDocument::blur()
 
 Status SealDocument::exportView(const QString &path) const
 {
-    if (!m_viewHasImage || m_view.isNull())
+    if (!m_state.viewHasImage || m_view.isNull())
         return Status::error(
             QStringLiteral("There is no seal image to save yet: press \"создать печать\" first."));
     return exportImage(m_view, path);
@@ -495,14 +687,16 @@ Status SealDocument::exportView(const QString &path) const
 
 Status SealDocument::exportViewInInk(const QString &path, OutputFormat format) const
 {
-    if (!m_viewHasImage || m_view.isNull() || !m_viewScene)
+    if (!m_state.viewHasImage || m_view.isNull() || !m_state.viewScene)
         return exportView(path);
-    return exportViewImage(path, format, m_view, *m_viewScene, m_settings.production, m_settings.stampColor);
+    return exportViewImage(path, format, m_view, *m_state.viewScene, m_state.settings.production,
+                           m_state.settings.stampColor);
 }
 
 ProductionPlan SealDocument::planTrueSize(OutputFormat format) const
 {
-    return planProduction(m_viewHasImage ? m_viewScene.get() : nullptr, m_settings.production, format);
+    return planProduction(m_state.viewHasImage ? m_state.viewScene.get() : nullptr,
+                          m_state.settings.production, format);
 }
 
 Status SealDocument::exportTrueSize(const QString &path, OutputFormat format) const
@@ -510,15 +704,35 @@ Status SealDocument::exportTrueSize(const QString &path, OutputFormat format) co
     const ProductionPlan plan = planTrueSize(format);
     if (!plan.status)
         return plan.status;
-    return exportProduction(path, plan, *m_viewScene, m_settings.production, m_settings.stampColor);
+    return exportProduction(path, plan, *m_state.viewScene, m_state.settings.production,
+                            m_state.settings.stampColor);
+}
+
+TemplateData SealDocument::templateData() const
+{
+    TemplateData data = templateFromSettings(m_state.settings, m_state.tables);
+    for (int ring = 0; ring < kRingCount; ++ring)
+        data.extras.alongCircle[std::size_t(ring)] = isChecked(ringControls(ring).alongCircle);
+    const ProductionOptions &production = m_state.settings.production;
+    data.extras.diameter = production.diameterMm;
+    data.extras.dpi = production.dpi;
+    data.extras.black = production.black;
+    data.extras.negative = production.negative;
+    data.extras.bilevel = production.bilevel;
+    data.extras.emblem = m_state.loadedEmblem;
+    return data;
 }
 
 Status SealDocument::saveTemplate(const QString &path) const
 {
     QByteArray bytes;
-    if (Status s = encodeTemplate(templateFromSettings(m_settings, m_tables), &bytes); !s)
+    if (Status s = encodeTemplate(templateData(), &bytes); !s)
         return s;
-    return writeFileAtomically(path, bytes);
+    if (Status s = writeFileAtomically(path, bytes); !s)
+        return s;
+    // What is on disk now is the design as it stands; the undo history itself is untouched.
+    m_undo->setClean();
+    return Status::ok();
 }
 
 Status SealDocument::loadTemplate(const QString &path)
@@ -532,11 +746,13 @@ Status SealDocument::loadTemplate(const QString &path)
     if (Status s = decodeTemplate(bytes, &data); !s)
         return Status::error(s.message(), QFileInfo(path).fileName());
     applyTemplate(data);
+    m_undo->setClean();
     return Status::ok();
 }
 
 void SealDocument::applyTemplate(const TemplateData &data)
 {
+    const Step step(*this, QStringLiteral("загрузить шаблон"));
     // The memos and tables are emptied first, so the letter fields set below find nothing to
     // rewrite; then every value goes in, in file order, through the reactions of a user's edit.
     const ComposeHold hold(*this);
@@ -548,15 +764,15 @@ void SealDocument::applyTemplate(const TemplateData &data)
         switch (line.slot) {
         case TemplateSlot::RingFontFace:
             if (!data.ringFontFace.isEmpty())
-                m_settings.ringFont.face = data.ringFontFace;
+                m_state.settings.ringFont.face = data.ringFontFace;
             break;
         case TemplateSlot::RingFontSize:
-            m_settings.ringFont.pointSize = data.ringFontSize;
+            m_state.settings.ringFont.pointSize = data.ringFontSize;
             break;
         case TemplateSlot::StampColor:
             // The stored colour is also the colour of the next composition.
-            m_settings.stampColor = data.stampColor;
-            m_settings.chosenColor = data.stampColor;
+            m_state.settings.stampColor = data.stampColor;
+            m_state.settings.chosenColor = data.stampColor;
             break;
         case TemplateSlot::Int:
             setValue(line.intField, data.ints[std::size_t(line.intField)]);
@@ -571,17 +787,32 @@ void SealDocument::applyTemplate(const TemplateData &data)
     }
     setText(TextField::Memo1, data.texts[std::size_t(TextField::Memo1)]);
     setText(TextField::Memo2, data.texts[std::size_t(TextField::Memo2)]);
+
+    // The file is the whole design: what its extra section leaves out takes the default.
+    m_state.settings.firstRingFont = data.extras.firstRingFont;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setChecked(ringControls(ring).alongCircle, data.extras.alongCircle[std::size_t(ring)]);
+    ProductionOptions &production = m_state.settings.production;
+    production.diameterMm = data.extras.diameter;
+    production.dpi = data.extras.dpi;
+    production.black = data.extras.black;
+    production.negative = data.extras.negative;
+    production.bilevel = data.extras.bilevel;
+    // Recoloured when it is next placed, as a freshly loaded emblem is.
+    m_state.loadedEmblem = data.extras.emblem;
+    m_state.emblem = data.extras.emblem;
+
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, data.tables[std::size_t(ring)]);
     // A stored table counts as laid out from the template's own inputs: it follows them while
     // it is what they lay out, and is corrected by hand where it differs.
     for (int ring = 0; ring < kRingCount; ++ring) {
-        RingOrigin &origin = m_origins[std::size_t(ring)];
+        RingOrigin &origin = m_state.origins[std::size_t(ring)];
         origin = RingOrigin{};
-        if (m_tables[std::size_t(ring)].isEmpty())
+        if (m_state.tables[std::size_t(ring)].isEmpty())
             continue;
         origin.known = true;
-        origin.inputs = ringLayoutInputs(m_settings, ring);
+        origin.inputs = ringLayoutInputs(m_state.settings, ring);
         origin.layout = layOutRing(ring, origin.inputs);
     }
     emit fontsChanged();

@@ -27,7 +27,8 @@ private slots:
         QTest::newRow("blur beyond 32 bits")
             << QStringList{"render", "-b", "9999999999"} << 2 << "whole number";
         QTest::newRow("stray argument") << QStringList{"render", "extra"} << 2 << "extra";
-        QTest::newRow("nothing to save") << QStringList{"render"} << 0 << "";
+        // Such a run would write nothing.
+        QTest::newRow("nothing to save") << QStringList{"render"} << 2 << "Nothing to write";
         QTest::newRow("help names the production options")
             << QStringList{"render", "--help"} << 0 << "--bilevel";
     }

@@ -39,6 +39,9 @@ public:
     QStringList startFolders; // the folder each file dialog started in
     QStringList openedUrls;
     QList<std::optional<QString>> printouts; // PDF files the printer writes; nullopt cancels
+    QList<SaveChoice> saveChoices;           // answers to the question before closing; Cancel when empty
+    QStringList savePrompts;                 // the design named in each such question
+    QStringList aboutTexts;
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
@@ -65,6 +68,12 @@ public:
         printer.setPageSize(QPageSize(QPageSize::A4));
         return true;
     }
+    SaveChoice askToSave(const QString &designName) override
+    {
+        savePrompts << designName;
+        return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.takeFirst();
+    }
+    void showAbout(const QString &, const QString &text) override { aboutTexts << text; }
 
 private:
     template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)
@@ -94,9 +103,10 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun runProgram(const QStringList &arguments)
+inline ProgramRun runProgram(const QStringList &arguments, const QString &workingDirectory = {})
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
