@@ -76,18 +76,21 @@ private slots:
             QString::fromUtf8(readAll(QStringLiteral(VELMORA_TEST_DATA "/window-geometry.txt")))
                 .split(u'\n', Qt::SkipEmptyParts);
         QVERIFY(lines.size() > 80);
+        // Positions are the form's own: the menu bar stands above the form.
+        QWidget *form = w.find(QStringLiteral("Form1"));
+        QVERIFY(form);
         for (const QString &line : lines) {
             const QStringList f = line.split(u' ');
             QWidget *control = w.find(f[0]);
             QVERIFY(control);
-            QCOMPARE(QRect(control->mapTo(&w.window, QPoint(0, 0)), control->size()),
+            QCOMPARE(QRect(control->mapTo(form, QPoint(0, 0)), control->size()),
                      QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
         }
         QWidget *panel = w.find(QStringLiteral("TabControl1"));
         for (const char *name : {"ProductionExportButton", "PrintButton"}) {
             auto *b = w.find<QPushButton>(QLatin1String(name));
             QVERIFY(b->isVisible());
-            const QRect r(b->mapTo(&w.window, QPoint(0, 0)), b->size());
+            const QRect r(b->mapTo(form, QPoint(0, 0)), b->size());
             QVERIFY(QRect(panel->pos(), panel->size()).contains(r));
             for (const QString &line : lines) {
                 const QStringList f = line.split(u' ');

@@ -100,10 +100,10 @@ private slots:
                                << "Ctrl+E" << true;
         QTest::newRow("production export") << "menuFile"
                                            << "actionProductionExport"
-                                           << "Ctrl+Shift+E" << false;
+                                           << "Ctrl+Shift+E" << true;
         QTest::newRow("print") << "menuFile"
                                << "actionPrint"
-                               << "Ctrl+P" << false;
+                               << "Ctrl+P" << true;
         QTest::newRow("quit") << "menuFile"
                               << "actionQuit"
                               << "Ctrl+Q" << true;
