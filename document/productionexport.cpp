@@ -115,7 +115,7 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
         paintTrueSize(painter, target, view, ink);
     };
     if (plan.format == OutputFormat::Svg)
-        return writeSvg(path, g.areaMm(), QSizeF(g.area), paint, title);
+        return writeSvg(path, g.areaMm(), paint, title);
     if (plan.format == OutputFormat::Pdf)
         return writePdf(path, g.areaMm(), paint, title);
 

@@ -198,7 +198,12 @@ private slots:
         QVERIFY2(size.hasMatch(), qPrintable(text.left(300)));
         for (int k : {1, 2})
             QVERIFY(std::abs(size.captured(k).toDouble() - areaMm(diameter)) <= 0.05);
-        QVERIFY(text.contains(QStringLiteral("viewBox=\"0 0 500 500\"")));
+        // The viewBox counts micrometres of the same size.
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("viewBox=\"0 0 ([0-9]+) ([0-9]+)\"")).match(text);
+        QVERIFY(box.hasMatch());
+        for (int k : {1, 2})
+            QCOMPARE(box.captured(k).toInt(), qRound(size.captured(k).toDouble() * 1000));
     }
 
     // Every letter is an outline: no text element in the SVG, no font in the PDF.
