@@ -45,7 +45,8 @@ bool narrowMediaBox(QByteArray &pdf, const QSizeF &points, const QSize &wholePoi
 
 Status writeSvg(const QString &path, const QSizeF &sizeMm, const PaintArtwork &paint, const QString &title)
 {
-    const QSize micrometres(int(std::lround(sizeMm.width() * 1000)), int(std::lround(sizeMm.height() * 1000)));
+    const QSize micrometres(int(std::lround(sizeMm.width() * 1000)),
+                            int(std::lround(sizeMm.height() * 1000)));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
