@@ -32,16 +32,23 @@ ColorRef inkColour(const ProductionOptions &options, ColorRef sealColor)
     return options.black ? 0 : sealColor;
 }
 
-bool allGrey(const QImage &image)
+// The image as 8-bit grey when every pixel is a grey (black ink, or a black seal, on white):
+// a third of the bytes, and half the time to encode. Null when a pixel has a colour.
+QImage greyVersion(const QImage &image)
 {
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x]))
-                return false;
+        const auto *from = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *to = grey.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = from[x];
+            if (qRed(p) != qBlue(p) || qGreen(p) != qBlue(p))
+                return {};
+            to[x] = uchar(qBlue(p));
         }
     }
-    return true;
+    return grey;
 }
 
 } // namespace
@@ -125,10 +132,8 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
                           inkColour(options, sealColor));
     } else {
         image = paintTrueSizeImage(view, plan.pixels, ink);
-        // Black ink, or a black seal, is all greys: a grey image holds it in a third of the
-        // bytes, and encodes in half the time.
-        if (options.black || allGrey(image))
-            image.convertTo(QImage::Format_Grayscale8);
+        if (QImage grey = greyVersion(image); !grey.isNull())
+            image = grey;
     }
     if (image.isNull())
         return Status::error(QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")

@@ -217,6 +217,8 @@ public:
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing, true);
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // A PDF would otherwise hold the emblem as a JPEG, fringed at every edge.
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
         m_painter.setPen(Qt::NoPen);
         m_painter.setWorldTransform(m_base * m_outer);
         // Nothing reaches past the design area; on an image that is the area, the image's own

@@ -368,8 +368,15 @@ private slots:
         QVERIFY(design.write(svg, OutputFormat::Svg, {40.0, 1200, false, false, false}));
         const QString images =
             QString::fromLatin1(client(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
+        // At its own resolution, kept exactly (not as a JPEG), with its transparent colour as a
+        // mask.
+        QVERIFY2(
+            images.contains(QRegularExpression(QStringLiteral("image\\s+%1\\s+%2\\s+rgb\\s+3\\s+8\\s+image")
+                                                   .arg(emblem.width())
+                                                   .arg(emblem.height()))),
+            qPrintable(images));
         QVERIFY2(images.contains(QRegularExpression(
-                     QStringLiteral("image\\s+%1\\s+%2\\s").arg(emblem.width()).arg(emblem.height()))),
+                     QStringLiteral("(mask|smask)\\s+%1\\s+%2\\s").arg(emblem.width()).arg(emblem.height()))),
                  qPrintable(images));
         QVERIFY(readAll(svg).contains("<image"));
         // librsvg smooths the embedded image as it scales it: compared by lightness.
