@@ -1,13 +1,12 @@
 #include "app/commandline.h"
 
 #include "app/mainwindow.h"
+#include "app/renderoutput.h"
 #include "document/sealdocument.h"
-#include "files/outputformat.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -28,102 +27,6 @@ int fail(std::FILE *err, const Status &status)
     print(err, status.title().isEmpty() ? status.message()
                                         : status.title() + QStringLiteral(": ") + status.message());
     return 1;
-}
-
-// The options of the image written by -o: where, in which format, at true size or as the view
-// shows it, and in what ink.
-struct OutputRequest {
-    QString path;
-    OutputFormat format = OutputFormat::Bmp;
-    bool trueSize = false;
-    std::optional<double> diameterMm;
-    std::optional<int> dpi;
-    bool black = false;
-    bool negative = false;
-    bool bilevel = false;
-};
-
-struct OutputOptions {
-    QCommandLineOption output{QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("Save the seal image to FILE; the extension chooses the format "
-                                             "(.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other "
-                                             "name is a BMP."),
-                              QStringLiteral("FILE")};
-    QCommandLineOption diameter{
-        QStringLiteral("diameter"),
-        QStringLiteral("True size: the seal's outer diameter in millimetres (default 40)."),
-        QStringLiteral("MM")};
-    QCommandLineOption dpi{
-        QStringLiteral("dpi"),
-        QStringLiteral("Write a raster FILE at true size with N dots per inch; without it a "
-                       "raster FILE is the 500-pixel view image. SVG and PDF are always true "
-                       "size."),
-        QStringLiteral("N")};
-    QCommandLineOption black{QStringLiteral("black"),
-                             QStringLiteral("Pure black ink instead of the seal colour.")};
-    QCommandLineOption negative{QStringLiteral("negative"), QStringLiteral("Paper and ink swapped.")};
-    QCommandLineOption bilevel{QStringLiteral("bilevel"),
-                               QStringLiteral("1-bit image: every pixel ink or paper (not with JPEG).")};
-
-    QList<QCommandLineOption> all() const { return {output, diameter, dpi, black, negative, bilevel}; }
-
-    // The request, or a usage error.
-    std::variant<OutputRequest, QString> read(const QCommandLineParser &parser) const
-    {
-        OutputRequest r;
-        r.path = parser.value(output);
-        r.format = formatForName(r.path);
-        if (parser.isSet(diameter)) {
-            bool ok = false;
-            const double mm = parser.value(diameter).toDouble(&ok);
-            if (!ok || !std::isfinite(mm) || mm <= 0)
-                return QStringLiteral("The diameter must be a number of millimetres above 0, not \"%1\".")
-                    .arg(parser.value(diameter));
-            r.diameterMm = mm;
-        }
-        if (parser.isSet(dpi)) {
-            bool ok = false;
-            const int n = parser.value(dpi).toInt(&ok);
-            if (!ok || n <= 0)
-                return QStringLiteral("The dpi must be a whole number above 0, not \"%1\".")
-                    .arg(parser.value(dpi));
-            r.dpi = n;
-        }
-        r.black = parser.isSet(black);
-        r.negative = parser.isSet(negative);
-        r.bilevel = parser.isSet(bilevel);
-        if (r.bilevel && parser.isSet(output) && r.format == OutputFormat::Jpeg)
-            return QStringLiteral("--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.");
-        r.trueSize = isVector(r.format) || r.dpi.has_value();
-        return r;
-    }
-};
-
-// Writes the image of -o: 0 done, 1 the write failed, 2 the values make no image.
-int writeOutput(SealDocument &doc, const OutputRequest &request, bool blurred, std::FILE *err)
-{
-    ProductionOptions options = doc.productionOptions();
-    if (request.diameterMm)
-        options.diameterMm = *request.diameterMm;
-    if (request.dpi)
-        options.dpi = *request.dpi;
-    options.black = request.black;
-    options.negative = request.negative;
-    options.bilevel = request.bilevel;
-    doc.setProductionOptions(options);
-    if (!request.trueSize) {
-        const Status s = doc.exportViewInInk(request.path, request.format);
-        return s ? 0 : fail(err, s);
-    }
-    const ProductionPlan plan = doc.planTrueSize(request.format);
-    if (!plan.status) {
-        print(err, plan.status.message());
-        return 2;
-    }
-    if (blurred)
-        print(err, QStringLiteral("Note: the blur is left out of true-size output."));
-    const Status s = doc.exportTrueSize(request.path, request.format);
-    return s ? 0 : fail(err, s);
 }
 
 } // namespace
@@ -232,8 +135,14 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
             return fail(err, s);
     }
     if (parser.isSet(outputOptions.output)) {
-        if (const int code = writeOutput(doc, std::get<OutputRequest>(output), blurStrength.has_value(), err))
-            return code;
+        const OutputResult written =
+            writeOutput(doc, std::get<OutputRequest>(output), blurStrength.has_value());
+        if (!written.note.isEmpty())
+            print(err, written.note);
+        if (written.exitCode != 0) {
+            print(err, written.message);
+            return written.exitCode;
+        }
     }
     if (parser.isSet(saveTemplateOption)) {
         if (Status s = doc.saveTemplate(parser.value(saveTemplateOption)); !s)

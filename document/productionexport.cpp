@@ -5,6 +5,7 @@
 #include "render/exactpainter.h"
 #include "render/inkstyle.h"
 
+#include <climits>
 #include <cmath>
 
 namespace velmora {
@@ -139,7 +140,7 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
         return Status::error(QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
                                  .arg(plan.pixels.width())
                                  .arg(plan.pixels.height()));
-    const int dotsPerMetre = int(std::lround(options.dpi / 0.0254));
+    const int dotsPerMetre = int(std::min(std::lround(options.dpi / 0.0254), long(INT_MAX)));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return writeImage(image, path, plan.format);
