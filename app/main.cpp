@@ -21,6 +21,7 @@ int runWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
     registerSealFonts();
     QFont font(QStringLiteral("Tahoma"));

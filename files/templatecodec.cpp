@@ -2,8 +2,10 @@
 
 #include "model/numbers.h"
 
+#include <QBuffer>
 #include <QTextCodec>
 
+#include <cmath>
 #include <limits>
 
 namespace velmora {
@@ -66,6 +68,11 @@ constexpr std::array<Section, 6> kSections = {{
     {"***list5***", "***list5end***"},
     {"***list6***", "***list6end***"},
 }};
+
+// Our own section follows the six; the original's reader never looks for these.
+const QLatin1String kExtraStart("***velmora***");
+const QLatin1String kExtraEnd("***velmoraend***");
+const QLatin1String kLastSectionEnd("***list6end***");
 
 // Font face names longer than this are cut when read, as the platform's logical font does.
 constexpr int kMaxFaceLength = 31;
@@ -132,6 +139,12 @@ Status appendText(QByteArray &out, const QString &text, const FieldName &field, 
             }
         }
     }
+    if (const std::optional<QString> marker = templateMarkerIn(text)) {
+        return Status::error(QStringLiteral("The template cannot be saved: %1 holds \"%2\", which marks a "
+                                            "section of the file and would change the design when it is "
+                                            "read back. Nothing was written.")
+                                 .arg(field(), *marker));
+    }
     out += c->fromUnicode(text);
     return Status::ok();
 }
@@ -187,6 +200,169 @@ template <typename View> QList<View> splitView(View text)
     return lines;
 }
 
+// Whatever is written here must read back as the same value, and no line may hold a section
+// marker: the six sections' scans visit these lines too.
+Status appendExtras(QByteArray &out, const TemplateExtras &x)
+{
+    const auto refuse = [](const QString &what) {
+        return Status::error(
+            QStringLiteral("The template cannot be saved: %1. Nothing was written.").arg(what));
+    };
+    if (!std::isfinite(x.diameter) || x.diameter <= 0)
+        return refuse(QStringLiteral("the diameter %1 mm is not above 0").arg(x.diameter));
+    if (x.dpi <= 0)
+        return refuse(QStringLiteral("the resolution %1 dpi is not above 0").arg(x.dpi));
+
+    const auto add = [&](const QByteArray &key, const QByteArray &value) {
+        out += key;
+        out += '=';
+        out += value;
+        out += kLineEnd;
+    };
+    const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
+
+    out += QByteArray(kExtraStart.data(), kExtraStart.size()) + kLineEnd;
+    out += "FirstRingFontFace=";
+    if (Status s = appendText(
+            out, x.firstRingFont.face, [] { return QStringLiteral("the first-ring font name"); }, true);
+        !s)
+        return s;
+    out += kLineEnd;
+    add("FirstRingFontSize", QByteArray::number(x.firstRingFont.pointSize));
+    add("FirstRingFontColor", colorText(x.firstRingFont.color).toLatin1());
+    for (int ring = 0; ring < kRingCount; ++ring)
+        add("AlongCircle" + QByteArray::number(ring + 1), flag(x.alongCircle[std::size_t(ring)]));
+    add("Diameter", decimalText(x.diameter).toLatin1());
+    add("Dpi", QByteArray::number(x.dpi));
+    add("Black", flag(x.black));
+    add("Negative", flag(x.negative));
+    add("Bilevel", flag(x.bilevel));
+    if (!x.emblem.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!x.emblem.save(&buffer, "PNG"))
+            return refuse(QStringLiteral("the emblem could not be stored as a PNG image"));
+        add("Emblem", png.toBase64());
+    }
+    out += QByteArray(kExtraEnd.data(), kExtraEnd.size()) + kLineEnd;
+    return Status::ok();
+}
+
+// A value as a message shows it: a whole emblem would bury the message.
+QString shownValue(QStringView value)
+{
+    constexpr qsizetype kShown = 40;
+    return value.size() <= kShown ? value.toString() : value.first(kShown).toString() + u'\u2026';
+}
+
+Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExtras &x)
+{
+    const auto bad = [&](const QString &expected) {
+        return Status::error(
+            QStringLiteral("Line %1 of the template gives %2 the value '%3', which is not %4.")
+                .arg(line + 1)
+                .arg(key, shownValue(value), expected));
+    };
+    const auto readInt = [&](int &target, int lowest, const QString &expected) {
+        const std::optional<int> v = strToInt(value.toString());
+        if (!v || *v < lowest)
+            return bad(expected);
+        target = *v;
+        return Status::ok();
+    };
+    const auto readFlag = [&](bool &target) {
+        const std::optional<bool> v = strToBool(value.toString());
+        if (!v)
+            return bad(QStringLiteral("0 or 1"));
+        target = *v;
+        return Status::ok();
+    };
+    const auto is = [&](const char *name) { return key == QLatin1String(name); };
+
+    if (is("FirstRingFontFace")) {
+        x.firstRingFont.face = value.left(kMaxFaceLength).toString();
+    } else if (is("FirstRingFontSize")) {
+        return readInt(x.firstRingFont.pointSize, std::numeric_limits<int>::min(),
+                       QStringLiteral("a whole number"));
+    } else if (is("FirstRingFontColor")) {
+        const std::optional<ColorRef> c = readColorText(value);
+        if (!c)
+            return bad(QStringLiteral("a colour written #RRGGBB"));
+        x.firstRingFont.color = *c;
+    } else if (key.size() == 12 && key.startsWith(QLatin1String("AlongCircle")) && key[11] >= u'1' &&
+               key[11] <= u'4') {
+        return readFlag(x.alongCircle[std::size_t(key[11].unicode() - u'1')]);
+    } else if (is("Diameter")) {
+        const std::optional<double> d = readDecimal(value);
+        if (!d || *d <= 0)
+            return bad(QStringLiteral("a diameter in millimetres above 0, such as 40 or 41.5"));
+        x.diameter = *d;
+    } else if (is("Dpi")) {
+        return readInt(x.dpi, 1, QStringLiteral("a whole number above 0"));
+    } else if (is("Black")) {
+        return readFlag(x.black);
+    } else if (is("Negative")) {
+        return readFlag(x.negative);
+    } else if (is("Bilevel")) {
+        return readFlag(x.bilevel);
+    } else if (is("Emblem")) {
+        if (value.isEmpty()) {
+            x.emblem = QImage();
+            return Status::ok();
+        }
+        const auto decoded =
+            QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return bad(QStringLiteral("base64 text"));
+        QImage emblem;
+        if (!emblem.loadFromData(*decoded, "PNG"))
+            return bad(QStringLiteral("a PNG image in base64"));
+        x.emblem = emblem;
+    }
+    // A key this version does not know is left for the version that wrote it.
+    return Status::ok();
+}
+
+// The extra section: whole lines after the last line that ends the sixth section.
+Status readExtras(const QList<QStringView> &lines, TemplateExtras *extras)
+{
+    qsizetype i = lines.size() - 1;
+    while (i >= 0 && !lines.at(i).contains(kLastSectionEnd))
+        --i;
+    if (i < 0)
+        return Status::ok();
+    while (i < lines.size() && lines.at(i) != kExtraStart)
+        ++i;
+    if (i >= lines.size())
+        return Status::ok();
+    const qsizetype start = i;
+    TemplateExtras read;
+    for (++i; i < lines.size() && lines.at(i) != kExtraEnd; ++i) {
+        const QStringView line = lines.at(i);
+        if (line.isEmpty())
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) {
+            return Status::error(QStringLiteral("Line %1 of the template holds '%2' where a key=value line "
+                                                "of the %3 section is expected.")
+                                     .arg(i + 1)
+                                     .arg(shownValue(line), kExtraStart));
+        }
+        if (Status s = readExtra(line.first(eq), line.sliced(eq + 1), i, read); !s)
+            return s;
+    }
+    if (i >= lines.size()) {
+        return Status::error(QStringLiteral("The %1 section that begins on line %2 of the template has no "
+                                            "end line %3: the file is cut short.")
+                                 .arg(kExtraStart)
+                                 .arg(start + 1)
+                                 .arg(kExtraEnd));
+    }
+    *extras = std::move(read);
+    return Status::ok();
+}
+
 } // namespace
 
 QList<QByteArray> splitTemplateLines(const QByteArray &bytes)
@@ -195,6 +371,23 @@ QList<QByteArray> splitTemplateLines(const QByteArray &bytes)
     for (QByteArrayView line : splitView(beforeNul(bytes)))
         lines.append(line.toByteArray());
     return lines;
+}
+
+std::optional<QString> templateMarkerIn(QStringView text)
+{
+    static const QStringList markers = [] {
+        QStringList all;
+        for (const Section &section : kSections)
+            all << QLatin1String(section.start) << QLatin1String(section.end);
+        return all << kExtraStart << kExtraEnd;
+    }();
+    for (qsizetype at = text.indexOf(u"***"); at >= 0; at = text.indexOf(u"***", at + 1)) {
+        const QStringView rest = text.sliced(at);
+        for (const QString &marker : markers)
+            if (rest.startsWith(marker))
+                return marker;
+    }
+    return std::nullopt;
 }
 
 const std::array<TemplateLine, kTemplateValueLines> &templateLineTable()
@@ -214,6 +407,7 @@ TemplateData templateFromSettings(const StampSettings &settings,
     data.switches = settings.switches;
     data.texts = settings.texts;
     data.tables = tables;
+    data.extras.firstRingFont = settings.firstRingFont;
     return data;
 }
 
@@ -258,12 +452,16 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
         out += kSections[k].start;
         out += kLineEnd;
         if (k < 2) {
-            // A memo's text as it stands, its own final line break or none.
+            // A memo's text as it stands, and a final line break when it has none: the reader
+            // drops the line before the end marker, which would otherwise be the memo's last.
             const TextField memo = k == 0 ? TextField::Memo1 : TextField::Memo2;
+            const QString &text = data.texts[std::size_t(memo)];
             if (Status s = appendText(
-                    out, data.texts[std::size_t(memo)], [&] { return fieldDescription(memo); }, false);
+                    out, text, [&] { return fieldDescription(memo); }, false);
                 !s)
                 return s;
+            if (!text.isEmpty() && !text.endsWith(u'\r') && !text.endsWith(u'\n'))
+                out += kLineEnd;
         } else {
             const int ring = int(k) - 2;
             const LetterTable &table = data.tables[std::size_t(ring)];
@@ -276,7 +474,7 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
                 text += row;
                 text += QLatin1String("\r\n");
             }
-            if (plain && codec()->canEncode(text)) {
+            if (plain && codec()->canEncode(text) && !templateMarkerIn(text)) {
                 out += codec()->fromUnicode(text);
             } else {
                 for (qsizetype row = 0; row < table.size(); ++row) {
@@ -294,6 +492,10 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
         out += kLineEnd;
         out += kSections[k].end;
         out += kLineEnd;
+    }
+    if (!(data.extras == TemplateExtras{})) {
+        if (Status s = appendExtras(out, data.extras); !s)
+            return s;
     }
     *bytes = out;
     return Status::ok();
@@ -378,6 +580,9 @@ Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
             read.tables[k - 2] = taken;
         }
     }
+
+    if (Status s = readExtras(lines, &read.extras); !s)
+        return s;
 
     *data = std::move(read);
     return Status::ok();

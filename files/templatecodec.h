@@ -4,11 +4,29 @@
 #include "model/status.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 
 #include <array>
+#include <optional>
 
 namespace velmora {
+
+// What a design holds beyond the 58 value lines and the six sections. The file keeps it in a
+// section of its own after them, written only when something differs from these defaults, which
+// are those of a fresh design.
+struct TemplateExtras {
+    FontSpec firstRingFont{QStringLiteral("Tahoma"), 8, 0x00FF0000}; // only its #RRGGBB is kept
+    std::array<bool, kRingCount> alongCircle{};                      // AlongCircle1 to 4
+    double diameter = 40.0;                                          // production output, in mm
+    int dpi = 1200;
+    bool black = true;
+    bool negative = false;
+    bool bilevel = false;
+    QImage emblem; // as loaded, before recolouring; none when null
+
+    bool operator==(const TemplateExtras &) const = default;
+};
 
 // One seal design as a template holds it.
 struct TemplateData {
@@ -19,6 +37,7 @@ struct TemplateData {
     std::array<bool, kSwitchCount> switches{};  // likewise
     std::array<QString, kTextFieldCount> texts; // the ring texts and the two memos (CR LF)
     std::array<LetterTable, kRingCount> tables;
+    TemplateExtras extras;
 
     bool operator==(const TemplateData &) const = default;
 };
@@ -34,19 +53,27 @@ struct TemplateLine {
 inline constexpr int kTemplateValueLines = 58;
 const std::array<TemplateLine, kTemplateValueLines> &templateLineTable();
 
-// The template of the given settings and tables.
+// The template of the given settings and tables; of the extras only the first-ring font, which
+// the settings hold.
 TemplateData templateFromSettings(const StampSettings &settings,
                                   const std::array<LetterTable, kRingCount> &tables);
 
-// Writes the template as Windows-1251 bytes; refuses, naming the field, a character that the
-// code page cannot hold.
+// The first section marker in the text, if any: one of the six sections' start and end markers
+// anywhere (the reader takes them wherever they stand), or one of the extra section's two.
+std::optional<QString> templateMarkerIn(QStringView text);
+
+// Writes the template as Windows-1251 bytes. Refuses, naming the field, a character that the
+// code page cannot hold and a text that holds a section marker; refuses extras that could not
+// be read back. A memo is written with a final line break, so that its last line comes back.
 Status encodeTemplate(const TemplateData &data, QByteArray *bytes);
 
 // The lines of a template file: breaks at CR LF, a lone CR and a lone LF (LF CR is two); a
 // break at the very end adds no empty line; a NUL ends the text.
 QList<QByteArray> splitTemplateLines(const QByteArray &bytes);
 
-// Reads and checks a whole template; on failure nothing of it should be applied.
+// Reads and checks a whole template; on failure nothing of it should be applied. The extra
+// section counts only as whole lines after the last line holding "***list6end***"; its unknown
+// keys are ignored, a value it cannot read fails the whole template.
 Status decodeTemplate(const QByteArray &bytes, TemplateData *data);
 
 } // namespace velmora

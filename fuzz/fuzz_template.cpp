@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the template reader. Whatever it accepts must write out again, and
-// when no text holds a section marker (those act wherever they stand), read back the same.
+// Feeds arbitrary bytes to the template reader. Whatever it accepts must write out again and
+// read back the same, unless a text holds a section marker (those act wherever they stand):
+// then the writer must refuse it.
 #include "files/templatecodec.h"
 
 #include <cstdint>
@@ -9,15 +10,15 @@ namespace {
 
 bool holdsMarker(const velmora::TemplateData &d)
 {
-    const QString marker = QStringLiteral("***list");
+    const auto marked = [](const QString &text) { return velmora::templateMarkerIn(text).has_value(); };
     for (const QString &t : d.texts)
-        if (t.contains(marker))
+        if (marked(t))
             return true;
     for (const velmora::LetterTable &table : d.tables)
         for (const QString &row : table)
-            if (row.contains(marker))
+            if (marked(row))
                 return true;
-    return d.ringFontFace.contains(marker);
+    return marked(d.ringFontFace) || marked(d.extras.firstRingFont.face);
 }
 
 } // namespace
@@ -29,11 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!velmora::decodeTemplate(bytes, &decoded))
         return 0;
     QByteArray written;
-    if (!velmora::encodeTemplate(decoded, &written))
-        std::abort(); // every text read from a file fits the code page again
-    // A text holding a marker acts as that marker when read again, as the format has it.
-    if (holdsMarker(decoded))
+    const velmora::Status saved = velmora::encodeTemplate(decoded, &written);
+    if (holdsMarker(decoded)) {
+        if (saved)
+            std::abort(); // the text would start or end a section when read again
         return 0;
+    }
+    if (!saved)
+        std::abort(); // every text read from a file fits the code page again
     velmora::TemplateData again;
     if (!velmora::decodeTemplate(written, &again) || !(again == decoded))
         std::abort();

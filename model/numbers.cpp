@@ -1,5 +1,8 @@
 #include "model/numbers.h"
 
+#include <QLocale>
+
+#include <cmath>
 #include <cstdint>
 
 namespace velmora {
@@ -100,6 +103,58 @@ std::optional<bool> strToBool(const QString &text)
     if (i != n)
         return std::nullopt;
     return nonZero;
+}
+
+std::optional<ColorRef> readColorText(QStringView text)
+{
+    if (text.size() != 7 || text.front() != u'#')
+        return std::nullopt;
+    quint32 rgb = 0;
+    for (const QChar c : text.sliced(1)) {
+        const char16_t u = c.unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb << 4 | quint32(digit);
+    }
+    return ColorRef((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ColorRef((rgb & 0xFF) << 16);
+}
+
+QString colorText(ColorRef color)
+{
+    return QString::asprintf("#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+std::optional<double> readDecimal(QStringView text)
+{
+    bool digits = false, point = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString decimalText(double value)
+{
+    // Fixed notation, so that the reader above takes back whatever is written.
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString notAnIntegerMessage(const QString &text)

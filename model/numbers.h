@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/stampsettings.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,6 +16,15 @@ std::optional<int> strToInt(const QString &text);
 // The boolean reading of template lines: any number (non-zero is on; blanks around it, a sign,
 // a fraction after "." or ",", an exponent) or "True"/"False" in any letter case.
 std::optional<bool> strToBool(const QString &text);
+
+// A colour written "#RRGGBB" (hexadecimal digits in either case), and back, in upper case.
+std::optional<ColorRef> readColorText(QStringView text);
+QString colorText(ColorRef color);
+
+// A decimal number with "." as the separator: digits, at least one, no sign, blanks or exponent,
+// whatever the locale. Written back in the shortest form that reads as the same number.
+std::optional<double> readDecimal(QStringView text);
+QString decimalText(double value);
 
 // The messages that go with a failed reading.
 QString notAnIntegerMessage(const QString &text);

@@ -66,6 +66,78 @@ private slots:
         if (valid)
             QCOMPARE(*read, value);
     }
+
+    void colorText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<uint>("colorRef"); // 0x00BBGGRR
+        QTest::newRow("red") << "#FF0000" << true << 0x000000FFu;
+        QTest::newRow("blue") << "#0000FF" << true << 0x00FF0000u;
+        QTest::newRow("mixed") << "#12AB34" << true << 0x0034AB12u;
+        QTest::newRow("small letters") << "#12ab34" << true << 0x0034AB12u;
+        QTest::newRow("black") << "#000000" << true << 0u;
+        QTest::newRow("no #") << "12AB34" << false << 0u;
+        QTest::newRow("short form") << "#F00" << false << 0u;
+        QTest::newRow("with alpha") << "#FF12AB34" << false << 0u;
+        QTest::newRow("not hex") << "#12AG34" << false << 0u;
+        QTest::newRow("blank after") << "#12AB34 " << false << 0u;
+        QTest::newRow("colour name") << "red" << false << 0u;
+        QTest::newRow("fullwidth digit") << QString::fromUtf8("#12AB3\uFF14") << false << 0u;
+        QTest::newRow("empty") << "" << false << 0u;
+    }
+    void colorText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(uint, colorRef);
+        const std::optional<ColorRef> read = readColorText(text);
+        QCOMPARE(read.has_value(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(*read, ColorRef(colorRef));
+        QCOMPARE(velmora::colorText(*read), text.toUpper());
+    }
+
+    void decimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("written"); // the shortest form that reads back the same
+        QTest::newRow("whole") << "40" << true << 40.0 << "40";
+        QTest::newRow("fraction") << "41.5" << true << 41.5 << "41.5";
+        QTest::newRow("trailing zeros") << "41.50" << true << 41.5 << "41.5";
+        QTest::newRow("leading point") << ".5" << true << 0.5 << "0.5";
+        QTest::newRow("trailing point") << "5." << true << 5.0 << "5";
+        QTest::newRow("a third") << "0.3333333333333333" << true << 1.0 / 3.0 << "0.3333333333333333";
+        QTest::newRow("tiny") << "0.000000000000000000001" << true << 1e-21 << "0.000000000000000000001";
+        QTest::newRow("zero") << "0" << true << 0.0 << "0";
+        QTest::newRow("comma") << "40,5" << false << 0.0 << "";
+        QTest::newRow("sign") << "-40" << false << 0.0 << "";
+        QTest::newRow("plus") << "+40" << false << 0.0 << "";
+        QTest::newRow("exponent") << "4e1" << false << 0.0 << "";
+        QTest::newRow("blank") << " 40" << false << 0.0 << "";
+        QTest::newRow("two points") << "4.0.1" << false << 0.0 << "";
+        QTest::newRow("lone point") << "." << false << 0.0 << "";
+        QTest::newRow("empty") << "" << false << 0.0 << "";
+        QTest::newRow("inf") << "inf" << false << 0.0 << "";
+        QTest::newRow("beyond a double") << QString(400, u'9') << false << 0.0 << "";
+    }
+    void decimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, value);
+        QFETCH(QString, written);
+        const std::optional<double> read = readDecimal(text);
+        QCOMPARE(read.has_value(), valid);
+        if (!valid)
+            return;
+        QCOMPARE(*read, value);
+        QCOMPARE(decimalText(*read), written);
+        QCOMPARE(readDecimal(written), read);
+    }
 };
 
 VELMORA_TEST_MAIN(TestIntegerReading)

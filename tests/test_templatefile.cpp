@@ -1,4 +1,5 @@
 #include "document/sealdocument.h"
+#include "files/bmpreader.h"
 #include "files/templatecodec.h"
 #include "model/numbers.h"
 #include "render/letterdrawing.h"
@@ -84,6 +85,87 @@ QByteArray savedBytes(const SealDocument &doc, const QTemporaryDir &dir)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+// The section rule exactly as the original's reader runs it, kept apart from the codec as the
+// oracle for what that reader makes of our files: memos as "line CR LF" each, tables by row.
+struct OldSections {
+    std::array<QString, 2> memos;
+    std::array<QStringList, kRingCount> tables;
+    bool operator==(const OldSections &) const = default;
+};
+OldSections readSectionsTheOldWay(const QList<QByteArray> &lines)
+{
+    OldSections read;
+    bool on = false;
+    for (int k = 1; k <= 6; ++k) {
+        const QByteArray start = "***list" + QByteArray::number(k) + "***";
+        const QByteArray end = "***list" + QByteArray::number(k) + "end***";
+        QStringList taken;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QByteArray &line = lines.at(i);
+            if (line.contains(end))
+                on = false;
+            else if (line.contains(start))
+                on = true;
+            if (on && !line.contains(start) && i + 1 < lines.size() && !lines.at(i + 1).contains(end))
+                taken << QTextCodec::codecForName("Windows-1251")->toUnicode(line);
+        }
+        if (k <= 2) {
+            for (const QString &l : std::as_const(taken))
+                read.memos[std::size_t(k - 1)] += l + QStringLiteral("\r\n");
+        } else {
+            read.tables[std::size_t(k - 3)] = taken;
+        }
+    }
+    return read;
+}
+OldSections sectionsOf(const TemplateData &data)
+{
+    return {{data.texts[std::size_t(TextField::Memo1)], data.texts[std::size_t(TextField::Memo2)]},
+            data.tables};
+}
+
+// The default design as a template reads it.
+TemplateData defaultDesign()
+{
+    TemplateData data;
+    if (!decodeTemplate(fixture(QStringLiteral("default.txt")), &data))
+        qFatal("default.txt does not read");
+    return data;
+}
+
+// A design that uses every value of our own section, emblem included, as a stamp maker gets it.
+TemplateData fullDesign()
+{
+    TemplateData data;
+    if (!decodeTemplate(fixture(QStringLiteral("adjusted.txt")), &data))
+        qFatal("adjusted.txt does not read");
+    TemplateExtras &x = data.extras;
+    x.firstRingFont = FontSpec{QStringLiteral("Liberation Serif"), 14, 0x00345678};
+    x.alongCircle = {true, false, true, true};
+    x.diameter = 38.25;
+    x.dpi = 2400;
+    x.black = false;
+    x.negative = true;
+    x.bilevel = true;
+    QFile bmp(QStringLiteral(VELMORA_TEST_DATA "/../../samples/gerb/shield.bmp"));
+    if (!bmp.open(QIODevice::ReadOnly) || !readBmp(bmp.readAll(), &x.emblem))
+        qFatal("the sample emblem does not read");
+    return data;
+}
+
+// The default file with one line of our own section replaced, or added when absent.
+QByteArray withExtraLine(const QByteArray &key, const QByteArray &value)
+{
+    QList<QByteArray> lines = splitTemplateLines(fixture(QStringLiteral("velmora_section.txt")));
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const QByteArray &l) { return l.startsWith(key + '='); });
+    if (at != lines.end())
+        *at = key + '=' + value;
+    else
+        lines.insert(lines.size() - 1, key + '=' + value);
+    return joinLines(lines);
 }
 
 } // namespace
@@ -459,6 +541,532 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old template"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+    }
+
+    // The bytes of section 1 or 2 as the format rules give them, for a memo with and without
+    // its final line break.
+    void memoIsWrittenWithItsLastLine_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QByteArray>("content"); // between the start and the end marker lines
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("one line, no break") << 1 << "A" << QByteArray("A\r\n\r\n") << "A\r\n";
+        QTest::newRow("one line with break") << 1 << "A\r\n" << QByteArray("A\r\n\r\n") << "A\r\n";
+        QTest::newRow("two lines, no break") << 1 << "A\r\nB" << QByteArray("A\r\nB\r\n\r\n") << "A\r\nB\r\n";
+        QTest::newRow("two lines with break") << 1 << "A\r\nB\r\n"
+                                              << QByteArray("A\r\nB\r\n\r\n") << "A\r\nB\r\n";
+        QTest::newRow("empty") << 1 << "" << QByteArray("\r\n") << "";
+        QTest::newRow("ends in an empty line") << 1 << "A\r\n\r\n"
+                                               << QByteArray("A\r\n\r\n\r\n") << "A\r\n\r\n";
+        QTest::newRow("ends in a lone LF") << 1 << "A\n" << QByteArray("A\n\r\n") << "A\r\n";
+        QTest::newRow("memo 2, no break")
+            << 2 << QString::fromUtf8("Одна\r\nДве") << cp1251("Одна\r\nДве\r\n\r\n")
+            << QString::fromUtf8("Одна\r\nДве\r\n");
+    }
+    void memoIsWrittenWithItsLastLine()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, memo);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, readBack);
+        const TextField field = section == 1 ? TextField::Memo1 : TextField::Memo2;
+        TemplateData data = templateFromSettings(StampSettings::defaults(), {});
+        data.texts[std::size_t(field)] = memo;
+
+        QByteArray expected = fixture(QStringLiteral("default.txt"));
+        const QByteArray start = "***list" + QByteArray::number(section) + "***\r\n";
+        const QByteArray end = "***list" + QByteArray::number(section) + "end***\r\n";
+        const qsizetype from = expected.indexOf(start) + start.size();
+        expected.replace(from, expected.indexOf(end) - from, content);
+
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(data, &bytes));
+        QCOMPARE(bytes, expected);
+        TemplateData read;
+        QVERIFY(decodeTemplate(bytes, &read));
+        QCOMPARE(read.texts[std::size_t(field)], readBack);
+    }
+
+    void sectionMarkersAreRefused_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named"); // empty: the text is harmless and saved
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("ring text, start marker") << "Edit1"
+                                                 << "x***list3***y"
+                                                 << "the ring 1 text (Edit1)"
+                                                 << "***list3***";
+        QTest::newRow("ring text, last end marker") << "Edit4"
+                                                    << "***list6end***"
+                                                    << "the ring 4 text (Edit4)"
+                                                    << "***list6end***";
+        QTest::newRow("memo line") << "Memo1"
+                                   << "A\r\n***list1end***\r\n"
+                                   << "centre text 1 (Memo1)"
+                                   << "***list1end***";
+        QTest::newRow("memo, our start marker") << "Memo2"
+                                                << "***velmora***"
+                                                << "centre text 2 (Memo2)"
+                                                << "***velmora***";
+        QTest::newRow("letter row") << "ListBox3"
+                                    << "a***list2***"
+                                    << "row 5 of the ring 3 letter table (ListBox3)"
+                                    << "***list2***";
+        QTest::newRow("ring font") << "RingFont"
+                                   << "***list5***"
+                                   << "the ring font name"
+                                   << "***list5***";
+        QTest::newRow("first-ring font, our end marker") << "FirstRingFont"
+                                                         << "F***velmoraend***"
+                                                         << "the first-ring font name"
+                                                         << "***velmoraend***";
+        QTest::newRow("other letter case") << "Edit1"
+                                           << "***LIST1***"
+                                           << ""
+                                           << "";
+        QTest::newRow("no such section") << "Edit2"
+                                         << "***list7***"
+                                         << ""
+                                         << "";
+        QTest::newRow("no section number") << "Memo1"
+                                           << "***list***\r\n"
+                                           << ""
+                                           << "";
+        QTest::newRow("end marker cut short") << "ListBox1"
+                                              << "***list1end**"
+                                              << ""
+                                              << "";
+        QTest::newRow("ours without its stars") << "FirstRingFont"
+                                                << "***velmora"
+                                                << ""
+                                                << "";
+    }
+    void sectionMarkersAreRefused()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        QFETCH(QString, marker);
+        TemplateData data = defaultDesign();
+        if (where == QLatin1String("RingFont")) {
+            data.ringFontFace = text;
+        } else if (where == QLatin1String("FirstRingFont")) {
+            data.extras.firstRingFont.face = text;
+        } else if (where.startsWith(QLatin1String("ListBox"))) {
+            data.tables[std::size_t(where.back().digitValue() - 1)] =
+                QStringList{"a", "1", "2", "0", "**----**", text, "1", "2", "0", "**----**"};
+        } else {
+            for (std::size_t t = 0; t < kTextFieldCount; ++t)
+                if (fieldName(TextField(t)) == where)
+                    data.texts[t] = text;
+        }
+        QByteArray bytes("untouched");
+        const Status s = encodeTemplate(data, &bytes);
+        if (named.isEmpty()) {
+            QVERIFY2(s, qPrintable(s.message()));
+            TemplateData read;
+            QVERIFY(decodeTemplate(bytes, &read));
+            QCOMPARE(read, data);
+            return;
+        }
+        QVERIFY(!s);
+        QVERIFY2(s.message().contains(named), qPrintable(s.message()));
+        QVERIFY2(s.message().contains(u'"' + marker + u'"'), qPrintable(s.message()));
+        QCOMPARE(bytes, QByteArray("untouched"));
+        QCOMPARE(templateMarkerIn(text), std::optional<QString>(marker));
+    }
+
+    // The fixture was typed from the key list, its emblem a PNG made by hand.
+    void extraSectionReads()
+    {
+        TemplateData read;
+        QVERIFY(decodeTemplate(fixture(QStringLiteral("velmora_section.txt")), &read));
+        const TemplateExtras &x = read.extras;
+        QCOMPARE(x.firstRingFont, (FontSpec{QStringLiteral("Times New Roman"), 12, 0x0034AB12}));
+        QCOMPARE(x.alongCircle, (std::array<bool, kRingCount>{true, false, true, true}));
+        QCOMPARE(x.diameter, 41.5);
+        QCOMPARE(x.dpi, 600);
+        QCOMPARE(x.black, false);
+        QCOMPARE(x.negative, true);
+        QCOMPARE(x.bilevel, true);
+        QCOMPARE(x.emblem.size(), QSize(3, 2));
+        const QList<QRgb> pixels{x.emblem.pixel(0, 0), x.emblem.pixel(1, 0), x.emblem.pixel(2, 0),
+                                 x.emblem.pixel(0, 1), x.emblem.pixel(1, 1), x.emblem.pixel(2, 1)};
+        QCOMPARE(pixels,
+                 (QList<QRgb>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000, 0xFF123456}));
+
+        // Everything else is the default file's, read by the same rules.
+        TemplateData plain;
+        QVERIFY(decodeTemplate(fixture(QStringLiteral("default.txt")), &plain));
+        read.extras = plain.extras;
+        QCOMPARE(read, plain);
+
+        // Written again: the same lines, but for the emblem, which our PNG writer encodes its own way.
+        QByteArray again;
+        QVERIFY(decodeTemplate(fixture(QStringLiteral("velmora_section.txt")), &read));
+        QVERIFY(encodeTemplate(read, &again));
+        const auto withoutEmblem = [](const QByteArray &bytes) {
+            QList<QByteArray> lines = splitTemplateLines(bytes);
+            lines.removeIf([](const QByteArray &l) { return l.startsWith("Emblem="); });
+            return lines;
+        };
+        QCOMPARE(withoutEmblem(again), withoutEmblem(fixture(QStringLiteral("velmora_section.txt"))));
+    }
+
+    void fullDesignComesBackWhole()
+    {
+        const TemplateData design = fullDesign();
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(design, &bytes));
+        TemplateData read;
+        QVERIFY(decodeTemplate(bytes, &read));
+        QCOMPARE(read.extras.emblem.format(), design.extras.emblem.format());
+        QCOMPARE(read, design);
+        QByteArray again;
+        QVERIFY(encodeTemplate(read, &again));
+        QCOMPARE(again, bytes);
+    }
+
+    // Whatever PNG an emblem line held reads back the same after a save.
+    void emblemOfAnyFormatComesBack_data()
+    {
+        QTest::addColumn<QImage>("emblem");
+        QImage rgb(17, 9, QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                rgb.setPixel(x, y, qRgb(x * 15, y * 28, (x * y) % 256));
+        QImage argb = rgb.convertToFormat(QImage::Format_ARGB32);
+        argb.setPixel(3, 4, qRgba(10, 20, 30, 40));
+        argb.setPixel(5, 4, 0);
+        QTest::newRow("as loaded from a BMP") << rgb;
+        QTest::newRow("with alpha") << argb;
+        QTest::newRow("palette") << rgb.convertToFormat(QImage::Format_Indexed8);
+        QTest::newRow("grey") << rgb.convertToFormat(QImage::Format_Grayscale8);
+        QTest::newRow("grey 16-bit") << rgb.convertToFormat(QImage::Format_Grayscale16);
+        QTest::newRow("1-bit") << rgb.convertToFormat(QImage::Format_Mono);
+        QTest::newRow("64-bit") << argb.convertToFormat(QImage::Format_RGBA64);
+        QTest::newRow("one pixel") << rgb.copy(0, 0, 1, 1);
+    }
+    void emblemOfAnyFormatComesBack()
+    {
+        QFETCH(QImage, emblem);
+        TemplateData design = defaultDesign();
+        design.extras.emblem = emblem;
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(design, &bytes));
+        TemplateData read;
+        QVERIFY(decodeTemplate(bytes, &read));
+        QByteArray again;
+        QVERIFY(encodeTemplate(read, &again));
+        TemplateData second;
+        QVERIFY(decodeTemplate(again, &second));
+        QCOMPARE(second, read);
+        QCOMPARE(read.extras.emblem.size(), emblem.size());
+        QCOMPARE(test::differingPixels(read.extras.emblem, emblem), 0);
+    }
+
+    // What the original's reader makes of a file with our section: the same six sections as
+    // without it, and nothing of our section in any of them.
+    void originalReaderIgnoresTheExtraSection()
+    {
+        const TemplateData design = fullDesign();
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(design, &bytes));
+        const QList<QByteArray> lines = splitTemplateLines(bytes);
+        const qsizetype ours = lines.indexOf(QByteArray("***velmora***"));
+        QVERIFY(ours > 0);
+        QCOMPARE(lines.at(ours - 1), QByteArray("***list6end***"));
+        for (qsizetype i = ours; i < lines.size(); ++i)
+            QVERIFY2(!lines.at(i).contains("***list"), lines.at(i).left(60).constData());
+
+        QCOMPARE(readSectionsTheOldWay(lines), sectionsOf(design));
+        QCOMPARE(readSectionsTheOldWay(lines), readSectionsTheOldWay(lines.mid(0, ours)));
+    }
+
+    void nothingNewWritesTodaysFile()
+    {
+        QCOMPARE(TemplateExtras().firstRingFont, StampSettings::defaults().firstRingFont);
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(templateFromSettings(StampSettings::defaults(), {}), &bytes));
+        QCOMPARE(bytes, fixture(QStringLiteral("default.txt")));
+    }
+
+    // Any one value away from its default brings the whole section, every key in it.
+    void oneNewValueWritesTheSection_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QByteArray>("line"); // the one line that differs from the defaults
+        QTest::newRow("first-ring face") << 0 << QByteArray("FirstRingFontFace=Arial");
+        QTest::newRow("first-ring size") << 1 << QByteArray("FirstRingFontSize=-3");
+        QTest::newRow("first-ring colour") << 2 << QByteArray("FirstRingFontColor=#0000FE");
+        QTest::newRow("along circle 4") << 3 << QByteArray("AlongCircle4=1");
+        QTest::newRow("diameter") << 4 << QByteArray("Diameter=40.000001");
+        QTest::newRow("dpi") << 5 << QByteArray("Dpi=600");
+        QTest::newRow("seal colour") << 6 << QByteArray("Black=0");
+        QTest::newRow("negative") << 7 << QByteArray("Negative=1");
+        QTest::newRow("1-bit") << 8 << QByteArray("Bilevel=1");
+    }
+    void oneNewValueWritesTheSection()
+    {
+        QFETCH(int, change);
+        QFETCH(QByteArray, line);
+        TemplateData data = defaultDesign();
+        TemplateExtras &x = data.extras;
+        switch (change) {
+        case 0:
+            x.firstRingFont.face = QStringLiteral("Arial");
+            break;
+        case 1:
+            x.firstRingFont.pointSize = -3;
+            break;
+        case 2:
+            x.firstRingFont.color = 0x00FE0000;
+            break;
+        case 3:
+            x.alongCircle[3] = true;
+            break;
+        case 4:
+            x.diameter = 40.000001;
+            break;
+        case 5:
+            x.dpi = 600;
+            break;
+        case 6:
+            x.black = false;
+            break;
+        case 7:
+            x.negative = true;
+            break;
+        case 8:
+            x.bilevel = true;
+            break;
+        }
+        QList<QByteArray> section{"***velmora***",
+                                  "FirstRingFontFace=Tahoma",
+                                  "FirstRingFontSize=8",
+                                  "FirstRingFontColor=#0000FF",
+                                  "AlongCircle1=0",
+                                  "AlongCircle2=0",
+                                  "AlongCircle3=0",
+                                  "AlongCircle4=0",
+                                  "Diameter=40",
+                                  "Dpi=1200",
+                                  "Black=1",
+                                  "Negative=0",
+                                  "Bilevel=0",
+                                  "***velmoraend***"};
+        const QByteArray key = line.left(line.indexOf('=') + 1);
+        for (QByteArray &l : section)
+            if (l.startsWith(key))
+                l = line;
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(data, &bytes));
+        QCOMPARE(bytes, fixture(QStringLiteral("default.txt")) + joinLines(section));
+        TemplateData read;
+        QVERIFY(decodeTemplate(bytes, &read));
+        QCOMPARE(read, data);
+    }
+
+    // Where the section counts, and what in it is passed over.
+    void extraSectionRecognition_data()
+    {
+        QTest::addColumn<QByteArray>("tail"); // after the default file's last line
+        QTest::addColumn<int>("dpi");         // as read; 1200 is the default
+        QTest::newRow("original file with lines after it") << QByteArray("Dpi=600\r\nnotes\r\n") << 1200;
+        QTest::newRow("read") << QByteArray("***velmora***\r\nDpi=600\r\n***velmoraend***\r\n") << 600;
+        QTest::newRow("only the keys given")
+            << QByteArray("***velmora***\r\nDpi=300\r\n***velmoraend***\r\n") << 300;
+        QTest::newRow("unknown keys and empty lines passed over")
+            << QByteArray(
+                   "***velmora***\r\nStampShape=oval\r\n\r\ndpi=5\r\n=\r\nDpi=600\r\n***velmoraend***\r\n")
+            << 600;
+        QTest::newRow("a later line wins")
+            << QByteArray("***velmora***\r\nDpi=600\r\nDpi=300\r\n***velmoraend***\r\n") << 300;
+        QTest::newRow("lines after its end passed over")
+            << QByteArray("***velmora***\r\nDpi=600\r\n***velmoraend***\r\nDpi=abc\r\n") << 600;
+        QTest::newRow("start line with a blank is no start")
+            << QByteArray(" ***velmora***\r\nDpi=600\r\n***velmoraend***\r\n") << 1200;
+        QTest::newRow("start marker inside a line is no start")
+            << QByteArray("x***velmora***\r\nDpi=600\r\n***velmoraend***\r\n") << 1200;
+        QTest::newRow("after a later sixth end marker only")
+            << QByteArray("***velmora***\r\nDpi=600\r\n***velmoraend***\r\nx***list6end***\r\n") << 1200;
+        QTest::newRow("lone LF breaks") << QByteArray("***velmora***\nDpi=600\n***velmoraend***") << 600;
+    }
+    void extraSectionRecognition()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(int, dpi);
+        TemplateData read;
+        QVERIFY(decodeTemplate(fixture(QStringLiteral("default.txt")) + tail, &read));
+        QCOMPARE(read.extras.dpi, dpi);
+        TemplateData plain;
+        QVERIFY(decodeTemplate(fixture(QStringLiteral("default.txt")), &plain));
+        read.extras.dpi = plain.extras.dpi;
+        QCOMPARE(read, plain);
+    }
+
+    // A section placed anywhere but after the sixth is part of the design's text, as the
+    // original's reader has it.
+    void extraSectionInsideTheSixIsText()
+    {
+        QList<QByteArray> lines = splitTemplateLines(fixture(QStringLiteral("default.txt")));
+        const qsizetype list6 = lines.indexOf(QByteArray("***list6***"));
+        lines.insert(list6 + 1, "***velmora***");
+        lines.insert(list6 + 2, "Dpi=600");
+        lines.insert(list6 + 3, "***velmoraend***");
+        TemplateData read;
+        QVERIFY(decodeTemplate(joinLines(lines), &read));
+        QCOMPARE(read.extras.dpi, 1200);
+        QCOMPARE(read.tables[3], (QStringList{"***velmora***", "Dpi=600", "***velmoraend***"}));
+    }
+
+    void badExtraValueFailsTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected"); // what the message says the value is not
+        const QString whole = QStringLiteral("a whole number");
+        const QString above = QStringLiteral("a whole number above 0");
+        const QString colour = QStringLiteral("a colour written #RRGGBB");
+        const QString mm = QStringLiteral("a diameter in millimetres above 0, such as 40 or 41.5");
+        const QString flag = QStringLiteral("0 or 1");
+        QTest::newRow("size, a word") << QByteArray("FirstRingFontSize") << QByteArray("big") << whole;
+        QTest::newRow("size, trailing blank")
+            << QByteArray("FirstRingFontSize") << QByteArray("12 ") << whole;
+        QTest::newRow("size, beyond 32 bits")
+            << QByteArray("FirstRingFontSize") << QByteArray("4294967296") << whole;
+        QTest::newRow("colour, a name") << QByteArray("FirstRingFontColor") << QByteArray("red") << colour;
+        QTest::newRow("colour, five digits")
+            << QByteArray("FirstRingFontColor") << QByteArray("#12345") << colour;
+        QTest::newRow("colour, seven digits")
+            << QByteArray("FirstRingFontColor") << QByteArray("#1234567") << colour;
+        QTest::newRow("colour, no #") << QByteArray("FirstRingFontColor") << QByteArray("12AB34") << colour;
+        QTest::newRow("colour, not hex")
+            << QByteArray("FirstRingFontColor") << QByteArray("#12AG34") << colour;
+        QTest::newRow("along, a word") << QByteArray("AlongCircle2") << QByteArray("yes") << flag;
+        QTest::newRow("along, empty") << QByteArray("AlongCircle4") << QByteArray("") << flag;
+        QTest::newRow("diameter zero") << QByteArray("Diameter") << QByteArray("0") << mm;
+        QTest::newRow("diameter zero point zero") << QByteArray("Diameter") << QByteArray("0.0") << mm;
+        QTest::newRow("diameter negative") << QByteArray("Diameter") << QByteArray("-40") << mm;
+        QTest::newRow("diameter comma") << QByteArray("Diameter") << QByteArray("40,5") << mm;
+        QTest::newRow("diameter exponent") << QByteArray("Diameter") << QByteArray("4e1") << mm;
+        QTest::newRow("diameter inf") << QByteArray("Diameter") << QByteArray("inf") << mm;
+        QTest::newRow("diameter unit") << QByteArray("Diameter") << QByteArray("40mm") << mm;
+        QTest::newRow("diameter overflow") << QByteArray("Diameter") << QByteArray("9").repeated(400) << mm;
+        QTest::newRow("dpi zero") << QByteArray("Dpi") << QByteArray("0") << above;
+        QTest::newRow("dpi negative") << QByteArray("Dpi") << QByteArray("-600") << above;
+        QTest::newRow("dpi fraction") << QByteArray("Dpi") << QByteArray("1.5") << above;
+        QTest::newRow("black, a word") << QByteArray("Black") << QByteArray("on") << flag;
+        QTest::newRow("negative, empty") << QByteArray("Negative") << QByteArray("") << flag;
+        QTest::newRow("bilevel, hex") << QByteArray("Bilevel") << QByteArray("$1") << flag;
+        QTest::newRow("emblem, not base64")
+            << QByteArray("Emblem") << QByteArray("iVBO*w0K") << "base64 text";
+        QTest::newRow("emblem, not a PNG")
+            << QByteArray("Emblem") << QByteArray("aGVsbG8=") << "a PNG image in base64";
+        QByteArray cut = fixture(QStringLiteral("velmora_section.txt"));
+        cut = cut.mid(cut.indexOf("Emblem=") + 7);
+        cut.truncate(cut.indexOf('\r') - 12);
+        QTest::newRow("emblem, cut short") << QByteArray("Emblem") << cut << "a PNG image in base64";
+    }
+    void badExtraValueFailsTheLoad()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        const QByteArray bytes = withExtraLine(key, value);
+        const int line = int(splitTemplateLines(bytes).indexOf(key + '=' + value)) + 1;
+        TemplateData data = fullDesign();
+        const TemplateData before = data;
+        const Status s = decodeTemplate(bytes, &data);
+        QVERIFY(!s);
+        QVERIFY2(s.message().startsWith(QStringLiteral("Line %1 of the template gives %2 the value '")
+                                            .arg(line)
+                                            .arg(QString::fromLatin1(key))),
+                 qPrintable(s.message()));
+        QVERIFY2(s.message().endsWith(QStringLiteral("', which is not ") + expected + u'.'),
+                 qPrintable(s.message()));
+        QVERIFY(s.message().size() < 200); // a long value is shown cut
+        QCOMPARE(data, before);
+    }
+
+    void brokenExtraSectionFailsTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no end line")
+            << QByteArray("***velmora***\r\nDpi=600\r\n")
+            << "The ***velmora*** section that begins on line 86 of the template has "
+               "no end line ***velmoraend***: the file is cut short.";
+        QTest::newRow("end line with a blank")
+            << QByteArray("***velmora***\r\nDpi=600\r\n***velmoraend*** \r\n")
+            << "Line 88 of the template holds '***velmoraend*** ' where a key=value line of the "
+               "***velmora*** section is expected.";
+        QTest::newRow("a line without =") << QByteArray("***velmora***\r\nDpi 600\r\n***velmoraend***\r\n")
+                                          << "Line 87 of the template holds 'Dpi 600' where a key=value "
+                                             "line of the ***velmora*** section is expected.";
+    }
+    void brokenExtraSectionFailsTheLoad()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, message);
+        TemplateData data = fullDesign();
+        const TemplateData before = data;
+        const Status s = decodeTemplate(fixture(QStringLiteral("default.txt")) + tail, &data);
+        QVERIFY(!s);
+        QCOMPARE(s.message(), message);
+        QCOMPARE(data, before);
+    }
+
+    // The first-ring face reads in the code page and is cut as the ring font's is.
+    void firstRingFaceIsCutAsTheRingFont()
+    {
+        TemplateData read;
+        QVERIFY(
+            decodeTemplate(withExtraLine("FirstRingFontFace", cp1251("Шрифт") + QByteArray(40, 'F')), &read));
+        QCOMPARE(read.extras.firstRingFont.face, QString::fromUtf8("Шрифт") + QString(26, u'F'));
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(read, &bytes));
+        QVERIFY(bytes.contains("\r\nFirstRingFontFace=" + cp1251("Шрифт") + QByteArray(26, 'F') + "\r\n"));
+    }
+
+    void emptyEmblemIsNone()
+    {
+        TemplateData read;
+        QVERIFY(decodeTemplate(withExtraLine("Emblem", ""), &read));
+        QVERIFY(read.extras.emblem.isNull());
+    }
+
+    void extrasThatCannotBeReadBackAreRefused_data()
+    {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("diameter zero") << 0.0 << 1200
+                                       << "The template cannot be saved: the diameter 0 mm is not above 0. "
+                                          "Nothing was written.";
+        QTest::newRow("diameter not a number")
+            << std::nan("") << 1200
+            << "The template cannot be saved: the diameter nan mm is not above 0. Nothing was written.";
+        QTest::newRow("dpi negative")
+            << 40.0 << -1
+            << "The template cannot be saved: the resolution -1 dpi is not above 0. "
+               "Nothing was written.";
+    }
+    void extrasThatCannotBeReadBackAreRefused()
+    {
+        QFETCH(double, diameter);
+        QFETCH(int, dpi);
+        QFETCH(QString, message);
+        TemplateData data = templateFromSettings(StampSettings::defaults(), {});
+        data.extras.diameter = diameter;
+        data.extras.dpi = dpi;
+        QByteArray bytes("untouched");
+        const Status s = encodeTemplate(data, &bytes);
+        QVERIFY(!s);
+        QCOMPARE(s.message(), message);
+        QCOMPARE(bytes, QByteArray("untouched"));
     }
 
 private:

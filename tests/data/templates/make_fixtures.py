@@ -76,3 +76,43 @@ write("missing_end_marker.txt", lines_of(DEFAULT_VALUES, DEFAULT_SECTIONS)[:-1])
 shared = lines_of(DEFAULT_VALUES, DEFAULT_SECTIONS)
 shared.remove("***list1end***")
 write("shared_flag.txt", shared + ["***list1***"])
+
+
+def png_rgb(rows):
+    """A plain 8-bit RGB PNG of the given rows of (r, g, b) pixels."""
+    import struct
+    import zlib
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in rows)
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw))
+            + chunk(b"IEND", b""))
+
+
+# Every key of our own section away from its default, behind an unchanged default design. The
+# emblem: red, green, blue over white, black, #123456.
+import base64
+
+EMBLEM = png_rgb([[(255, 0, 0), (0, 255, 0), (0, 0, 255)],
+                  [(255, 255, 255), (0, 0, 0), (0x12, 0x34, 0x56)]])
+write("velmora_section.txt", lines_of(DEFAULT_VALUES, DEFAULT_SECTIONS) + [
+    "***velmora***",
+    "FirstRingFontFace=Times New Roman",
+    "FirstRingFontSize=12",
+    "FirstRingFontColor=#12AB34",
+    "AlongCircle1=1",
+    "AlongCircle2=0",
+    "AlongCircle3=1",
+    "AlongCircle4=1",
+    "Diameter=41.5",
+    "Dpi=600",
+    "Black=0",
+    "Negative=1",
+    "Bilevel=1",
+    "Emblem=" + base64.b64encode(EMBLEM).decode("ascii"),
+    "***velmoraend***",
+])

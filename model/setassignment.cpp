@@ -1,0 +1,160 @@
+#include "model/setassignment.h"
+
+#include "model/numbers.h"
+
+#include <QList>
+
+namespace velmora {
+
+namespace {
+
+enum class Kind { Int, Switch, Along, Text, FontFace, FontSize, Color };
+
+struct Name {
+    QString name;
+    Kind kind;
+    int index; // the field, ring, SetFont or SetColorOf, by kind
+};
+
+// Font faces longer than this are cut, as the template reader cuts them.
+constexpr int kMaxFaceLength = 31;
+
+const QList<Name> &names()
+{
+    static const QList<Name> all = [] {
+        QList<Name> list;
+        for (std::size_t t = 0; t < kTextFieldCount; ++t)
+            list.append({fieldName(TextField(t)), Kind::Text, int(t)});
+        for (std::size_t f = 0; f < kIntFieldCount; ++f)
+            list.append({fieldName(IntField(f)), Kind::Int, int(f)});
+        for (std::size_t s = 0; s < kSwitchCount; ++s)
+            list.append({fieldName(Switch(s)), Kind::Switch, int(s)});
+        for (int ring = 0; ring < kRingCount; ++ring)
+            list.append({QStringLiteral("AlongCircle%1").arg(ring + 1), Kind::Along, ring});
+        list.append({QStringLiteral("RingFontName"), Kind::FontFace, int(SetFont::Ring)});
+        list.append({QStringLiteral("RingFontSize"), Kind::FontSize, int(SetFont::Ring)});
+        list.append({QStringLiteral("FirstRingFontFace"), Kind::FontFace, int(SetFont::FirstRing)});
+        list.append({QStringLiteral("FirstRingFontSize"), Kind::FontSize, int(SetFont::FirstRing)});
+        list.append({QStringLiteral("FirstRingFontColor"), Kind::Color, int(SetColorOf::FirstRingFont)});
+        list.append({QStringLiteral("StampColor"), Kind::Color, int(SetColorOf::Stamp)});
+        return list;
+    }();
+    return all;
+}
+
+bool isMemo(TextField t)
+{
+    return t == TextField::Memo1 || t == TextField::Memo2;
+}
+
+// A memo holds CR LF breaks: "\n" and real breaks of any kind become one.
+QString memoText(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        const QChar next = i + 1 < value.size() ? value.at(i + 1) : QChar();
+        if (c == u'\\' && next == u'n') {
+            text += QLatin1String("\r\n");
+            ++i;
+        } else if (c == u'\\' && next == u'\\') {
+            text += u'\\';
+            ++i;
+        } else if (c == u'\r' || c == u'\n') {
+            text += QLatin1String("\r\n");
+            if (c == u'\r' && next == u'\n')
+                ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+Status readSetAssignment(const QString &argument, SetAssignment *assignment)
+{
+    const qsizetype eq = argument.indexOf(u'=');
+    if (eq < 0)
+        return Status::error(QStringLiteral("'%1' is not NAME=VALUE.").arg(argument));
+    const QString name = argument.left(eq);
+    const QString value = argument.mid(eq + 1);
+
+    const QList<Name> &all = names();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Name &n) { return n.name == name; });
+    if (found == all.end()) {
+        QString message = QStringLiteral("'%1' is not a name that can be set.").arg(name);
+        const auto near = std::find_if(all.begin(), all.end(), [&](const Name &n) {
+            return n.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (near != all.end())
+            message += QStringLiteral(" Did you mean %1?").arg(near->name);
+        return Status::error(message);
+    }
+    const auto refuse = [&](const QString &why) {
+        return Status::error(QStringLiteral("Cannot set %1: %2.").arg(name, why));
+    };
+
+    switch (found->kind) {
+    case Kind::Int:
+    case Kind::FontSize: {
+        const std::optional<int> v = strToInt(value);
+        if (!v)
+            return refuse(notAnIntegerMessage(value));
+        if (found->kind == Kind::Int)
+            *assignment = SetInt{IntField(found->index), *v};
+        else
+            *assignment = SetFontSize{SetFont(found->index), *v};
+        break;
+    }
+    case Kind::Switch:
+    case Kind::Along: {
+        const std::optional<bool> on = strToBool(value);
+        if (!on)
+            return refuse(notABooleanMessage(value));
+        if (found->kind == Kind::Switch)
+            *assignment = SetSwitch{Switch(found->index), *on};
+        else
+            *assignment = SetAlongCircle{found->index, *on};
+        break;
+    }
+    case Kind::Text: {
+        const TextField field = TextField(found->index);
+        if (isMemo(field)) {
+            *assignment = SetText{field, memoText(value)};
+            break;
+        }
+        if (value.contains(u'\r') || value.contains(u'\n'))
+            return refuse(QStringLiteral("a one-line text cannot hold a line break"));
+        *assignment = SetText{field, value};
+        break;
+    }
+    case Kind::FontFace:
+        if (value.isEmpty())
+            return refuse(QStringLiteral("a font name cannot be empty"));
+        if (value.contains(u'\r') || value.contains(u'\n'))
+            return refuse(QStringLiteral("a font name cannot hold a line break"));
+        *assignment = SetFontFace{SetFont(found->index), value.left(kMaxFaceLength)};
+        break;
+    case Kind::Color: {
+        const std::optional<ColorRef> color = readColorText(value);
+        if (!color)
+            return refuse(QStringLiteral("'%1' is not a colour written #RRGGBB").arg(value));
+        *assignment = SetColor{SetColorOf(found->index), *color};
+        break;
+    }
+    }
+    return Status::ok();
+}
+
+QStringList setAssignmentNames()
+{
+    QStringList list;
+    for (const Name &n : names())
+        list << n.name;
+    return list;
+}
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/fields.h"
+#include "model/stampsettings.h"
+#include "model/status.h"
+
+#include <QStringList>
+
+#include <variant>
+
+namespace velmora {
+
+// One "NAME=VALUE" of the command line's --set, read and checked but not yet applied.
+struct SetInt {
+    IntField field;
+    int value;
+    bool operator==(const SetInt &) const = default;
+};
+struct SetSwitch {
+    Switch field;
+    bool on;
+    bool operator==(const SetSwitch &) const = default;
+};
+// AlongCircle1 to AlongCircle4, the rings' "по кругу" switches.
+struct SetAlongCircle {
+    int ring; // 0 to 3
+    bool on;
+    bool operator==(const SetAlongCircle &) const = default;
+};
+// A ring text, or a memo with its line breaks as CR LF.
+struct SetText {
+    TextField field;
+    QString text;
+    bool operator==(const SetText &) const = default;
+};
+enum class SetFont { Ring, FirstRing };
+struct SetFontFace {
+    SetFont font;
+    QString face; // never empty, at most 31 characters
+    bool operator==(const SetFontFace &) const = default;
+};
+struct SetFontSize {
+    SetFont font;
+    int pointSize;
+    bool operator==(const SetFontSize &) const = default;
+};
+enum class SetColorOf { Stamp, FirstRingFont };
+struct SetColor {
+    SetColorOf target;
+    ColorRef color;
+    bool operator==(const SetColor &) const = default;
+};
+
+using SetAssignment =
+    std::variant<SetInt, SetSwitch, SetAlongCircle, SetText, SetFontFace, SetFontSize, SetColor>;
+
+// Reads "NAME=VALUE" (split at the first "="). Integers and switches are read as template lines
+// are: "-1", "1" and "true" are on. A memo value's "\n" is a line break and "\\" a backslash;
+// any other backslash stays as it is. Other texts are taken as they stand, and a one-line text
+// refuses a line break. Font names are cut to 31 characters and may not be empty; colours are
+// "#RRGGBB". On failure the message names the assignment and says what is wrong with it.
+Status readSetAssignment(const QString &argument, SetAssignment *assignment);
+
+// Every NAME that --set accepts, in a fixed order: texts, integer fields, switches, the
+// along-circle switches, then fonts and colours.
+QStringList setAssignmentNames();
+
+} // namespace velmora
