@@ -1,6 +1,8 @@
 // The default seal at true size (40 mm, 1200 dpi: 1960 pixels square) painted on a QImage and
 // written as SVG and PDF, each against the same circles and text runs drawn straight with one
-// QPainter on the same device.
+// QPainter on the same device. On pixels the runs are drawn as text; in the vector files as the
+// outlines they must be there (no font may reach them), each run filled as it comes. Vector
+// files with the runs as text, fonts and all, are measured too, for what outlines cost.
 #include "benchsupport.h"
 #include "document/sealdocument.h"
 #include "files/filewriting.h"
@@ -12,6 +14,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
@@ -70,8 +73,9 @@ struct PlainSeal {
         });
     }
 
-    // Straight QPainter calls at `scale` device units a design pixel, fonts at the scaled size.
-    void paint(QPainter &p, double scale) const
+    // Straight QPainter calls at `scale` device units a design pixel, fonts at the scaled size
+    // or, with `outlines`, each run's outline filled.
+    void paint(QPainter &p, double scale, bool outlines = false) const
     {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setBrush(Qt::NoBrush);
@@ -80,6 +84,20 @@ struct PlainSeal {
             p.drawEllipse(QRectF(c.box.topLeft() * scale, c.box.size() * scale));
         }
         p.setPen(Qt::black);
+        if (outlines) {
+            for (const Run &r : runs) {
+                QPainterPath path;
+                path.addText(0, r.ascent, r.font, r.text);
+                p.save();
+                p.scale(scale, scale);
+                p.translate(r.at);
+                if (r.degrees != 0.0)
+                    p.rotate(-r.degrees);
+                p.fillPath(path, Qt::black);
+                p.restore();
+            }
+            return;
+        }
         for (const Run &r : runs) {
             QFont font = r.font;
             font.setPixelSize(std::max(1, qRound(r.font.pixelSize() * scale)));
@@ -130,7 +148,7 @@ void trueSizeSvg(benchmark::State &state)
     QFile::remove(path);
 }
 
-void baselineSvg(benchmark::State &state)
+void svgBaseline(benchmark::State &state, bool outlines)
 {
     Seal seal;
     const PlainSeal plain(*seal.doc.viewScene());
@@ -146,7 +164,7 @@ void baselineSvg(benchmark::State &state)
         svg.setSize(QSize(qRound(mm.width() * 1000), qRound(mm.height() * 1000)));
         svg.setViewBox(QRectF(0, 0, 500, 500));
         QPainter p(&svg);
-        plain.paint(p, 1.0);
+        plain.paint(p, 1.0, outlines);
         p.end();
         writeFileAtomically(path, bytes);
     }
@@ -164,7 +182,7 @@ void trueSizePdf(benchmark::State &state)
     QFile::remove(path);
 }
 
-void baselinePdf(benchmark::State &state)
+void pdfBaseline(benchmark::State &state, bool outlines)
 {
     Seal seal;
     const PlainSeal plain(*seal.doc.viewScene());
@@ -179,11 +197,28 @@ void baselinePdf(benchmark::State &state)
         pdf.setPageLayout(
             QPageLayout(QPageSize(mm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
         QPainter p(&pdf);
-        plain.paint(p, 1200 / 25.4 * seal.geometry.mmPerPixel());
+        plain.paint(p, 1200 / 25.4 * seal.geometry.mmPerPixel(), outlines);
         p.end();
         writeFileAtomically(path, bytes);
     }
     QFile::remove(path);
+}
+
+void baselineSvg(benchmark::State &state)
+{
+    svgBaseline(state, true);
+}
+void fontTextSvg(benchmark::State &state)
+{
+    svgBaseline(state, false);
+}
+void baselinePdf(benchmark::State &state)
+{
+    pdfBaseline(state, true);
+}
+void fontTextPdf(benchmark::State &state)
+{
+    pdfBaseline(state, false);
 }
 
 // Prints every median as the console does, then each painter's median against its baseline's.
@@ -208,6 +243,10 @@ public:
                 continue;
             std::printf("  %-6s %8.1f ms against %8.1f ms  %.2fx\n", device, ours->second, base->second,
                         ours->second / base->second);
+            const auto text = m_medians.find(std::string("fontText") + device);
+            if (text != m_medians.end() && text->second > 0)
+                std::printf("         (the runs as text, with their font: %.1f ms, %.2fx)\n", text->second,
+                            ours->second / text->second);
         }
     }
 
@@ -221,8 +260,10 @@ BENCHMARK(trueSizeImage)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportA
 BENCHMARK(baselineImage)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(trueSizeSvg)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(baselineSvg)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(fontTextSvg)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(trueSizePdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(baselinePdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(fontTextPdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -5,6 +5,7 @@
 #include "render/exactpainter.h"
 #include "render/inkstyle.h"
 
+#include <climits>
 #include <cmath>
 
 namespace velmora {
@@ -32,16 +33,23 @@ ColorRef inkColour(const ProductionOptions &options, ColorRef sealColor)
     return options.black ? 0 : sealColor;
 }
 
-bool allGrey(const QImage &image)
+// The image as 8-bit grey when every pixel is a grey (black ink, or a black seal, on white):
+// a third of the bytes, and half the time to encode. Null when a pixel has a colour.
+QImage greyVersion(const QImage &image)
 {
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qRed(line[x]) != qGreen(line[x]) || qGreen(line[x]) != qBlue(line[x]))
-                return false;
+        const auto *from = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *to = grey.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = from[x];
+            if (qRed(p) != qBlue(p) || qGreen(p) != qBlue(p))
+                return {};
+            to[x] = uchar(qBlue(p));
         }
     }
-    return true;
+    return grey;
 }
 
 } // namespace
@@ -115,7 +123,7 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
         paintTrueSize(painter, target, view, ink);
     };
     if (plan.format == OutputFormat::Svg)
-        return writeSvg(path, g.areaMm(), QSizeF(g.area), paint, title);
+        return writeSvg(path, g.areaMm(), paint, title);
     if (plan.format == OutputFormat::Pdf)
         return writePdf(path, g.areaMm(), paint, title);
 
@@ -125,16 +133,14 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
                           inkColour(options, sealColor));
     } else {
         image = paintTrueSizeImage(view, plan.pixels, ink);
-        // Black ink, or a black seal, is all greys: a grey image holds it in a third of the
-        // bytes, and encodes in half the time.
-        if (options.black || allGrey(image))
-            image.convertTo(QImage::Format_Grayscale8);
+        if (QImage grey = greyVersion(image); !grey.isNull())
+            image = grey;
     }
     if (image.isNull())
         return Status::error(QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
                                  .arg(plan.pixels.width())
                                  .arg(plan.pixels.height()));
-    const int dotsPerMetre = int(std::lround(options.dpi / 0.0254));
+    const int dotsPerMetre = int(std::min(std::lround(options.dpi / 0.0254), long(INT_MAX)));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return writeImage(image, path, plan.format);

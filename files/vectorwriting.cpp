@@ -43,23 +43,23 @@ bool narrowMediaBox(QByteArray &pdf, const QSizeF &points, const QSize &wholePoi
 
 } // namespace
 
-Status writeSvg(const QString &path, const QSizeF &sizeMm, const QSizeF &viewBox, const PaintArtwork &paint,
-                const QString &title)
+Status writeSvg(const QString &path, const QSizeF &sizeMm, const PaintArtwork &paint, const QString &title)
 {
+    const QSize micrometres(int(std::lround(sizeMm.width() * 1000)),
+                            int(std::lround(sizeMm.height() * 1000)));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    // The size is given in whole units of the resolution: micrometres.
-    svg.setResolution(25400);
-    svg.setSize(QSize(int(std::lround(sizeMm.width() * 1000)), int(std::lround(sizeMm.height() * 1000))));
-    svg.setViewBox(QRectF(QPointF(0, 0), viewBox));
+    svg.setResolution(25400); // dots per inch: one a micrometre
+    svg.setSize(micrometres);
+    svg.setViewBox(QRect(QPoint(0, 0), micrometres));
     svg.setTitle(title);
     QPainter painter;
     if (!painter.begin(&svg))
         return Status::error(QStringLiteral("The SVG file could not be made."));
-    paint(painter, QRectF(QPointF(0, 0), viewBox));
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(micrometres)));
     painter.end();
     return writeFileAtomically(path, bytes);
 }
@@ -77,7 +77,8 @@ Status writePdf(const QString &path, const QSizeF &sizeMm, const PaintArtwork &p
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Velmora"));
-        pdf.setResolution(1200);
+        // Fine units, so that outlines written in whole units keep their shape.
+        pdf.setResolution(9600);
         pdf.setPageLayout(
             QPageLayout(QPageSize(whole, QPageSize::Unit::Point, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF()));

@@ -41,7 +41,7 @@ FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
                 // At the true size, not the design's: hinting and rounding differ with the size.
                 QFont font = makeFont(text->face, text->pointSize);
                 const double units = pointsToPixels(text->pointSize) * mmPerPixel * kUnitsPerMm;
-                font.setPixelSize(int(std::clamp(std::lround(units), 1L, 100000L)));
+                font.setPixelSize(int(std::lround(std::clamp(units, 1.0, 100000.0))));
                 found = capHeights.insert(key, QFontMetricsF(font).capHeight() / kUnitsPerMm);
             }
             keepLeast(result.smallestCapHeightMm, *found);

@@ -19,7 +19,10 @@ namespace {
 
 // Device coordinates past this are not promised to be drawn by the raster engine; anything
 // that would reach them is clipped to the design area first.
-constexpr double kDeviceLimit = 30000.0;
+constexpr double kRasterLimit = 30000.0;
+// A vector file keeps figures as they are within this many sizes of the artwork around it;
+// beyond, numbers grow past what readers hold exactly.
+constexpr double kVectorReach = 2.0;
 // How far past the design area a clipped figure still runs, in design pixels, so that its cut
 // edge lies outside what is shown.
 constexpr double kClipMargin = 2.0;
@@ -138,13 +141,6 @@ QPolygonF ellipseInWindow(QPointF centre, double a, double b, const QRectF &wind
     return points;
 }
 
-bool fitsDevice(const QRectF &rect, const QTransform &toDevice)
-{
-    const QRectF r = toDevice.mapRect(rect);
-    return std::abs(r.left()) < kDeviceLimit && std::abs(r.right()) < kDeviceLimit &&
-           std::abs(r.top()) < kDeviceLimit && std::abs(r.bottom()) < kDeviceLimit;
-}
-
 // Text runs as outlines, built once per face, size and text: a ring repeats few letters.
 class OutlineCache
 {
@@ -188,6 +184,18 @@ public:
         m_base.translate(target.x(), target.y());
         m_base.scale(target.width() / m_area.width(), target.height() / m_area.height());
         m_window = m_area.adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+        m_vector = painter.paintEngine()->type() != QPaintEngine::Raster;
+        if (m_vector) {
+            const QRectF artwork = (m_base * m_outerToDevice).mapRect(m_area);
+            const double reach = kVectorReach * std::max(artwork.width(), artwork.height());
+            m_deviceWindow = artwork.adjusted(-reach, -reach, reach, reach);
+        } else {
+            m_deviceWindow = QRectF(-kRasterLimit, -kRasterLimit, 2 * kRasterLimit, 2 * kRasterLimit);
+        }
+        // Where a whole unit of the painter is at most a sixteenth of a design pixel, outlines
+        // are written in whole units: a vector file then holds short integers, quicker to
+        // write and to compress.
+        m_wholeUnits = m_vector && std::min(m_base.m11(), m_base.m22()) >= 16.0;
     }
 
     void paint(const Scene &scene)
@@ -209,24 +217,40 @@ public:
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing, true);
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // A PDF would otherwise hold the emblem as a JPEG, fringed at every edge.
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, true);
         m_painter.setPen(Qt::NoPen);
         m_painter.setWorldTransform(m_base * m_outer);
-        m_painter.setClipRect(m_area);
+        // Nothing reaches past the design area; on an image that is the area, the image's own
+        // edge already sees to that.
+        const QRect deviceRect(0, 0, m_painter.device()->width(), m_painter.device()->height());
+        if (m_vector || !(m_base * m_outerToDevice).mapRect(m_area).contains(QRectF(deviceRect)))
+            m_painter.setClipRect(m_area);
         m_painter.fillRect(m_area, toQColor(m_ink.paper()));
         for (std::size_t i = 0; i < items.size(); ++i) {
             const QTransform place = flips[i] * m_base;
-            if (const auto *circle = std::get_if<CircleItem>(items[i]))
-                paintCircle(*circle, place);
-            else if (const auto *text = std::get_if<TextItem>(items[i]))
+            if (const auto *text = std::get_if<TextItem>(items[i])) {
                 paintText(*text, place);
-            else if (const auto *emblem = std::get_if<EmblemItem>(items[i]))
+                continue;
+            }
+            if (const auto *circle = std::get_if<CircleItem>(items[i])) {
+                flushText();
+                paintCircle(*circle, place);
+            } else if (const auto *emblem = std::get_if<EmblemItem>(items[i])) {
+                flushText();
                 paintEmblem(*emblem, place);
+            }
         }
+        flushText();
         m_painter.restore();
     }
 
 private:
     void setPlace(const QTransform &place) { m_painter.setWorldTransform(place * m_outer); }
+    bool fitsDevice(const QRectF &rect, const QTransform &toDevice) const
+    {
+        return m_deviceWindow.contains(toDevice.mapRect(rect));
+    }
     QTransform toDevice(const QTransform &place) const { return place * m_outerToDevice; }
 
     void paintCircle(const CircleItem &item, const QTransform &place)
@@ -287,16 +311,44 @@ private:
         if (item.degrees != 0.0)
             cell.rotate(-item.degrees);
         const QPainterPath &outline = m_outlines.outline(item, run);
+        QPainterPath placed = cell.map(outline);
+        if (!fitsDevice(placed.controlPointRect(), toDevice(place))) {
+            QPainterPath window;
+            window.addRect(m_window);
+            placed = placed.intersected(window);
+        }
         const QColor color = toQColor(m_ink.map(item.color));
-        if (fitsDevice(outline.controlPointRect(), toDevice(cell * place))) {
-            setPlace(cell * place);
-            m_painter.fillPath(outline, color);
+        if (!m_vector) {
+            setPlace(place);
+            m_painter.fillPath(placed, color);
             return;
         }
-        QPainterPath window;
-        window.addRect(m_window);
-        setPlace(place);
-        m_painter.fillPath(cell.map(outline).intersected(window), color);
+        if (!m_text.isEmpty() && (color != m_textColor || place != m_textPlace))
+            flushText();
+        m_textColor = color;
+        m_textPlace = place;
+        m_text.addPath(placed);
+    }
+
+    // In a vector file, runs in a row of one colour and one mirroring are filled as one path:
+    // one shape for them all, not a group and a shape for each letter. Glyph outlines wind one
+    // way, so overlapping letters stay inked. (On pixels one path the size of the seal fills
+    // slower than its letters one by one.)
+    void flushText()
+    {
+        if (m_text.isEmpty())
+            return;
+        QPainterPath path = m_textPlace.map(m_text);
+        path.setFillRule(Qt::WindingFill);
+        if (m_wholeUnits) {
+            for (int i = 0; i < path.elementCount(); ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                path.setElementPositionAt(i, std::round(e.x), std::round(e.y));
+            }
+        }
+        m_painter.setWorldTransform(m_outer);
+        m_painter.fillPath(path, m_textColor);
+        m_text.clear();
     }
 
     void paintEmblem(const EmblemItem &item, const QTransform &place)
@@ -317,6 +369,12 @@ private:
     QTransform m_outerToDevice;
     QTransform m_base;
     OutlineCache m_outlines;
+    QRectF m_deviceWindow; // where figures are drawn as they are
+    bool m_vector = false;
+    bool m_wholeUnits = false;
+    QPainterPath m_text; // runs waiting to be filled together
+    QColor m_textColor;
+    QTransform m_textPlace;
 };
 
 } // namespace
@@ -373,10 +431,12 @@ void paintTrueSize(QPainter &painter, const QRectF &target, const Scene &scene, 
 
 QImage paintTrueSizeImage(const Scene &scene, const QSize &pixels, const InkStyle &ink)
 {
+    // Left unfilled: the painter lays the paper over all of it.
     QImage image(pixels, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    image.fill(Qt::white);
+    if (scene.size.isEmpty())
+        image.fill(Qt::white);
     QPainter painter(&image);
     paintTrueSize(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), scene, ink);
     return image;

@@ -198,7 +198,12 @@ private slots:
         QVERIFY2(size.hasMatch(), qPrintable(text.left(300)));
         for (int k : {1, 2})
             QVERIFY(std::abs(size.captured(k).toDouble() - areaMm(diameter)) <= 0.05);
-        QVERIFY(text.contains(QStringLiteral("viewBox=\"0 0 500 500\"")));
+        // The viewBox counts micrometres of the same size.
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("viewBox=\"0 0 ([0-9]+) ([0-9]+)\"")).match(text);
+        QVERIFY(box.hasMatch());
+        for (int k : {1, 2})
+            QCOMPARE(box.captured(k).toInt(), qRound(size.captured(k).toDouble() * 1000));
     }
 
     // Every letter is an outline: no text element in the SVG, no font in the PDF.
@@ -363,8 +368,15 @@ private slots:
         QVERIFY(design.write(svg, OutputFormat::Svg, {40.0, 1200, false, false, false}));
         const QString images =
             QString::fromLatin1(client(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
+        // At its own resolution, kept exactly (not as a JPEG), with its transparent colour as a
+        // mask.
+        QVERIFY2(
+            images.contains(QRegularExpression(QStringLiteral("image\\s+%1\\s+%2\\s+rgb\\s+3\\s+8\\s+image")
+                                                   .arg(emblem.width())
+                                                   .arg(emblem.height()))),
+            qPrintable(images));
         QVERIFY2(images.contains(QRegularExpression(
-                     QStringLiteral("image\\s+%1\\s+%2\\s").arg(emblem.width()).arg(emblem.height()))),
+                     QStringLiteral("(mask|smask)\\s+%1\\s+%2\\s").arg(emblem.width()).arg(emblem.height()))),
                  qPrintable(images));
         QVERIFY(readAll(svg).contains("<image"));
         // librsvg smooths the embedded image as it scales it: compared by lightness.
