@@ -551,6 +551,10 @@ void SealDocument::applyTemplate(const TemplateData &data)
     }
     setText(TextField::Memo1, data.texts[std::size_t(TextField::Memo1)]);
     setText(TextField::Memo2, data.texts[std::size_t(TextField::Memo2)]);
+    // A template without our extra section, as the original program writes them, lays out
+    // upright.
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setChecked(ringControls(ring).alongCircle, data.extras.alongCircle[std::size_t(ring)]);
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, data.tables[std::size_t(ring)]);
     // A stored table counts as laid out from the template's own inputs: it follows them while

@@ -27,7 +27,8 @@ const QList<Name> &names()
             list.append({fieldName(TextField(t)), Kind::Text, int(t)});
         for (std::size_t f = 0; f < kIntFieldCount; ++f)
             list.append({fieldName(IntField(f)), Kind::Int, int(f)});
-        for (std::size_t s = 0; s < kSwitchCount; ++s)
+        // The rings' "по кругу" switches, last of the switches, have a kind of their own below.
+        for (std::size_t s = 0; s < std::size_t(Switch::AlongCircle1); ++s)
             list.append({fieldName(Switch(s)), Kind::Switch, int(s)});
         for (int ring = 0; ring < kRingCount; ++ring)
             list.append({QStringLiteral("AlongCircle%1").arg(ring + 1), Kind::Along, ring});

@@ -129,7 +129,8 @@ private slots:
     void everyListedNameIsAccepted()
     {
         const QStringList names = setAssignmentNames();
-        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + kRingCount + 6));
+        // The switches include the rings' four "по кругу" switches.
+        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 6));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
         for (const char *named :
              {"Edit1", "Memo1", "SpinEdit4", "SpinEdit35", "CheckBox9", "AlongCircle2", "RingFontName",
