@@ -408,6 +408,8 @@ TemplateData templateFromSettings(const StampSettings &settings,
     data.texts = settings.texts;
     data.tables = tables;
     data.extras.firstRingFont = settings.firstRingFont;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        data.extras.alongCircle[std::size_t(ring)] = settings.isChecked(ringControls(ring).alongCircle);
     return data;
 }
 

@@ -53,8 +53,8 @@ struct TemplateLine {
 inline constexpr int kTemplateValueLines = 58;
 const std::array<TemplateLine, kTemplateValueLines> &templateLineTable();
 
-// The template of the given settings and tables; of the extras only the first-ring font, which
-// the settings hold.
+// The template of the given settings and tables; of the extras only what the settings hold: the
+// first-ring font and the "по кругу" switches.
 TemplateData templateFromSettings(const StampSettings &settings,
                                   const std::array<LetterTable, kRingCount> &tables);
 

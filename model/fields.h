@@ -48,6 +48,7 @@ enum class TextField { Edit1, Edit2, Edit3, Edit4, Memo1, Memo2, Count };
 
 inline constexpr std::size_t kIntFieldCount = std::size_t(IntField::Count);
 inline constexpr std::size_t kSwitchCount = std::size_t(Switch::Count);
+static_assert(std::size_t(Switch::AlongCircle4) + 1 == kSwitchCount, "the along switches come last");
 inline constexpr std::size_t kTextFieldCount = std::size_t(TextField::Count);
 
 QString fieldName(IntField f);

@@ -8,6 +8,8 @@
 #include "render/ringlayout.h"
 #include "testsupport.h"
 
+#include <QTemporaryDir>
+
 using namespace velmora;
 
 namespace {
@@ -303,6 +305,32 @@ private slots:
         QVERIFY(doc.compose());
         QCOMPARE(doc.letterTable(ring), layOutRing(ring, ringLayoutInputs(doc.settings(), ring)));
         QCOMPARE(doc.letterTable(ring).at(3), QStringLiteral("0"));
+    }
+
+    // A saved design keeps its "по кругу" switches, and its rings laid out along the circle
+    // still follow their text when loaded; a template that says nothing of them lays out upright.
+    void alongSwitchesInTemplates()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("along.txt"));
+        SealDocument first;
+        first.setChecked(Switch::AlongCircle2, true);
+        first.setChecked(Switch::AlongCircle4, true);
+        QVERIFY(first.compose());
+        QVERIFY(first.saveTemplate(path));
+
+        SealDocument second;
+        second.setChecked(Switch::AlongCircle1, true);
+        QVERIFY(second.loadTemplate(path));
+        for (int ring = 0; ring < kRingCount; ++ring) {
+            QCOMPARE(second.isChecked(ringControls(ring).alongCircle), ring == 1 || ring == 3);
+            QVERIFY(second.followsText(ring));
+        }
+        QCOMPARE(second.letterTables(), first.letterTables());
+
+        QVERIFY(second.loadTemplate(QStringLiteral(VELMORA_TEST_DATA "/templates/default.txt")));
+        for (int ring = 0; ring < kRingCount; ++ring)
+            QVERIFY(!second.isChecked(ringControls(ring).alongCircle));
     }
 
     // The records of a following ring are the composition's: the value fields read them.

@@ -129,6 +129,7 @@ private slots:
     void everyListedNameIsAccepted()
     {
         const QStringList names = setAssignmentNames();
+        // The switches include the rings' four "по кругу" switches.
         QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 6));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
         for (const char *named :
