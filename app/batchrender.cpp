@@ -102,7 +102,7 @@ Status runLine(const QString &line)
         return s;
     if (request.kind != RenderRequest::Kind::Job)
         return Status::error(QStringLiteral("--help and --version cannot be given inside a batch line."));
-    return runRenderJob(request.job);
+    return runRenderJob(request.job).status;
 }
 
 } // namespace

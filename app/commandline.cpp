@@ -37,9 +37,12 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
     case RenderRequest::Kind::Job:
         break;
     }
-    if (Status s = runRenderJob(request.job); !s) {
+    const RenderOutcome outcome = runRenderJob(request.job);
+    for (const QString &notice : outcome.notices)
+        print(err, notice);
+    if (const Status &s = outcome.status; !s) {
         print(err, s.title().isEmpty() ? s.message() : s.title() + QStringLiteral(": ") + s.message());
-        return 1;
+        return outcome.usageError ? 2 : 1;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QUrl>
 
@@ -31,6 +32,9 @@ QString filterFor(Dialogs::FileKind kind)
         return QStringLiteral("BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
     case Dialogs::FileKind::Emblem:
         return QStringLiteral("BMP (*.bmp);;Все файлы (*)");
+    case Dialogs::FileKind::Production:
+        return QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;"
+                              "JPEG (*.jpg *.jpeg);;Все файлы (*)");
     }
     return {};
 }
@@ -82,6 +86,13 @@ std::optional<FontSpec> QtDialogs::chooseFont(const FontSpec &current)
 void QtDialogs::showError(const QString &title, const QString &message)
 {
     QMessageBox::critical(m_parent, title.isEmpty() ? QStringLiteral("Velmora") : title, message);
+}
+
+bool QtDialogs::setUpPrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::openUrl(const QString &url)

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace velmora {
@@ -17,7 +18,7 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    enum class FileKind { Template, Image, Emblem };
+    enum class FileKind { Template, Image, Emblem, Production };
     enum class SaveChoice { Save, Discard, Cancel };
 
     // A file to open or to save, starting in the given folder; nullopt when cancelled.
@@ -26,6 +27,8 @@ public:
     virtual std::optional<ColorRef> chooseColor(ColorRef current) = 0;
     virtual std::optional<FontSpec> chooseFont(const FontSpec &current) = 0;
     virtual void showError(const QString &title, const QString &message) = 0;
+    // Lets the user choose the printer and its page; false when cancelled.
+    virtual bool setUpPrinter(QPrinter &printer) = 0;
     virtual void openUrl(const QString &url) = 0;
     // Whether to save the design named so before it is closed.
     virtual SaveChoice askToSave(const QString &designName) = 0;
@@ -43,6 +46,7 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef current) override;
     std::optional<FontSpec> chooseFont(const FontSpec &current) override;
     void showError(const QString &title, const QString &message) override;
+    bool setUpPrinter(QPrinter &printer) override;
     void openUrl(const QString &url) override;
     SaveChoice askToSave(const QString &designName) override;
     void showAbout(const QString &title, const QString &text) override;

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "app/productionexportdialog.h"
 #include "app/siteurl.h"
 #include "document/sealdocument.h"
 #include "render/fonts.h"
@@ -20,6 +21,7 @@ int runWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
     registerSealFonts();
     QFont font(QStringLiteral("Tahoma"));
@@ -47,6 +49,8 @@ int runWindow(int argc, char **argv)
     }
 
     SealDocument document;
+    // The production options the user last exported with.
+    document.setProductionOptions(rememberedChoice().options);
     QtDialogs dialogs;
     const QString siteUrl = resolveSiteUrl(
         parser.isSet(siteUrlOption) ? std::optional(parser.value(siteUrlOption)) : std::nullopt);

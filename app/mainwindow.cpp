@@ -3,9 +3,12 @@
 #include "app/dialogs.h"
 #include "app/integerfield.h"
 #include "app/linklabel.h"
+#include "app/productionexportdialog.h"
+#include "app/sealprinting.h"
 #include "app/sealview.h"
 #include "app/undokeys.h"
 #include "files/filewriting.h"
+#include "files/outputformat.h"
 #include "files/workingfolders.h"
 
 #include <QAction>
@@ -21,15 +24,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStyle>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -45,6 +51,8 @@ QString memoFromWidget(const QString &text)
     return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
+const QString kComposeAtOnceKey = QStringLiteral("composeAtOnce");
+
 } // namespace
 
 MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent,
@@ -55,6 +63,7 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
     buildForm();
     buildMenus();
     bindControls();
+    setComposeAtOnce(QSettings().value(kComposeAtOnceKey, false).toBool());
     showView();
     updateCaption();
     resize(fullSize());
@@ -132,11 +141,9 @@ void MainWindow::buildMenus()
     file->addSeparator();
     add(file, "actionSaveImage", QStringLiteral("Сохранить &печать в файл…"), {K(Qt::CTRL | Qt::Key_E)},
         &MainWindow::exportImage);
-    // Production artwork and printing at true size come with their own dialog.
     add(file, "actionProductionExport", QStringLiteral("&Экспорт для производства…"),
-        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [] {})
-        ->setEnabled(false);
-    add(file, "actionPrint", QStringLiteral("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, [] {})->setEnabled(false);
+        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportForProduction);
+    add(file, "actionPrint", QStringLiteral("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, &MainWindow::print);
     file->addSeparator();
     add(file, "actionQuit", QStringLiteral("&Выход"), {K(Qt::CTRL | Qt::Key_Q)}, &MainWindow::close);
 
@@ -271,8 +278,11 @@ void MainWindow::bindControls()
         edit->setText(m_doc.text(t));
         connect(edit, &QLineEdit::textChanged, this,
                 [this, t](const QString &text) { m_doc.setText(t, text); });
-        connect(c.clearButtons[std::size_t(ring)], &QPushButton::clicked, this,
-                [this, ring] { m_doc.clearLetterTable(ring); });
+        connect(c.clearButtons[std::size_t(ring)], &QPushButton::clicked, this, [this, ring] {
+            if (m_picked && m_picked->ring == ring)
+                m_picked.reset();
+            m_doc.clearLetterTable(ring);
+        });
         QListView *list = c.lists[std::size_t(ring)];
         // A row is chosen by keyboard (the current row moves) or by mouse (a click, also on
         // the row that is already current); a mouse press that moves the current row is
@@ -303,6 +313,14 @@ void MainWindow::bindControls()
         connect(c.applyButtons[std::size_t(ring)], &QPushButton::clicked, this,
                 [this, ring] { report(m_doc.applyLetter(ring)); });
     }
+    for (int k = 0; k < kCentreTextCount; ++k)
+        connect(c.centreTextButtons[std::size_t(k)], &QPushButton::clicked, this,
+                [this, k] { m_doc.centreText(k); });
+    connect(c.centreEmblemButton, &QPushButton::clicked, this, [this] { m_doc.centreEmblem(); });
+    connect(c.composeAtOnce, &QCheckBox::toggled, this, [this](bool on) {
+        QSettings().setValue(kComposeAtOnceKey, on);
+        setComposeAtOnce(on);
+    });
 
     connect(&m_doc, &SealDocument::intFieldChanged, this, &MainWindow::showIntField);
     connect(&m_doc, &SealDocument::switchChanged, this, &MainWindow::showSwitch);
@@ -310,6 +328,12 @@ void MainWindow::bindControls()
     connect(&m_doc, &SealDocument::letterTableChanged, this, &MainWindow::showLetterTable);
     connect(&m_doc, &SealDocument::selectionChanged, this, &MainWindow::showSelection);
     connect(&m_doc, &SealDocument::viewChanged, this, &MainWindow::showView);
+    connect(&m_doc, &SealDocument::autoComposed, this, &MainWindow::reportUnasked);
+    connect(&m_doc, &SealDocument::intFieldChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::switchChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::textChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::fontsChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::ringStatesChanged, this, &MainWindow::updateLayoutHints);
 
     connect(c.button3, &QPushButton::clicked, this, &MainWindow::compose);
     connect(c.button7, &QPushButton::clicked, this, &MainWindow::chooseFont);
@@ -320,15 +344,28 @@ void MainWindow::bindControls()
     connect(c.button16, &QPushButton::clicked, this, &MainWindow::loadTemplate);
     connect(c.button18, &QPushButton::clicked, this, [this] { report(m_doc.blur()); });
     connect(c.button21, &QPushButton::clicked, this, &MainWindow::loadEmblem);
+    connect(c.productionExport, &QPushButton::clicked, this, &MainWindow::exportForProduction);
+    connect(c.print, &QPushButton::clicked, this, &MainWindow::print);
 
     connect(m_view, &SealView::pointerMoved, this, [this](int x, int y) {
         m_pointerX->setText(QString::number(x));
         m_pointerY->setText(QString::number(y));
+        // The hand tells that a letter under the pointer can be taken and moved.
+        if (!m_draggingLetter)
+            m_view->setCursor(m_doc.letterAt(QPoint(x, y)) ? Qt::OpenHandCursor : Qt::ArrowCursor);
     });
+    connect(m_view, &SealView::pressed, this, &MainWindow::pressOnSeal);
+    connect(m_view, &SealView::dragged, this, &MainWindow::dragOnSeal);
+    connect(m_view, &SealView::released, this, [this] {
+        m_draggingLetter = false;
+        m_view->setCursor(Qt::OpenHandCursor);
+    });
+    connect(m_view, &SealView::wheelTurned, this, &MainWindow::turnOnSeal);
     connect(m_link, &LinkLabel::clicked, this, [this] { m_dialogs.openUrl(m_siteUrl); });
 
     c.button35->setEnabled(m_doc.isChecked(Switch::CheckBox16));
     updateApplyButtons();
+    updateLayoutHints();
 }
 
 void MainWindow::showIntField(IntField f)
@@ -416,6 +453,12 @@ void MainWindow::updateApplyButtons()
         b->setEnabled(m_doc.hasStamp());
 }
 
+void MainWindow::updateLayoutHints()
+{
+    for (int ring = 0; ring < kRingCount; ++ring)
+        m_controls.layoutHints[std::size_t(ring)]->setVisible(m_doc.layoutOutdated(ring));
+}
+
 void MainWindow::updateCaption()
 {
     const QString program = QStringLiteral("Velmora ver %1").arg(QLatin1String(kProgramVersion));
@@ -431,6 +474,81 @@ void MainWindow::report(const Status &status)
         m_dialogs.showError(status.title(), status.message());
 }
 
+void MainWindow::reportUnasked(const Status &status)
+{
+    if (status) {
+        m_shownUnaskedError.clear();
+    } else if (status.message() != m_shownUnaskedError) {
+        m_shownUnaskedError = status.message();
+        report(status);
+    }
+}
+
+void MainWindow::setComposeAtOnce(bool on)
+{
+    if (m_controls.composeAtOnce->isChecked() != on) {
+        const QSignalBlocker block(m_controls.composeAtOnce);
+        m_controls.composeAtOnce->setChecked(on);
+    }
+    m_doc.setComposeAtOnce(on);
+}
+
+bool MainWindow::selectLetter(int ring, int record)
+{
+    const int row = record * 5;
+    if (row < 0 || row >= m_doc.letterTable(ring).size())
+        return false;
+    QListView *list = m_controls.lists[std::size_t(ring)];
+    const QModelIndex index = m_controls.listModels[std::size_t(ring)]->index(row);
+    m_updatingList = true;
+    list->setCurrentIndex(index);
+    list->scrollTo(index);
+    m_updatingList = false;
+    report(m_doc.chooseLetter(ring, row));
+    const RingControls &rc = ringControls(ring);
+    m_picked = PickedLetter{ring, record, {}, m_doc.value(rc.x), m_doc.value(rc.y)};
+    return true;
+}
+
+void MainWindow::pressOnSeal(QPoint pixel)
+{
+    m_draggingLetter = false;
+    const std::optional<ItemOrigin> hit = m_doc.letterAt(pixel);
+    if (!hit || !selectLetter(hit->group, hit->index))
+        return;
+    m_picked->grabbedAt = m_doc.sealPixel(pixel);
+    m_draggingLetter = true;
+    m_view->setCursor(Qt::ClosedHandCursor);
+}
+
+void MainWindow::dragOnSeal(QPoint pixel)
+{
+    if (!m_draggingLetter || !m_picked)
+        return;
+    // In seal pixels, so that a mirrored view moves the letter the way the pointer goes.
+    const QPoint moved = m_doc.sealPixel(pixel) - m_picked->grabbedAt;
+    const auto field = [](qint64 v) {
+        return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    reportUnasked(m_doc.moveLetter(m_picked->ring, field(qint64(m_picked->x) + moved.x()),
+                                   field(qint64(m_picked->y) + moved.y())));
+}
+
+void MainWindow::turnOnSeal(QPoint pixel, int degrees)
+{
+    if (const std::optional<ItemOrigin> hit = m_doc.letterAt(pixel);
+        hit && !(m_picked && m_picked->ring == hit->group && m_picked->record == hit->index)) {
+        if (!selectLetter(hit->group, hit->index))
+            return;
+    }
+    // The letter picked last keeps turning when the turn has taken it from under the pointer,
+    // as long as it is still its ring's chosen letter.
+    if (!m_picked || m_doc.selection(m_picked->ring).index != m_picked->record * 5 ||
+        m_picked->record * 5 >= m_doc.letterTable(m_picked->ring).size())
+        return;
+    reportUnasked(m_doc.turnLetter(m_picked->ring, degrees));
+}
+
 void MainWindow::showUpdateNotice()
 {
     m_notice->show();
@@ -438,7 +556,9 @@ void MainWindow::showUpdateNotice()
 
 void MainWindow::compose()
 {
-    report(m_doc.compose());
+    const Status status = m_doc.compose();
+    m_shownUnaskedError = status ? QString() : status.message();
+    report(status);
 }
 
 void MainWindow::chooseFont()
@@ -458,10 +578,7 @@ void MainWindow::exportImage()
     const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Image, stampFolder());
     if (!chosen)
         return;
-    const QString path = chosen->endsWith(QLatin1String(".png"))
-                             ? *chosen
-                             : withExtensionUnlessPresent(*chosen, QStringLiteral(".bmp"));
-    report(m_doc.exportView(path));
+    report(m_doc.exportView(windowImageName(*chosen)));
 }
 
 void MainWindow::saveTemplate()
@@ -511,6 +628,21 @@ void MainWindow::loadTemplateFile(const QString &path)
 void MainWindow::loadEmblem()
 {
     report(m_doc.loadEmblem(m_dialogs.openFile(Dialogs::FileKind::Emblem, emblemFolder())));
+}
+
+void MainWindow::exportForProduction()
+{
+    // Window-modal but not blocking: the window's tests drive the dialog like any other.
+    auto *dialog = new ProductionExportDialog(m_doc, m_dialogs, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (m_dialogs.setUpPrinter(printer))
+        report(printSeal(m_doc, printer));
 }
 
 void MainWindow::showAbout()

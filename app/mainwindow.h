@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QScrollArea;
@@ -64,8 +66,18 @@ private:
     void showSelection(int ring);
     void showView();
     void updateApplyButtons();
+    void updateLayoutHints();
     void updateCaption();
     void report(const Status &status);
+    // Compositions nobody pressed a button for repeat themselves; each error shows once.
+    void reportUnasked(const Status &status);
+    void setComposeAtOnce(bool on);
+
+    // Editing on the seal view.
+    bool selectLetter(int ring, int record);
+    void pressOnSeal(QPoint pixel);
+    void dragOnSeal(QPoint pixel);
+    void turnOnSeal(QPoint pixel, int degrees);
 
     void chooseFont();
     void chooseColor();
@@ -75,6 +87,8 @@ private:
     bool saveTemplateTo(const QString &path);
     void loadTemplate();
     void loadEmblem();
+    void exportForProduction();
+    void print();
     void showAbout();
 
     SealDocument &m_doc;
@@ -95,6 +109,16 @@ private:
     UndoKeys *m_undoKeys = nullptr;
     bool m_updatingList = false;
     bool m_choiceByPress = false;
+    QString m_shownUnaskedError;
+    // The letter last picked on the seal, and where a drag of it started.
+    struct PickedLetter {
+        int ring = 0;
+        int record = 0;
+        QPoint grabbedAt; // seal pixel
+        int x = 0, y = 0;
+    };
+    std::optional<PickedLetter> m_picked;
+    bool m_draggingLetter = false;
     bool m_fitted = false;
 };
 

@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -27,15 +29,33 @@ struct RenderOptions {
     QCommandLineOption emblem{QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
                               QStringLiteral("Place the emblem BMP FILE at the emblem position."),
                               QStringLiteral("FILE")};
+    QCommandLineOption alongCircle{QStringLiteral("along-circle"),
+                                   QStringLiteral("Lay all four rings out along their circles.")};
     QCommandLineOption mirror{QStringLiteral("mirror"), QStringLiteral("Mirror left to right.")};
     QCommandLineOption mirrorVertical{QStringLiteral("mirror-vertical"),
                                       QStringLiteral("Mirror top to bottom.")};
     QCommandLineOption blur{QStringList{QStringLiteral("b"), QStringLiteral("blur")},
                             QStringLiteral("Blur once with strength S."), QStringLiteral("S")};
     QCommandLineOption output{QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("Save the seal image to FILE (PNG when it ends in .png, "
-                                             "BMP otherwise)."),
+                              QStringLiteral("Save the seal image to FILE; the extension chooses the format "
+                                             "(.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other "
+                                             "name is a BMP."),
                               QStringLiteral("FILE")};
+    QCommandLineOption diameter{
+        QStringLiteral("diameter"),
+        QStringLiteral("True size: the seal's outer diameter in millimetres (default 40)."),
+        QStringLiteral("MM")};
+    QCommandLineOption dpi{
+        QStringLiteral("dpi"),
+        QStringLiteral("Write a raster FILE at true size with N dots per inch; without it a "
+                       "raster FILE is the 500-pixel view image. SVG and PDF are always "
+                       "true size."),
+        QStringLiteral("N")};
+    QCommandLineOption black{QStringLiteral("black"),
+                             QStringLiteral("Pure black ink instead of the seal colour.")};
+    QCommandLineOption negative{QStringLiteral("negative"), QStringLiteral("Paper and ink swapped.")};
+    QCommandLineOption bilevel{QStringLiteral("bilevel"),
+                               QStringLiteral("1-bit image: every pixel ink or paper (not with JPEG).")};
     QCommandLineOption saveTemplate{QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
                                     QStringLiteral("Save the design as a template FILE."),
                                     QStringLiteral("FILE")};
@@ -55,8 +75,9 @@ struct RenderOptions {
                            "template."));
         parser.addPositionalArgument(QStringLiteral("render"),
                                      QStringLiteral("Compose a seal without a window."));
-        for (const QCommandLineOption *o : {&help, &version, &templateFile, &set, &colour, &emblem, &mirror,
-                                            &mirrorVertical, &blur, &output, &saveTemplate, &batch, &jobs})
+        for (const QCommandLineOption *o :
+             {&help, &version, &templateFile, &set, &colour, &alongCircle, &emblem, &mirror, &mirrorVertical,
+              &blur, &output, &diameter, &dpi, &black, &negative, &bilevel, &saveTemplate, &batch, &jobs})
             parser.addOption(*o);
     }
 };
@@ -80,8 +101,9 @@ QString setNamesText()
 
 bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o)
 {
-    for (const QCommandLineOption *option : {&o.templateFile, &o.set, &o.colour, &o.emblem, &o.mirror,
-                                             &o.mirrorVertical, &o.blur, &o.output, &o.saveTemplate}) {
+    for (const QCommandLineOption *option :
+         {&o.templateFile, &o.set, &o.colour, &o.alongCircle, &o.emblem, &o.mirror, &o.mirrorVertical,
+          &o.blur, &o.output, &o.diameter, &o.dpi, &o.black, &o.negative, &o.bilevel, &o.saveTemplate}) {
         if (parser.isSet(*option))
             return true;
     }
@@ -163,6 +185,32 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
             return Status::error(QStringLiteral("The blur strength must be a whole number, not \"%1\".")
                                      .arg(parser.value(o.blur)));
     }
+    if (parser.isSet(o.diameter)) {
+        bool ok = false;
+        const double mm = parser.value(o.diameter).toDouble(&ok);
+        if (!ok || !std::isfinite(mm) || mm <= 0)
+            return Status::error(
+                QStringLiteral("The diameter must be a number of millimetres above 0, not \"%1\".")
+                    .arg(parser.value(o.diameter)));
+        job.diameterMm = mm;
+    }
+    if (parser.isSet(o.dpi)) {
+        bool ok = false;
+        const int n = parser.value(o.dpi).toInt(&ok);
+        if (!ok || n <= 0)
+            return Status::error(QStringLiteral("The dpi must be a whole number above 0, not \"%1\".")
+                                     .arg(parser.value(o.dpi)));
+        job.dpi = n;
+    }
+    job.outputFormat = formatForName(parser.value(o.output));
+    job.black = parser.isSet(o.black);
+    job.negative = parser.isSet(o.negative);
+    job.bilevel = parser.isSet(o.bilevel);
+    if (job.bilevel && parser.isSet(o.output) && job.outputFormat == OutputFormat::Jpeg)
+        return Status::error(
+            QStringLiteral("--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image."));
+    job.trueSize = isVector(job.outputFormat) || job.dpi.has_value();
+    job.alongCircle = parser.isSet(o.alongCircle);
     if (!parser.isSet(o.output) && !parser.isSet(o.saveTemplate))
         return Status::error(QStringLiteral("Nothing to write: give -o FILE for the image, -s FILE for the "
                                             "template, or --batch FILE."));
@@ -179,23 +227,32 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
     return Status::ok();
 }
 
-Status runRenderJob(const RenderJob &job)
+RenderOutcome runRenderJob(const RenderJob &job)
 {
+    RenderOutcome outcome;
+    const auto failed = [&outcome](const Status &s) {
+        outcome.status = s;
+        return outcome;
+    };
     SealDocument doc;
     doc.setUndoEnabled(false);
     if (job.templateFile) {
         if (Status s = doc.loadTemplate(*job.templateFile); !s)
-            return s;
+            return failed(s);
     }
     for (const SetAssignment &a : job.assignments)
         doc.apply(a);
     if (job.colour)
         doc.setChosenColor(*job.colour);
+    if (job.alongCircle) {
+        for (int ring = 0; ring < kRingCount; ++ring)
+            doc.setChecked(ringControls(ring).alongCircle, true);
+    }
     if (Status s = doc.compose(); !s)
-        return s;
+        return failed(s);
     if (job.emblem) {
         if (Status s = doc.loadEmblem(*job.emblem); !s)
-            return s;
+            return failed(s);
     }
     if (job.mirror)
         doc.setChecked(role::mirrorLeftRight, !doc.isChecked(role::mirrorLeftRight));
@@ -204,17 +261,38 @@ Status runRenderJob(const RenderJob &job)
     if (job.blur) {
         doc.setValue(role::blurStrength, *job.blur);
         if (Status s = doc.blur(); !s)
-            return s;
+            return failed(s);
     }
     if (job.output) {
-        if (Status s = doc.exportView(*job.output); !s)
-            return s;
+        ProductionOptions options = doc.productionOptions();
+        if (job.diameterMm)
+            options.diameterMm = *job.diameterMm;
+        if (job.dpi)
+            options.dpi = *job.dpi;
+        options.black = job.black;
+        options.negative = job.negative;
+        options.bilevel = job.bilevel;
+        doc.setProductionOptions(options);
+        if (!job.trueSize) {
+            if (Status s = doc.exportViewInInk(*job.output, job.outputFormat); !s)
+                return failed(s);
+        } else {
+            const ProductionPlan plan = doc.planTrueSize(job.outputFormat);
+            if (!plan.status) {
+                outcome.usageError = true;
+                return failed(plan.status);
+            }
+            if (job.blur)
+                outcome.notices << QStringLiteral("Note: the blur is left out of true-size output.");
+            if (Status s = doc.exportTrueSize(*job.output, job.outputFormat); !s)
+                return failed(s);
+        }
     }
     if (job.saveTemplate) {
         if (Status s = doc.saveTemplate(*job.saveTemplate); !s)
-            return s;
+            return failed(s);
     }
-    return Status::ok();
+    return outcome;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/outputformat.h"
 #include "model/setassignment.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
@@ -20,9 +21,26 @@ struct RenderJob {
     std::optional<QString> emblem;
     bool mirror = false;
     bool mirrorVertical = false;
+    bool alongCircle = false;
     std::optional<int> blur;
     std::optional<QString> output;
+    // The image of -o: in which format, at true size or as the view shows it, and in what ink.
+    OutputFormat outputFormat = OutputFormat::Bmp;
+    bool trueSize = false;
+    std::optional<double> diameterMm;
+    std::optional<int> dpi;
+    bool black = false;
+    bool negative = false;
+    bool bilevel = false;
     std::optional<QString> saveTemplate;
+};
+
+// How a job ended: its status, whether the values it was given make no image (a usage error),
+// and notices for standard error that are not failures.
+struct RenderOutcome {
+    Status status;
+    bool usageError = false;
+    QStringList notices;
 };
 
 // What one "velmora render" command line asks for.
@@ -41,6 +59,6 @@ QString renderHelpText();
 
 // Runs the job on a fresh design, in the order the README gives; the first failing step
 // ends it, leaving no half-written file.
-Status runRenderJob(const RenderJob &job);
+RenderOutcome runRenderJob(const RenderJob &job);
 
 } // namespace velmora

@@ -80,6 +80,10 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     top->addWidget(c.button8);
     top->addWidget(c.button3);
     layout->addLayout(top);
+    c.composeAtOnce = new QCheckBox(QStringLiteral("сразу"), page);
+    c.composeAtOnce->setObjectName(QStringLiteral("ComposeAtOnce"));
+    c.composeAtOnce->setToolTip(QStringLiteral("Создавать печать заново при каждом изменении"));
+    layout->addWidget(c.composeAtOnce, 0, Qt::AlignRight);
     layout->addSpacing(6);
 
     auto *circles = new QGridLayout;
@@ -111,10 +115,20 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     auto *emblem = new QHBoxLayout;
     emblem->addWidget(intField(page, c, IntField::SpinEdit38, 70));
     emblem->addWidget(intField(page, c, IntField::SpinEdit37, 70));
+    c.centreEmblemButton = button(page, "CentreEmblem", QStringLiteral("по центру"));
+    emblem->addWidget(c.centreEmblemButton);
     emblem->addStretch();
     layout->addLayout(emblem);
 
     layout->addStretch();
+    // Production artwork sits in the free space above the save buttons, moving nothing.
+    auto *production = new QHBoxLayout;
+    c.productionExport = button(page, "ProductionExportButton", QStringLiteral("Экспорт для производства…"));
+    c.print = button(page, "PrintButton", QStringLiteral("Печать…"));
+    production->addWidget(c.productionExport, 1);
+    production->addWidget(c.print);
+    layout->addLayout(production);
+    layout->addSpacing(6);
     c.button14 = button(page, "Button14", QStringLiteral("Сохранить печать в BMP"));
     c.button15 = button(page, "Button15", QStringLiteral("Сохранить шаблон"));
     c.button16 = button(page, "Button16", QStringLiteral("Загрузить шаблон"));
@@ -162,6 +176,9 @@ QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &c)
         grid->addWidget(intField(panel, c, g.y), 2, 1);
         grid->addWidget(label(panel, QStringLiteral("размер шрифта")), 0, 2);
         grid->addWidget(intField(panel, c, g.size), 1, 2);
+        c.centreTextButtons[std::size_t(i)] =
+            button(panel, i == 0 ? "CentreText1" : "CentreText2", QStringLiteral("по центру"));
+        grid->addWidget(c.centreTextButtons[std::size_t(i)], 2, 2);
         grid->setColumnStretch(0, 1);
         layout->addLayout(grid);
     }
@@ -198,7 +215,26 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         auto *edit = new QLineEdit(panel);
         edit->setObjectName(fieldName(rc.text));
         c.ringTexts[std::size_t(ring)] = edit;
-        grid->addWidget(edit, 1, 0, 1, 2);
+        auto *textRow = new QHBoxLayout;
+        textRow->setSpacing(2);
+        textRow->addWidget(edit, 1);
+        auto *hint = new QLabel(QStringLiteral("!"), panel);
+        hint->setObjectName(QStringLiteral("LayoutHint%1").arg(ring + 1));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setFixedSize(14, 14);
+        hint->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background: #d05000; border-radius: 7px; font-weight: bold; }"));
+        hint->setToolTip(
+            QStringLiteral("Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт "
+                           "или «по кругу» с тех пор изменились.\n«очистить» разложит буквы "
+                           "заново, без исправлений."));
+        QSizePolicy keep = hint->sizePolicy();
+        keep.setRetainSizeWhenHidden(true); // the button stays put when the hint shows
+        hint->setSizePolicy(keep);
+        hint->hide();
+        c.layoutHints[std::size_t(ring)] = hint;
+        textRow->addWidget(hint);
+        grid->addLayout(textRow, 1, 0, 1, 2);
         c.clearButtons[std::size_t(ring)] = button(panel, clearNames[ring], QStringLiteral("очистить"));
         grid->addWidget(c.clearButtons[std::size_t(ring)], 1, 2);
 
@@ -213,6 +249,9 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         angles->addWidget(intField(panel, c, rc.endAngle, 55));
         angles->addStretch();
         left->addLayout(angles);
+        QCheckBox *along = switchBox(panel, c, rc.alongCircle, QStringLiteral("по кругу"));
+        along->setToolTip(QStringLiteral("Буквы по окружности, каждая повёрнута вдоль неё"));
+        left->addWidget(along);
         if (ring == 0) {
             left->addWidget(switchBox(panel, c, Switch::CheckBox16, QStringLiteral("текст на поле")));
             c.button35 = button(panel, "Button35", QStringLiteral("шрифт"));

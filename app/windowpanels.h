@@ -5,6 +5,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPlainTextEdit;
@@ -26,15 +27,21 @@ struct WindowControls {
     std::array<QStringListModel *, kRingCount> listModels{};
     std::array<QPushButton *, kRingCount> clearButtons{};
     std::array<QPushButton *, 3> applyButtons{};
-    QPushButton *button3 = nullptr;  // "создать печать"
-    QPushButton *button7 = nullptr;  // "шрифт"
-    QPushButton *button8 = nullptr;  // "Цвет"
-    QPushButton *button14 = nullptr; // "Сохранить печать в BMP"
-    QPushButton *button15 = nullptr; // "Сохранить шаблон"
-    QPushButton *button16 = nullptr; // "Загрузить шаблон"
-    QPushButton *button18 = nullptr; // "Размыть"
-    QPushButton *button21 = nullptr; // "загрузить герб"
-    QPushButton *button35 = nullptr; // ring 1 "шрифт"
+    std::array<QLabel *, kRingCount> layoutHints{}; // beside "очистить": letters laid out from old inputs
+    std::array<QPushButton *, kCentreTextCount> centreTextButtons{}; // "по центру"
+    QPushButton *centreEmblemButton = nullptr;                       // "по центру"
+    QCheckBox *composeAtOnce = nullptr;                              // "сразу"
+    QPushButton *button3 = nullptr;                                  // "создать печать"
+    QPushButton *button7 = nullptr;                                  // "шрифт"
+    QPushButton *button8 = nullptr;                                  // "Цвет"
+    QPushButton *button14 = nullptr;         // "Сохранить печать в BMP"
+    QPushButton *button15 = nullptr;         // "Сохранить шаблон"
+    QPushButton *button16 = nullptr;         // "Загрузить шаблон"
+    QPushButton *button18 = nullptr;         // "Размыть"
+    QPushButton *button21 = nullptr;         // "загрузить герб"
+    QPushButton *button35 = nullptr;         // ring 1 "шрифт"
+    QPushButton *productionExport = nullptr; // "Экспорт для производства…"
+    QPushButton *print = nullptr;            // "Печать…"
 };
 
 // The three panels of the window, each filled with its groups.

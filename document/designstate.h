@@ -2,6 +2,7 @@
 
 #include "files/templatecodec.h"
 #include "model/stampsettings.h"
+#include "render/composition.h"
 #include "render/scene.h"
 
 #include <QImage>
@@ -20,16 +21,12 @@ struct LetterSelection {
     bool operator==(const LetterSelection &) const = default;
 };
 
-// Values of the design file's extra section that the window has no control for yet, kept so
-// that a design saved again carries them. Defaults are the file's.
-struct DesignExtras {
-    std::array<bool, kRingCount> alongCircle = TemplateExtras{}.alongCircle;
-    double diameter = TemplateExtras{}.diameter; // production output, in mm
-    int dpi = TemplateExtras{}.dpi;
-    bool black = TemplateExtras{}.black;
-    bool negative = TemplateExtras{}.negative;
-    bool bilevel = TemplateExtras{}.bilevel;
-    bool operator==(const DesignExtras &) const = default;
+// What a ring's records were laid out from, and the records that layout gave.
+struct RingOrigin {
+    bool known = false;
+    RingLayoutInputs inputs;
+    LetterTable layout;
+    bool operator==(const RingOrigin &) const = default;
 };
 
 // Everything one undo step restores: what the user set and what the view showed. Images are
@@ -48,7 +45,7 @@ struct DesignState {
     QSize viewSize = kInitialViewSize;
     QImage loadedEmblem; // as read from its file
     QImage emblem;       // recoloured in the seal colour of its last placing
-    DesignExtras extras;
+    std::array<RingOrigin, kRingCount> origins;
 
     bool operator==(const DesignState &) const = default;
 };

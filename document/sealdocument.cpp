@@ -6,10 +6,12 @@
 #include "files/imageexport.h"
 #include "files/templatecodec.h"
 #include "model/numbers.h"
+#include "render/centring.h"
 #include "render/composition.h"
 #include "render/effects.h"
 #include "render/emblem.h"
 #include "render/exactpainter.h"
+#include "render/picking.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
@@ -30,7 +32,37 @@ int oneBelow(int value)
     return int(quint32(value) - 1u);
 }
 
+// Whether a ring's records still say what a layout said: the same letters and separators, the
+// same numbers (a number written in another form, as choosing a letter rewrites it, is the same).
+bool sameRecords(const LetterTable &table, const LetterTable &layout)
+{
+    if (table.size() != layout.size())
+        return false;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (table.at(i) == layout.at(i))
+            continue;
+        const qsizetype k = i % 5;
+        if (k < 1 || k > 3)
+            return false;
+        const std::optional<int> a = strToInt(table.at(i));
+        if (!a || a != strToInt(layout.at(i)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+SealDocument::ComposeHold::ComposeHold(SealDocument &doc) : m_doc(doc)
+{
+    ++m_doc.m_composeHolds;
+}
+
+SealDocument::ComposeHold::~ComposeHold()
+{
+    if (--m_doc.m_composeHolds == 0 && m_doc.m_composePending)
+        m_doc.composeUnasked();
+}
 
 SealDocument::SealDocument(QObject *parent) : QObject(parent), m_undo(new QUndoStack(this))
 {
@@ -143,6 +175,7 @@ void SealDocument::setIntText(IntField f, const QString &text)
     if (shown == text)
         return;
     const Step step(*this, QStringLiteral("поле %1").arg(fieldName(f)), {MergeKey::Kind::IntText, int(f)});
+    const ComposeHold hold(*this);
     shown = text;
     emit intFieldChanged(f);
     onIntFieldChanged(f);
@@ -154,14 +187,17 @@ void SealDocument::setChecked(Switch s, bool on)
     if (current == on)
         return;
     const Step step(*this, QStringLiteral("переключатель %1").arg(fieldName(s)));
+    const ComposeHold hold(*this);
     current = on;
     emit switchChanged(s);
-    // Each toggle of a mirror box flips the view once; its state is read by nothing.
+    // Each toggle of a mirror box flips the view once, which leaves the view as the boxes say.
     if (s == role::mirrorLeftRight || s == role::mirrorTopBottom) {
         ensureEffectImage();
         addViewItem(MirrorItem{s == role::mirrorLeftRight});
         emit viewChanged();
+        return;
     }
+    designChanged();
 }
 
 void SealDocument::setText(TextField t, const QString &text)
@@ -170,45 +206,48 @@ void SealDocument::setText(TextField t, const QString &text)
     if (current == text)
         return;
     const Step step(*this, QStringLiteral("текст %1").arg(fieldName(t)), {MergeKey::Kind::Text, int(t)});
+    const ComposeHold hold(*this);
     current = text;
     emit textChanged(t);
+    designChanged();
 }
 
 void SealDocument::setChosenColor(ColorRef color)
 {
+    if (m_state.settings.chosenColor == color)
+        return;
     const Step step(*this, QStringLiteral("цвет"));
+    const ComposeHold hold(*this);
     m_state.settings.chosenColor = color;
+    designChanged();
 }
 
 void SealDocument::setStampColor(ColorRef color)
 {
     const Step step(*this, QStringLiteral("цвет печати"));
+    const ComposeHold hold(*this);
     m_state.settings.stampColor = color;
     m_state.settings.chosenColor = color;
+    designChanged();
+}
+
+void SealDocument::setProductionOptions(const ProductionOptions &options)
+{
+    if (m_state.settings.production == options)
+        return;
+    const Step step(*this, QStringLiteral("параметры производства"));
+    m_state.settings.production = options;
 }
 
 void SealDocument::setRingFont(const FontSpec &font)
 {
+    if (m_state.settings.ringFont == font)
+        return;
     const Step step(*this, QStringLiteral("шрифт колец"));
+    const ComposeHold hold(*this);
     m_state.settings.ringFont = font;
-}
-
-void SealDocument::setFirstRingFont(const FontSpec &font)
-{
-    const Step step(*this, QStringLiteral("шрифт"));
-    m_state.settings.firstRingFont = font;
-}
-
-void SealDocument::setExtras(const DesignExtras &extras)
-{
-    const Step step(*this, QStringLiteral("параметры"));
-    m_state.extras = extras;
-}
-
-void SealDocument::setAlongCircle(int ring, bool on)
-{
-    const Step step(*this, QStringLiteral("по кругу"));
-    m_state.extras.alongCircle.at(std::size_t(ring)) = on;
+    emit fontsChanged();
+    designChanged();
 }
 
 void SealDocument::apply(const SetAssignment &assignment)
@@ -227,7 +266,7 @@ void SealDocument::apply(const SetAssignment &assignment)
     } else if (const auto *a = std::get_if<SetSwitch>(&assignment)) {
         setChecked(a->field, a->on);
     } else if (const auto *a = std::get_if<SetAlongCircle>(&assignment)) {
-        setAlongCircle(a->ring, a->on);
+        setChecked(ringControls(a->ring).alongCircle, a->on);
     } else if (const auto *a = std::get_if<SetText>(&assignment)) {
         setText(a->field, a->text);
     } else if (const auto *a = std::get_if<SetFontFace>(&assignment)) {
@@ -255,16 +294,22 @@ void SealDocument::onIntFieldChanged(IntField f)
     for (int k = 1; k <= 3; ++k) {
         if (f == circleControls(k).size) {
             keepBelow(f, circleControls(k - 1).size);
+            designChanged();
             return;
         }
     }
     switch (f) {
+    case role::blurStrength:
+        return; // read only when "Размыть" is pressed
     case role::emblemY:
     case role::emblemX:
         if (value(f) > 0) {
+            // Made again from the seal, the view brings its emblem and mirrors along.
             showStamp();
-            drawEmblemIntoView();
+            if (!m_state.hasStamp)
+                drawEmblemIntoView();
         }
+        designChanged();
         return;
     default:
         break;
@@ -274,11 +319,13 @@ void SealDocument::onIntFieldChanged(IntField f)
         const IntField fields[] = {rc.x, rc.y, rc.angle};
         for (int k = 0; k < 3; ++k) {
             if (fields[k] == f) {
-                writeLetterValue(ring, k + 1, value(f));
+                if (writeLetterValue(ring, k + 1, value(f)))
+                    designChanged();
                 return;
             }
         }
     }
+    designChanged();
 }
 
 void SealDocument::keepBelow(IntField inner, IntField outer)
@@ -287,19 +334,21 @@ void SealDocument::keepBelow(IntField inner, IntField outer)
         setValue(inner, oneBelow(value(outer)));
 }
 
-void SealDocument::writeLetterValue(int ring, int k, int value)
+bool SealDocument::writeLetterValue(int ring, int k, int value)
 {
     LetterTable &table = m_state.tables[std::size_t(ring)];
     if (table.size() <= 1)
-        return;
+        return false;
     const qint64 row = qint64(m_state.selection[std::size_t(ring)].index) + k;
     if (row >= table.size())
-        return;
+        return false;
     const QString text = QString::number(value);
     if (table.at(row) == text)
-        return;
+        return false;
     table[row] = text;
     emit letterTableChanged(ring);
+    emit ringStatesChanged();
+    return true;
 }
 
 Status SealDocument::chooseLetter(int ring, int row)
@@ -308,6 +357,7 @@ Status SealDocument::chooseLetter(int ring, int row)
     if (row < 0 || row % 5 != 0 || row >= table.size())
         return Status::ok();
     const Step step(*this, QStringLiteral("выбор буквы"), {MergeKey::Kind::ChooseLetter, ring});
+    const ComposeHold hold(*this);
     LetterSelection &sel = m_state.selection[std::size_t(ring)];
     sel.letter = table.at(row);
     sel.index = row;
@@ -334,10 +384,134 @@ void SealDocument::clearLetterTable(int ring)
         m_state.selection[std::size_t(ring)] = LetterSelection{};
         emit selectionChanged(ring);
     }
-    if (m_state.tables[std::size_t(ring)].isEmpty())
+    m_state.origins[std::size_t(ring)] = RingOrigin{};
+    if (m_state.tables[std::size_t(ring)].isEmpty()) {
+        emit ringStatesChanged();
         return;
+    }
+    const ComposeHold hold(*this);
     m_state.tables[std::size_t(ring)].clear();
     emit letterTableChanged(ring);
+    emit ringStatesChanged();
+    designChanged();
+}
+
+bool SealDocument::followsText(int ring) const
+{
+    const RingOrigin &origin = m_state.origins.at(std::size_t(ring));
+    const LetterTable &table = m_state.tables.at(std::size_t(ring));
+    return origin.known && !table.isEmpty() && sameRecords(table, origin.layout);
+}
+
+bool SealDocument::correctedByHand(int ring) const
+{
+    return !m_state.tables.at(std::size_t(ring)).isEmpty() && !followsText(ring);
+}
+
+bool SealDocument::layoutOutdated(int ring) const
+{
+    const RingOrigin &origin = m_state.origins.at(std::size_t(ring));
+    return origin.known && correctedByHand(ring) && origin.inputs != ringLayoutInputs(m_state.settings, ring);
+}
+
+CompositionOptions SealDocument::relayoutOptions() const
+{
+    // A following ring whose inputs are those of its layout would be laid out into the very
+    // records it holds; only the others are laid out again.
+    CompositionOptions options;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        options.relayout[std::size_t(ring)] =
+            followsText(ring) &&
+            m_state.origins[std::size_t(ring)].inputs != ringLayoutInputs(m_state.settings, ring);
+    return options;
+}
+
+void SealDocument::setComposeAtOnce(bool on)
+{
+    if (m_composeAtOnce == on)
+        return;
+    m_composeAtOnce = on;
+    // From now on the view shows the design.
+    if (on)
+        composeUnasked();
+}
+
+void SealDocument::designChanged()
+{
+    if (!m_composeAtOnce)
+        return;
+    if (m_composeHolds > 0) {
+        m_composePending = true;
+        return;
+    }
+    composeUnasked();
+}
+
+void SealDocument::composeUnasked()
+{
+    const Status status = compose();
+    emit autoComposed(status);
+}
+
+QPoint SealDocument::sealPixel(QPoint viewPixel) const
+{
+    return m_state.viewScene ? unmirroredPixel(*m_state.viewScene, viewPixel) : viewPixel;
+}
+
+std::optional<ItemOrigin> SealDocument::letterAt(QPoint viewPixel) const
+{
+    if (!m_state.viewHasImage || !m_state.viewScene)
+        return std::nullopt;
+    return ringLetterAt(*m_state.viewScene, sealPixel(viewPixel));
+}
+
+template <typename Edit> Status SealDocument::editChosenLetter(int ring, Edit edit)
+{
+    const LetterTable before = m_state.tables.at(std::size_t(ring));
+    // One composition for the whole edit, below, whether or not "сразу" is on.
+    ++m_composeHolds;
+    edit(ringControls(ring));
+    --m_composeHolds;
+    m_composePending = false;
+    if (!m_state.hasStamp || m_state.tables.at(std::size_t(ring)) == before)
+        return Status::ok();
+    return compose();
+}
+
+Status SealDocument::moveLetter(int ring, int x, int y)
+{
+    return editChosenLetter(ring, [&](const RingControls &rc) {
+        setValue(rc.x, x);
+        setValue(rc.y, y);
+    });
+}
+
+Status SealDocument::turnLetter(int ring, int degrees)
+{
+    return editChosenLetter(ring, [&](const RingControls &rc) {
+        // Kept within a turn either way, so that the field never runs out of range.
+        setValue(rc.angle, int((qint64(value(rc.angle)) + degrees) % 360));
+    });
+}
+
+void SealDocument::centreText(int centre)
+{
+    const CentreTextControls &ct = centreTextControls(centre);
+    // The text is measured in the face the composition would draw it in, which depends on the
+    // rings drawn before it.
+    const Composition composition = composeSeal(m_state.settings, m_state.tables, relayoutOptions());
+    setValue(ct.x, centredTextX(text(ct.text), composition.centreTextFonts[std::size_t(centre)],
+                                value(role::outerCircleSize)));
+}
+
+void SealDocument::centreEmblem()
+{
+    if (m_state.emblem.isNull())
+        return;
+    const QPoint at = centredEmblem(m_state.emblem.size(), value(role::outerCircleSize));
+    const ComposeHold hold(*this);
+    setValue(role::emblemX, at.x());
+    setValue(role::emblemY, at.y());
 }
 
 void SealDocument::setTable(int ring, const LetterTable &rows)
@@ -368,7 +542,23 @@ void SealDocument::showStamp()
     m_view = hasStamp ? m_stamp : QImage();
     if (hasStamp && !m_view.isNull())
         m_state.viewSize = m_view.size();
+    if (hasStamp)
+        addViewExtras();
     emit viewChanged();
+}
+
+void SealDocument::addViewExtras()
+{
+    // The emblem in the seal's present colour, as a cancelled "загрузить герб" would draw it,
+    // then the mirroring the boxes show. The blur is a one-off and is not repeated.
+    if (!m_state.emblem.isNull() && !m_view.isNull()) {
+        recolourEmblem(m_state.emblem, m_state.settings.stampColor);
+        addViewItem(EmblemItem{m_state.emblem, value(role::emblemX), value(role::emblemY)});
+    }
+    if (isChecked(role::mirrorLeftRight))
+        addViewItem(MirrorItem{true});
+    if (isChecked(role::mirrorTopBottom))
+        addViewItem(MirrorItem{false});
 }
 
 void SealDocument::addViewItem(const SceneItem &item)
@@ -383,10 +573,17 @@ void SealDocument::addViewItem(const SceneItem &item)
 Status SealDocument::compose()
 {
     const Step step(*this, QStringLiteral("создать печать"));
+    m_composePending = false;
     m_state.settings.stampColor = m_state.settings.chosenColor;
-    Composition composition = composeSeal(m_state.settings, m_state.tables);
+    Composition composition = composeSeal(m_state.settings, m_state.tables, relayoutOptions());
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        if (composition.laidOut[std::size_t(ring)])
+            m_state.origins[std::size_t(ring)] = {true, ringLayoutInputs(m_state.settings, ring),
+                                                  composition.tables[std::size_t(ring)]};
+    }
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, composition.tables[std::size_t(ring)]);
+    emit ringStatesChanged();
     if (!m_state.stampScene || !sameScene(*m_state.stampScene, *composition.scene)) {
         m_state.stampScene = std::move(composition.scene);
         m_stamp = paintExact(*m_state.stampScene);
@@ -445,6 +642,8 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
     // whitens it for good.
     recolourEmblem(m_state.emblem, m_state.settings.stampColor);
     drawEmblemIntoView();
+    if (m_state.hasStamp)
+        designChanged();
     return Status::ok();
 }
 
@@ -486,16 +685,40 @@ Status SealDocument::exportView(const QString &path) const
     return exportImage(m_view, path);
 }
 
+Status SealDocument::exportViewInInk(const QString &path, OutputFormat format) const
+{
+    if (!m_state.viewHasImage || m_view.isNull() || !m_state.viewScene)
+        return exportView(path);
+    return exportViewImage(path, format, m_view, *m_state.viewScene, m_state.settings.production,
+                           m_state.settings.stampColor);
+}
+
+ProductionPlan SealDocument::planTrueSize(OutputFormat format) const
+{
+    return planProduction(m_state.viewHasImage ? m_state.viewScene.get() : nullptr,
+                          m_state.settings.production, format);
+}
+
+Status SealDocument::exportTrueSize(const QString &path, OutputFormat format) const
+{
+    const ProductionPlan plan = planTrueSize(format);
+    if (!plan.status)
+        return plan.status;
+    return exportProduction(path, plan, *m_state.viewScene, m_state.settings.production,
+                            m_state.settings.stampColor);
+}
+
 TemplateData SealDocument::templateData() const
 {
     TemplateData data = templateFromSettings(m_state.settings, m_state.tables);
-    const DesignExtras &x = m_state.extras;
-    data.extras.alongCircle = x.alongCircle;
-    data.extras.diameter = x.diameter;
-    data.extras.dpi = x.dpi;
-    data.extras.black = x.black;
-    data.extras.negative = x.negative;
-    data.extras.bilevel = x.bilevel;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        data.extras.alongCircle[std::size_t(ring)] = isChecked(ringControls(ring).alongCircle);
+    const ProductionOptions &production = m_state.settings.production;
+    data.extras.diameter = production.diameterMm;
+    data.extras.dpi = production.dpi;
+    data.extras.black = production.black;
+    data.extras.negative = production.negative;
+    data.extras.bilevel = production.bilevel;
     data.extras.emblem = m_state.loadedEmblem;
     return data;
 }
@@ -532,6 +755,7 @@ void SealDocument::applyTemplate(const TemplateData &data)
     const Step step(*this, QStringLiteral("загрузить шаблон"));
     // The memos and tables are emptied first, so the letter fields set below find nothing to
     // rewrite; then every value goes in, in file order, through the reactions of a user's edit.
+    const ComposeHold hold(*this);
     setText(TextField::Memo1, {});
     setText(TextField::Memo2, {});
     for (int ring = 0; ring < kRingCount; ++ring)
@@ -563,21 +787,37 @@ void SealDocument::applyTemplate(const TemplateData &data)
     }
     setText(TextField::Memo1, data.texts[std::size_t(TextField::Memo1)]);
     setText(TextField::Memo2, data.texts[std::size_t(TextField::Memo2)]);
-    for (int ring = 0; ring < kRingCount; ++ring)
-        setTable(ring, data.tables[std::size_t(ring)]);
 
     // The file is the whole design: what its extra section leaves out takes the default.
     m_state.settings.firstRingFont = data.extras.firstRingFont;
-    DesignExtras &x = m_state.extras;
-    x.alongCircle = data.extras.alongCircle;
-    x.diameter = data.extras.diameter;
-    x.dpi = data.extras.dpi;
-    x.black = data.extras.black;
-    x.negative = data.extras.negative;
-    x.bilevel = data.extras.bilevel;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setChecked(ringControls(ring).alongCircle, data.extras.alongCircle[std::size_t(ring)]);
+    ProductionOptions &production = m_state.settings.production;
+    production.diameterMm = data.extras.diameter;
+    production.dpi = data.extras.dpi;
+    production.black = data.extras.black;
+    production.negative = data.extras.negative;
+    production.bilevel = data.extras.bilevel;
     // Recoloured when it is next placed, as a freshly loaded emblem is.
     m_state.loadedEmblem = data.extras.emblem;
     m_state.emblem = data.extras.emblem;
+
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setTable(ring, data.tables[std::size_t(ring)]);
+    // A stored table counts as laid out from the template's own inputs: it follows them while
+    // it is what they lay out, and is corrected by hand where it differs.
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        RingOrigin &origin = m_state.origins[std::size_t(ring)];
+        origin = RingOrigin{};
+        if (m_state.tables[std::size_t(ring)].isEmpty())
+            continue;
+        origin.known = true;
+        origin.inputs = ringLayoutInputs(m_state.settings, ring);
+        origin.layout = layOutRing(ring, origin.inputs);
+    }
+    emit fontsChanged();
+    emit ringStatesChanged();
+    designChanged();
 }
 
 } // namespace velmora

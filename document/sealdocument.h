@@ -1,13 +1,16 @@
 #pragma once
 
 #include "document/designstate.h"
+#include "document/productionexport.h"
 #include "model/setassignment.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
+#include "render/composition.h"
 #include "render/scene.h"
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 #include <array>
@@ -70,13 +73,11 @@ public:
     void setRingFont(const FontSpec &font);
     const FontSpec &firstRingFont() const { return m_state.settings.firstRingFont; }
     void setFirstRingFont(const FontSpec &font);
+    const ProductionOptions &productionOptions() const { return m_state.settings.production; }
+    void setProductionOptions(const ProductionOptions &options);
 
     // A control set as typing it in would set it (the command line's --set).
     void apply(const SetAssignment &assignment);
-
-    const DesignExtras &extras() const { return m_state.extras; }
-    void setExtras(const DesignExtras &extras);
-    void setAlongCircle(int ring, bool on);
 
     // Letter tables, rings counted 0 to 3.
     const LetterTable &letterTable(int ring) const { return m_state.tables.at(std::size_t(ring)); }
@@ -84,6 +85,31 @@ public:
     const LetterSelection &selection(int ring) const { return m_state.selection.at(std::size_t(ring)); }
     Status chooseLetter(int ring, int row);
     void clearLetterTable(int ring);
+
+    // How a ring's letters came about. A ring the program laid out follows its text: every
+    // composition lays it out again, until one of its records differs from that layout (it is
+    // corrected by hand) or "очистить" empties it.
+    bool followsText(int ring) const;
+    bool correctedByHand(int ring) const;
+    // A corrected ring whose text, distance, angles, font or "по кругу" switch have changed
+    // since its letters were laid out.
+    bool layoutOutdated(int ring) const;
+
+    // "сразу": every change of the design composes again at once.
+    bool composesAtOnce() const { return m_composeAtOnce; }
+    void setComposeAtOnce(bool on);
+
+    // Editing on the seal. Pixels of the view are mapped back through its mirrors.
+    QPoint sealPixel(QPoint viewPixel) const;
+    std::optional<ItemOrigin> letterAt(QPoint viewPixel) const;
+    // The chosen letter of the ring moved to (x, y) or turned by a number of degrees through
+    // its value fields; the seal is composed again, so no old copy stays in the view.
+    Status moveLetter(int ring, int x, int y);
+    Status turnLetter(int ring, int degrees);
+    // "по центру": the x field of a centre text, or the emblem's x and y, set so that the
+    // measured text or the emblem is centred on the seal.
+    void centreText(int centre);
+    void centreEmblem();
 
     // Scenes and the images painted from them. The view's scene lies over the stamp's.
     const SceneRef &stampScene() const { return m_state.stampScene; }
@@ -103,8 +129,13 @@ public:
     Status loadEmblem(const std::optional<QString> &path); // "загрузить герб"; nullopt: cancelled
     Status blur();                                         // "Размыть"
     Status exportView(const QString &path) const;          // the view's image, as named
-    Status saveTemplate(const QString &path) const;        // the design, as named
-    TemplateData templateData() const;                     // the design as a template holds it
+    // The view's image in the format given, in the ink of the production options.
+    Status exportViewInInk(const QString &path, OutputFormat format) const;
+    // Production artwork: the view at true size, as the production options say.
+    ProductionPlan planTrueSize(OutputFormat format) const;
+    Status exportTrueSize(const QString &path, OutputFormat format) const;
+    Status saveTemplate(const QString &path) const; // the design, as named
+    TemplateData templateData() const;              // the design as a template holds it
     Status loadTemplate(const QString &path);
     void applyTemplate(const TemplateData &data);
 
@@ -142,15 +173,38 @@ signals:
     void letterTableChanged(int ring);
     void selectionChanged(int ring);
     void viewChanged();
+    void fontsChanged();
+    // Whether rings follow their text or are corrected may have changed.
+    void ringStatesChanged();
+    // A composition that no button asked for ("сразу") ended with this status.
+    void autoComposed(const velmora::Status &status);
 
 private:
     friend class UndoStep;
 
+    // Changes made while it lives compose at most once, when the last one ends.
+    class ComposeHold
+    {
+    public:
+        explicit ComposeHold(SealDocument &doc);
+        ~ComposeHold();
+        ComposeHold(const ComposeHold &) = delete;
+        ComposeHold &operator=(const ComposeHold &) = delete;
+
+    private:
+        SealDocument &m_doc;
+    };
+
     void onIntFieldChanged(IntField f);
     void keepBelow(IntField inner, IntField outer);
-    void writeLetterValue(int ring, int k, int value);
+    bool writeLetterValue(int ring, int k, int value);
     void setTable(int ring, const LetterTable &rows);
+    CompositionOptions relayoutOptions() const;
+    void designChanged();
+    void composeUnasked();
+    template <typename Edit> Status editChosenLetter(int ring, Edit edit);
     void showStamp();
+    void addViewExtras();
     void drawEmblemIntoView();
     void ensureEffectImage();
     void addViewItem(const SceneItem &item);
@@ -174,6 +228,11 @@ private:
     int m_mergeGeneration = 0;
     bool m_restoring = false;
     bool m_undoEnabled = true;
+
+    // "сразу" is a way of working, not part of the design: undo leaves it as it is.
+    bool m_composeAtOnce = false;
+    int m_composeHolds = 0;
+    bool m_composePending = false;
 };
 
 } // namespace velmora

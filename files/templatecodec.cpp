@@ -213,7 +213,7 @@ Status appendExtras(QByteArray &out, const TemplateExtras &x)
     if (x.dpi <= 0)
         return refuse(QStringLiteral("the resolution %1 dpi is not above 0").arg(x.dpi));
 
-    const auto add = [&](const char *key, const QByteArray &value) {
+    const auto add = [&](const QByteArray &key, const QByteArray &value) {
         out += key;
         out += '=';
         out += value;
@@ -231,8 +231,7 @@ Status appendExtras(QByteArray &out, const TemplateExtras &x)
     add("FirstRingFontSize", QByteArray::number(x.firstRingFont.pointSize));
     add("FirstRingFontColor", colorText(x.firstRingFont.color).toLatin1());
     for (int ring = 0; ring < kRingCount; ++ring)
-        add(QByteArray("AlongCircle" + QByteArray::number(ring + 1)).constData(),
-            flag(x.alongCircle[std::size_t(ring)]));
+        add("AlongCircle" + QByteArray::number(ring + 1), flag(x.alongCircle[std::size_t(ring)]));
     add("Diameter", decimalText(x.diameter).toLatin1());
     add("Dpi", QByteArray::number(x.dpi));
     add("Black", flag(x.black));
@@ -282,7 +281,7 @@ Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExt
     const auto is = [&](const char *name) { return key == QLatin1String(name); };
 
     if (is("FirstRingFontFace")) {
-        x.firstRingFont.face = value.first(std::min(value.size(), qsizetype(kMaxFaceLength))).toString();
+        x.firstRingFont.face = value.left(kMaxFaceLength).toString();
     } else if (is("FirstRingFontSize")) {
         return readInt(x.firstRingFont.pointSize, std::numeric_limits<int>::min(),
                        QStringLiteral("a whole number"));
@@ -453,15 +452,14 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
         out += kSections[k].start;
         out += kLineEnd;
         if (k < 2) {
-            // A memo's text as it stands, its own final line break or none.
+            // A memo's text as it stands, and a final line break when it has none: the reader
+            // drops the line before the end marker, which would otherwise be the memo's last.
             const TextField memo = k == 0 ? TextField::Memo1 : TextField::Memo2;
             const QString &text = data.texts[std::size_t(memo)];
             if (Status s = appendText(
                     out, text, [&] { return fieldDescription(memo); }, false);
                 !s)
                 return s;
-            // The reader drops the line before the end marker: without a break of its own the
-            // memo's last line would be that line.
             if (!text.isEmpty() && !text.endsWith(u'\r') && !text.endsWith(u'\n'))
                 out += kLineEnd;
         } else {

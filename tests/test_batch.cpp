@@ -51,8 +51,8 @@ QString probe(const SealDocument &doc, const QString &name)
             return doc.text(TextField(i));
     }
     if (name.startsWith(QLatin1String("AlongCircle")))
-        return doc.extras().alongCircle.at(std::size_t(name.back().digitValue() - 1)) ? QStringLiteral("on")
-                                                                                      : QStringLiteral("off");
+        return doc.isChecked(ringControls(name.back().digitValue() - 1).alongCircle) ? QStringLiteral("on")
+                                                                                     : QStringLiteral("off");
     if (name == QLatin1String("RingFontName"))
         return doc.ringFont().face;
     if (name == QLatin1String("RingFontSize"))

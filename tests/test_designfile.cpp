@@ -54,14 +54,14 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("design.txt"));
         SealDocument doc;
         doc.setFirstRingFont({QStringLiteral("Liberation Serif"), 14, 0x00345678});
-        doc.setAlongCircle(1, true);
-        DesignExtras extras = doc.extras();
-        extras.diameter = 42.5;
-        extras.dpi = 2400;
-        extras.black = false;
-        extras.negative = true;
-        extras.bilevel = true;
-        doc.setExtras(extras);
+        doc.setChecked(ringControls(1).alongCircle, true);
+        ProductionOptions production = doc.productionOptions();
+        production.diameterMm = 42.5;
+        production.dpi = 2400;
+        production.black = false;
+        production.negative = true;
+        production.bilevel = true;
+        doc.setProductionOptions(production);
         doc.setChosenColor(0x000000FF);
         QVERIFY(doc.compose());
         QVERIFY(doc.loadEmblem(samplePath(QStringLiteral("gerb/shield.bmp"))));
@@ -71,7 +71,7 @@ private slots:
         SealDocument loaded;
         QVERIFY(loaded.loadTemplate(path));
         QCOMPARE(loaded.firstRingFont(), doc.firstRingFont());
-        QVERIFY(loaded.extras() == doc.extras());
+        QVERIFY(loaded.productionOptions() == doc.productionOptions());
         QCOMPARE(differingPixels(loaded.loadedEmblem(), bmp(samplePath(QStringLiteral("gerb/shield.bmp")))),
                  0);
         QVERIFY(loaded.settings() == doc.settings());
@@ -95,12 +95,13 @@ private slots:
         SealDocument doc;
         QVERIFY(doc.loadTemplate(templatePath(QStringLiteral("velmora_section.txt"))));
         QCOMPARE(doc.firstRingFont(), (FontSpec{QStringLiteral("Times New Roman"), 12, 0x0034AB12}));
-        QCOMPARE(doc.extras().alongCircle, (std::array<bool, kRingCount>{true, false, true, true}));
-        QCOMPARE(doc.extras().diameter, 41.5);
-        QCOMPARE(doc.extras().dpi, 600);
-        QVERIFY(!doc.extras().black);
-        QVERIFY(doc.extras().negative);
-        QVERIFY(doc.extras().bilevel);
+        for (int ring = 0; ring < kRingCount; ++ring)
+            QCOMPARE(doc.isChecked(ringControls(ring).alongCircle), ring != 1);
+        QCOMPARE(doc.productionOptions().diameterMm, 41.5);
+        QCOMPARE(doc.productionOptions().dpi, 600);
+        QVERIFY(!doc.productionOptions().black);
+        QVERIFY(doc.productionOptions().negative);
+        QVERIFY(doc.productionOptions().bilevel);
         QCOMPARE(doc.loadedEmblem().size(), QSize(3, 2));
         const QString saved = dir.filePath(QStringLiteral("saved.txt"));
         QVERIFY(doc.saveTemplate(saved));
@@ -118,7 +119,9 @@ private slots:
         QVERIFY(doc.loadTemplate(templatePath(QStringLiteral("velmora_section.txt"))));
         QVERIFY(doc.loadTemplate(templatePath(QStringLiteral("adjusted.txt"))));
         QCOMPARE(doc.firstRingFont(), StampSettings::defaults().firstRingFont);
-        QVERIFY(doc.extras() == DesignExtras{});
+        QVERIFY(doc.productionOptions() == ProductionOptions{});
+        for (int ring = 0; ring < kRingCount; ++ring)
+            QVERIFY(!doc.isChecked(ringControls(ring).alongCircle));
         QVERIFY(doc.loadedEmblem().isNull());
     }
 

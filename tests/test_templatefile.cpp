@@ -1019,6 +1019,18 @@ private slots:
         QCOMPARE(data, before);
     }
 
+    // The first-ring face reads in the code page and is cut as the ring font's is.
+    void firstRingFaceIsCutAsTheRingFont()
+    {
+        TemplateData read;
+        QVERIFY(
+            decodeTemplate(withExtraLine("FirstRingFontFace", cp1251("Шрифт") + QByteArray(40, 'F')), &read));
+        QCOMPARE(read.extras.firstRingFont.face, QString::fromUtf8("Шрифт") + QString(26, u'F'));
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(read, &bytes));
+        QVERIFY(bytes.contains("\r\nFirstRingFontFace=" + cp1251("Шрифт") + QByteArray(26, 'F') + "\r\n"));
+    }
+
     void emptyEmblemIsNone()
     {
         TemplateData read;

@@ -109,7 +109,8 @@ const QMap<QString, Change> &changes()
           [](SealDocument &d) {
               d.setRingFont({QStringLiteral("Liberation Sans"), 9, 0});
           }}},
-        {QStringLiteral("along the circle"), {{}, [](SealDocument &d) { d.setAlongCircle(2, true); }}},
+        {QStringLiteral("along the circle"),
+         {{}, [](SealDocument &d) { d.setChecked(ringControls(2).alongCircle, true); }}},
         {QStringLiteral("set assignment"),
          {{},
           [](SealDocument &d) {

@@ -125,11 +125,11 @@ public:
             break;
         }
         case 18: {
-            DesignExtras x = doc.extras();
-            x.alongCircle[std::size_t(below(kRingCount))] = below(2) == 0;
+            doc.setChecked(ringControls(below(kRingCount)).alongCircle, below(2) == 0);
+            ProductionOptions x = doc.productionOptions();
             x.dpi = 1 + below(4800);
             x.negative = below(2) == 0;
-            doc.setExtras(x);
+            doc.setProductionOptions(x);
             break;
         }
         }

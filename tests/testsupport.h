@@ -13,8 +13,11 @@
 
 #include <QList>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace velmora::test {
 
@@ -35,8 +38,9 @@ public:
     QStringList errors;       // "title: message" of every error shown
     QStringList startFolders; // the folder each file dialog started in
     QStringList openedUrls;
-    QList<SaveChoice> saveChoices; // answers to the question before closing; Cancel when empty
-    QStringList savePrompts;       // the design named in each such question
+    QList<std::optional<QString>> printouts; // PDF files the printer writes; nullopt cancels
+    QList<SaveChoice> saveChoices;           // answers to the question before closing; Cancel when empty
+    QStringList savePrompts;                 // the design named in each such question
     QStringList aboutTexts;
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
@@ -54,6 +58,16 @@ public:
         errors << (title.isEmpty() ? message : title + QStringLiteral(": ") + message);
     }
     void openUrl(const QString &url) override { openedUrls << url; }
+    bool setUpPrinter(QPrinter &printer) override
+    {
+        const std::optional<QString> file = next(printouts);
+        if (!file)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    }
     SaveChoice askToSave(const QString &designName) override
     {
         savePrompts << designName;
@@ -136,6 +150,10 @@ inline QRgb rgbAt(const QImage &image, int x, int y)
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
         velmora::registerSealFonts();                                                                        \
+        /* What the window remembers goes to a folder of this run, never to the user's settings. */          \
+        QTemporaryDir settingsDir;                                                                           \
+        QSettings::setDefaultFormat(QSettings::IniFormat);                                                   \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());                  \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

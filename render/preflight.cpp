@@ -1,0 +1,479 @@
+#include "render/preflight.h"
+
+#include "render/canvas.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace velmora {
+
+namespace {
+
+using Severity = PreflightFinding::Severity;
+using Kind = PreflightFinding::Kind;
+
+// A letter's ink mask larger than this (in raster pixels a side) is not worth the memory: such
+// a glyph is far beyond any seal, and its outline alone decides the edge check.
+constexpr int kMaxMaskSide = 4096;
+
+// One drawn circle's ink in design pixels (pixel-edge coordinates): the ring between the inner
+// and outer ellipse around the centre.
+struct CircleInk {
+    int circle = 0;
+    QPointF centre;
+    double rx = 0, ry = 0; // of the outline
+    double halfPen = 0.5;
+    QTransform flips; // the mirroring that follows it
+};
+
+// A text run's ink: its outline in design pixels and, where it fits, a mask on the raster.
+struct TextInk {
+    const TextItem *item = nullptr;
+    QPainterPath outline;     // design pixels, mirroring applied
+    QRectF bounds;            // of the outline
+    QImage mask;              // Format_Grayscale8, ink where > 127
+    QPoint maskOrigin;        // raster position of the mask's top-left pixel
+    std::vector<QPoint> edge; // raster positions of ink pixels next to paper
+    double capHeightPx = 0;   // design pixels
+};
+
+QString mm(double v)
+{
+    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString limit(double v)
+{
+    QString s = QString::number(v, 'f', 2);
+    while (s.endsWith(QLatin1Char('0')) && !s.endsWith(QLatin1String(".0")))
+        s.chop(1);
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Russian counting forms: 1 буква, 2 буквы, 5 букв.
+QString counted(int n, const char *one, const char *few, const char *many)
+{
+    const int mod10 = n % 10, mod100 = n % 100;
+    const char *form = many;
+    if (mod10 == 1 && mod100 != 11)
+        form = one;
+    else if (mod10 >= 2 && mod10 <= 4 && (mod100 < 12 || mod100 > 14))
+        form = few;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
+}
+
+QString letterName(const TextItem &t)
+{
+    return QStringLiteral("буква %1 «%2»").arg(t.origin.index + 1).arg(t.text);
+}
+
+QString subjectName(const TextItem &t)
+{
+    if (t.origin.kind == ItemOrigin::Kind::RingLetter)
+        return QStringLiteral("кольцо %1, %2").arg(t.origin.group + 1).arg(letterName(t));
+    if (t.origin.kind == ItemOrigin::Kind::CentreText)
+        return QStringLiteral("центральный текст %1").arg(t.origin.group + 1);
+    return QStringLiteral("текст «%1»").arg(t.text);
+}
+
+bool hasInk(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+QString drawnRun(const QString &text)
+{
+    QString run = text;
+    run.remove(QLatin1Char('\r'));
+    run.remove(QLatin1Char('\n'));
+    return run;
+}
+
+// The flips that the mirror items after each item apply to it, about the design area.
+std::vector<QTransform> flipsAfter(const std::vector<const SceneItem *> &items, QSize area)
+{
+    std::vector<QTransform> result(items.size());
+    QTransform t;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        result[i] = t;
+        if (const auto *m = std::get_if<MirrorItem>(items[i])) {
+            const QTransform flip = m->leftToRight ? QTransform(-1, 0, 0, 1, area.width(), 0)
+                                                   : QTransform(1, 0, 0, -1, 0, area.height());
+            t = flip * t;
+        }
+    }
+    return result;
+}
+
+std::optional<CircleInk> circleInk(const CircleItem &c, int index, const QTransform &flips)
+{
+    qint64 x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2)
+        return std::nullopt;
+    CircleInk ink;
+    ink.circle = index;
+    ink.centre = flips.map(QPointF((double(x1) + double(x2)) / 2.0, (double(y1) + double(y2)) / 2.0));
+    ink.rx = (double(x2) - double(x1) - 1.0) / 2.0;
+    ink.ry = (double(y2) - double(y1) - 1.0) / 2.0;
+    ink.halfPen = std::max(c.penWidth, 1) / 2.0;
+    ink.flips = flips;
+    return ink;
+}
+
+// The outline's radius of the ellipse in the direction of (dx, dy).
+double radiusToward(const CircleInk &c, double dx, double dy)
+{
+    const double len = std::hypot(dx, dy);
+    if (len == 0 || c.rx <= 0 || c.ry <= 0)
+        return std::max(c.rx, 0.0);
+    const double cosT = dx / len, sinT = dy / len;
+    return c.rx * c.ry / std::hypot(c.ry * cosT, c.rx * sinT);
+}
+
+TextInk textInk(const TextItem &t, const QTransform &flips, double scale)
+{
+    TextInk ink;
+    ink.item = &t;
+    const QFont font = makeFont(t.face, t.pointSize);
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(font, const_cast<QImage *>(&device));
+    ink.capHeightPx = QFontMetricsF(font, const_cast<QImage *>(&device)).capHeight();
+    QPainterPath path;
+    path.addText(0, metrics.ascent(), font, drawnRun(t.text));
+    QTransform cell = QTransform::fromTranslate(t.x, t.y);
+    if (t.degrees != 0.0)
+        cell.rotate(-t.degrees);
+    ink.outline = (cell * flips).map(path);
+    ink.bounds = ink.outline.boundingRect();
+    if (ink.bounds.isEmpty())
+        return ink;
+
+    const QRectF raster(ink.bounds.topLeft() * scale, ink.bounds.size() * scale);
+    if (raster.width() > kMaxMaskSide || raster.height() > kMaxMaskSide || std::abs(raster.left()) > 1e8 ||
+        std::abs(raster.top()) > 1e8)
+        return ink;
+    ink.maskOrigin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
+    const QSize size(int(std::ceil(raster.right())) - ink.maskOrigin.x() + 2,
+                     int(std::ceil(raster.bottom())) - ink.maskOrigin.y() + 2);
+    ink.mask = QImage(size, QImage::Format_Grayscale8);
+    ink.mask.fill(0);
+    {
+        QPainter p(&ink.mask);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.translate(-ink.maskOrigin.x(), -ink.maskOrigin.y());
+        p.scale(scale, scale);
+        p.fillPath(ink.outline, Qt::white);
+    }
+    const int w = ink.mask.width(), h = ink.mask.height();
+    auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && ink.mask.constScanLine(y)[x] > 127;
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!inked(x, y))
+                continue;
+            if (!inked(x - 1, y) || !inked(x + 1, y) || !inked(x, y - 1) || !inked(x, y + 1))
+                ink.edge.emplace_back(x + ink.maskOrigin.x(), y + ink.maskOrigin.y());
+        }
+    }
+    return ink;
+}
+
+// Closest approach of a letter's ink to a circle's ink, in raster pixels of white between them
+// (0 or below: they touch).
+double gapToCircle(const TextInk &t, const CircleInk &c, double scale)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPoint &p : t.edge) {
+        const double x = (p.x() + 0.5) / scale - c.centre.x();
+        const double y = (p.y() + 0.5) / scale - c.centre.y();
+        const double d = std::hypot(x, y);
+        const double r = radiusToward(c, x, y);
+        const double outer = r + c.halfPen, inner = r - c.halfPen;
+        double gap;
+        if (d >= outer)
+            gap = (d - outer) * scale;
+        else if (d <= inner)
+            gap = (inner - d) * scale;
+        else
+            return -1.0;
+        best = std::min(best, gap - 0.5);
+    }
+    return best;
+}
+
+// White between two letters' ink in raster pixels (0 or below: they touch or overlap).
+double gapBetween(const TextInk &a, const TextInk &b, double reach)
+{
+    const QRect boxB(b.maskOrigin, b.mask.size());
+    const QRect boxA(a.maskOrigin, a.mask.size());
+    auto inkOf = [](const TextInk &t, QPoint p) {
+        const QPoint local = p - t.maskOrigin;
+        return local.x() >= 0 && local.y() >= 0 && local.x() < t.mask.width() &&
+               local.y() < t.mask.height() && t.mask.constScanLine(local.y())[local.x()] > 127;
+    };
+    const int r = int(std::ceil(reach)) + 1;
+    std::vector<QPoint> nearA, nearB;
+    for (const QPoint &p : a.edge)
+        if (boxB.adjusted(-r, -r, r, r).contains(p))
+            nearA.push_back(p);
+    for (const QPoint &p : b.edge)
+        if (boxA.adjusted(-r, -r, r, r).contains(p))
+            nearB.push_back(p);
+    for (const QPoint &p : nearA)
+        if (inkOf(b, p))
+            return -1.0;
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPoint &p : nearA) {
+        for (const QPoint &q : nearB) {
+            const double d = std::hypot(double(p.x() - q.x()), double(p.y() - q.y()));
+            best = std::min(best, d - 1.0);
+        }
+    }
+    return best;
+}
+
+struct Raw {
+    Severity severity;
+    Kind kind;
+    int ring;       // ring of the letter, or -1
+    int centre;     // centre text, or -1
+    int circle;     // circle involved, or -1
+    QString single; // the line when it stands alone
+    double measured;
+    double limitMm;
+    QRectF place;
+};
+
+QString mergedLine(const Raw &r, int count)
+{
+    const QString ring = QStringLiteral("кольцо %1: ").arg(r.ring + 1);
+    switch (r.kind) {
+    case Kind::SmallLetters:
+        return ring + QStringLiteral("%1 ниже %2 мм")
+                          .arg(counted(count, "буква", "буквы", "букв"), limit(r.limitMm));
+    case Kind::CutByEdge:
+        return ring + QStringLiteral("%1 за краем").arg(counted(count, "буква", "буквы", "букв"));
+    case Kind::LetterOnCircle:
+        return ring + QStringLiteral("%1 на линии круга %2")
+                          .arg(counted(count, "буква", "буквы", "букв"))
+                          .arg(r.circle + 1);
+    case Kind::LettersTouch:
+        return ring + QStringLiteral("%1 касаются друг друга")
+                          .arg(counted(count, "пара букв", "пары букв", "пар букв"));
+    case Kind::NarrowGap:
+        if (r.circle >= 0)
+            return ring + QStringLiteral("%1 ближе %2 мм к кругу %3")
+                              .arg(counted(count, "буква", "буквы", "букв"), limit(r.limitMm))
+                              .arg(r.circle + 1);
+        return ring + QStringLiteral("%1 ближе %2 мм друг к другу")
+                          .arg(counted(count, "пара букв", "пары букв", "пар букв"), limit(r.limitMm));
+    case Kind::ThinLine:
+        break;
+    }
+    return r.single;
+}
+
+} // namespace
+
+double sealInkWidth(const Scene &scene)
+{
+    double widest = 0;
+    scene.forEachItem([&widest](const SceneItem &item) {
+        if (const auto *c = std::get_if<CircleItem>(&item)) {
+            const qint64 w = c->x2 > c->x1 ? c->x2 - c->x1 : c->x1 - c->x2;
+            const qint64 h = c->y2 > c->y1 ? c->y2 - c->y1 : c->y1 - c->y2;
+            if (w == 0 || h == 0)
+                return;
+            widest = std::max(widest, double(w) - 1.0 + std::max(c->penWidth, 1));
+        }
+    });
+    return widest > 0 ? widest : double(scene.size.isEmpty() ? kStampSize : scene.size.width());
+}
+
+std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm,
+                                           const PreflightLimits &limits)
+{
+    const QSize area = scene.size.isEmpty() ? QSize(kStampSize, kStampSize) : scene.size;
+    const double mmPerPx = diameterMm / sealInkWidth(scene);
+    const double scale = mmPerPx / limits.rasterStepMm; // raster pixels per design pixel
+
+    std::vector<const SceneItem *> items;
+    scene.forEachItem([&items](const SceneItem &item) { items.push_back(&item); });
+    const std::vector<QTransform> flips = flipsAfter(items, area);
+
+    std::vector<CircleInk> circles;
+    std::vector<TextInk> texts;
+    std::vector<Raw> raw;
+    const QRectF areaRect(QPointF(0, 0), QSizeF(area));
+
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (const auto *c = std::get_if<CircleItem>(items[i])) {
+            const int index =
+                c->origin.kind == ItemOrigin::Kind::Circle ? c->origin.group : int(circles.size());
+            if (std::optional<CircleInk> ink = circleInk(*c, index, flips[i]))
+                circles.push_back(*ink);
+        } else if (const auto *t = std::get_if<TextItem>(items[i])) {
+            if (hasInk(t->text))
+                texts.push_back(textInk(*t, flips[i], scale));
+        } else if (const auto *e = std::get_if<EmblemItem>(items[i])) {
+            const QRectF box = flips[i].mapRect(QRectF(e->x, e->y, e->image.width(), e->image.height()));
+            if (!e->image.isNull() && !areaRect.contains(box))
+                raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, -1, QStringLiteral("герб: за краем"),
+                               0, 0, box});
+        }
+    }
+
+    for (const CircleInk &c : circles) {
+        const double width = 2 * c.halfPen * mmPerPx;
+        const QRectF box(c.centre.x() - c.rx - c.halfPen, c.centre.y() - c.ry - c.halfPen,
+                         2 * (c.rx + c.halfPen), 2 * (c.ry + c.halfPen));
+        for (auto [limitMm, severity] : {std::pair{limits.lineError, Severity::Error},
+                                         std::pair{limits.lineWarning, Severity::Warning}}) {
+            if (width < limitMm) {
+                raw.push_back({severity, Kind::ThinLine, -1, -1, c.circle,
+                               QStringLiteral("круг %1: линия %2 мм, меньше %3 мм")
+                                   .arg(c.circle + 1)
+                                   .arg(mm(width), limit(limitMm)),
+                               width, limitMm, box});
+                break;
+            }
+        }
+        if (!areaRect.contains(box))
+            raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, c.circle,
+                           QStringLiteral("круг %1: за краем").arg(c.circle + 1), 0, 0, box});
+    }
+
+    const double gapPx = limits.gapWarning / limits.rasterStepMm;
+    for (const TextInk &t : texts) {
+        const bool letter = t.item->origin.kind == ItemOrigin::Kind::RingLetter;
+        const int ring = letter ? t.item->origin.group : -1;
+        const int centre = t.item->origin.kind == ItemOrigin::Kind::CentreText ? t.item->origin.group : -1;
+        const double cap = t.capHeightPx * mmPerPx;
+        for (auto [limitMm, severity] :
+             {std::pair{limits.capError, Severity::Error}, std::pair{limits.capWarning, Severity::Warning}}) {
+            if (cap < limitMm) {
+                raw.push_back({severity, Kind::SmallLetters, ring, centre, -1,
+                               QStringLiteral("%1: высота прописных %2 мм, меньше %3 мм")
+                                   .arg(subjectName(*t.item), mm(cap), limit(limitMm)),
+                               cap, limitMm, t.bounds});
+                break;
+            }
+        }
+        if (!areaRect.contains(t.bounds))
+            raw.push_back({Severity::Error, Kind::CutByEdge, ring, centre, -1,
+                           QStringLiteral("%1: за краем").arg(subjectName(*t.item)), 0, 0, t.bounds});
+        if (!letter || t.edge.empty())
+            continue;
+        for (const CircleInk &c : circles) {
+            const double gap = gapToCircle(t, c, scale);
+            if (gap <= 0) {
+                raw.push_back(
+                    {Severity::Warning, Kind::LetterOnCircle, ring, -1, c.circle,
+                     QStringLiteral("%1: на линии круга %2").arg(subjectName(*t.item)).arg(c.circle + 1), 0,
+                     0, t.bounds});
+            } else if (gap < gapPx) {
+                const double gapMm = gap * limits.rasterStepMm;
+                raw.push_back({Severity::Warning, Kind::NarrowGap, ring, -1, c.circle,
+                               QStringLiteral("%1: до круга %2 %3 мм, меньше %4 мм")
+                                   .arg(subjectName(*t.item))
+                                   .arg(c.circle + 1)
+                                   .arg(mm(gapMm), limit(limits.gapWarning)),
+                               gapMm, limits.gapWarning, t.bounds});
+            }
+        }
+    }
+
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TextInk &a = texts[i];
+        if (a.item->origin.kind != ItemOrigin::Kind::RingLetter || a.edge.empty())
+            continue;
+        const QRectF reachA = a.bounds.adjusted(-gapPx / scale, -gapPx / scale, gapPx / scale, gapPx / scale);
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const TextInk &b = texts[j];
+            if (b.item->origin.kind != ItemOrigin::Kind::RingLetter || b.edge.empty() ||
+                !reachA.intersects(b.bounds))
+                continue;
+            const double gap = gapBetween(a, b, gapPx);
+            const QString pair = QStringLiteral("%1 и %2").arg(
+                subjectName(*a.item),
+                a.item->origin.group == b.item->origin.group ? letterName(*b.item) : subjectName(*b.item));
+            if (gap <= 0) {
+                raw.push_back({Severity::Warning, Kind::LettersTouch, a.item->origin.group, -1, -1,
+                               pair + QStringLiteral(": касаются"), 0, 0, a.bounds.united(b.bounds)});
+            } else if (gap < gapPx) {
+                const double gapMm = gap * limits.rasterStepMm;
+                raw.push_back({Severity::Warning, Kind::NarrowGap, a.item->origin.group, -1, -1,
+                               pair + QStringLiteral(": зазор %1 мм, меньше %2 мм")
+                                          .arg(mm(gapMm), limit(limits.gapWarning)),
+                               gapMm, limits.gapWarning, a.bounds.united(b.bounds)});
+            }
+        }
+    }
+
+    // Findings of one kind in one ring are merged into one line that counts them.
+    using Key = std::tuple<int, int, int, int, int, int>;
+    std::map<Key, std::vector<const Raw *>> groups;
+    std::vector<Key> order;
+    for (const Raw &r : raw) {
+        const bool merges = r.ring >= 0;
+        const Key key{int(r.severity), int(r.kind), r.ring,
+                      r.centre,        r.circle,    merges ? -1 : int(&r - raw.data())};
+        auto [it, inserted] = groups.try_emplace(key);
+        if (inserted)
+            order.push_back(key);
+        it->second.push_back(&r);
+    }
+    std::vector<PreflightFinding> findings;
+    for (const Key &key : order) {
+        const std::vector<const Raw *> &group = groups[key];
+        const Raw &first = *group.front();
+        PreflightFinding f;
+        f.severity = first.severity;
+        f.kind = first.kind;
+        f.limitMm = first.limitMm;
+        f.text = group.size() == 1 ? first.single : mergedLine(first, int(group.size()));
+        f.measuredMm = first.measured;
+        for (const Raw *r : group) {
+            f.measuredMm = std::min(f.measuredMm, r->measured);
+            f.places.push_back(r->place);
+        }
+        findings.push_back(std::move(f));
+    }
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const PreflightFinding &a, const PreflightFinding &b) {
+                         return a.severity == Severity::Error && b.severity != Severity::Error;
+                     });
+    return findings;
+}
+
+int countErrors(const std::vector<PreflightFinding> &findings)
+{
+    return int(std::count_if(findings.begin(), findings.end(),
+                             [](const PreflightFinding &f) { return f.severity == Severity::Error; }));
+}
+
+QString preflightReport(const std::vector<PreflightFinding> &findings)
+{
+    QString out;
+    for (const PreflightFinding &f : findings)
+        out += (f.severity == Severity::Error ? QStringLiteral("error: ") : QStringLiteral("warning: ")) +
+               f.text + QLatin1Char('\n');
+    const int errors = countErrors(findings);
+    out += QStringLiteral("%1 error(s), %2 warning(s)\n").arg(errors).arg(int(findings.size()) - errors);
+    return out;
+}
+
+} // namespace velmora
