@@ -119,6 +119,8 @@ void processPerSeal(benchmark::State &state)
 class RateReporter : public benchmark::ConsoleReporter
 {
 public:
+    RateReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs) {
