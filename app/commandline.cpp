@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/mainwindow.h"
+#include "app/translations.h"
 #include "document/sealdocument.h"
 
 #include <QCommandLineParser>
@@ -64,8 +65,8 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
         QStringLiteral("Save the design as a template FILE."), QStringLiteral("FILE"));
     for (const QCommandLineOption &o :
-         {helpOption, versionOption, templateOption, colourOption, emblemOption, mirrorOption,
-          mirrorVerticalOption, blurOption, outputOption, saveTemplateOption})
+         {helpOption, versionOption, languageOption(), templateOption, colourOption, emblemOption,
+          mirrorOption, mirrorVerticalOption, blurOption, outputOption, saveTemplateOption})
         parser.addOption(o);
 
     if (!parser.parse(arguments)) {

@@ -3,7 +3,8 @@
 # configures and builds into the folder given as $1 (extra CMake arguments follow).
 set -euo pipefail
 
-PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev libgl-dev fonts-wine fonts-liberation2
+PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev libgl-dev qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n fonts-wine fonts-liberation2
           libgtest-dev libbenchmark-dev xvfb xauth)
 
 missing=()
