@@ -5,6 +5,7 @@
 #include "document/sealdocument.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <optional>
@@ -33,37 +34,43 @@ int fail(std::FILE *err, const Status &status)
 int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Composes a seal without a window: load a template, choose the colour, compose, "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Composes a seal without a window: load a template, choose the colour, compose, "
                        "place an emblem, mirror, blur, then save the image and the template."));
-    parser.addPositionalArgument(QStringLiteral("render"),
-                                 QStringLiteral("Compose a seal without a window."));
+    parser.addPositionalArgument(
+        QStringLiteral("render"),
+        QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help."));
+                                        QCoreApplication::translate("CommandLine", "Show this help."));
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Show the version."));
-    const QCommandLineOption templateOption(QStringList{QStringLiteral("t"), QStringLiteral("template")},
-                                            QStringLiteral("Load the template FILE first."),
-                                            QStringLiteral("FILE"));
-    const QCommandLineOption colourOption(QStringList{QStringLiteral("c"), QStringLiteral("colour")},
-                                          QStringLiteral("Seal colour as #RRGGBB."),
-                                          QStringLiteral("COLOUR"));
-    const QCommandLineOption emblemOption(QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
-                                          QStringLiteral("Place the emblem BMP FILE at the emblem position."),
-                                          QStringLiteral("FILE"));
-    const QCommandLineOption mirrorOption(QStringLiteral("mirror"), QStringLiteral("Mirror left to right."));
-    const QCommandLineOption mirrorVerticalOption(QStringLiteral("mirror-vertical"),
-                                                  QStringLiteral("Mirror top to bottom."));
-    const QCommandLineOption blurOption(QStringList{QStringLiteral("b"), QStringLiteral("blur")},
-                                        QStringLiteral("Blur once with strength S."), QStringLiteral("S"));
+                                           QCoreApplication::translate("CommandLine", "Show the version."));
+    const QCommandLineOption templateOption(
+        QStringList{QStringLiteral("t"), QStringLiteral("template")},
+        QCoreApplication::translate("CommandLine", "Load the template FILE first."), QStringLiteral("FILE"));
+    const QCommandLineOption colourOption(
+        QStringList{QStringLiteral("c"), QStringLiteral("colour")},
+        QCoreApplication::translate("CommandLine", "Seal colour as #RRGGBB."), QStringLiteral("COLOUR"));
+    const QCommandLineOption emblemOption(
+        QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
+        QCoreApplication::translate("CommandLine", "Place the emblem BMP FILE at the emblem position."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption mirrorOption(
+        QStringLiteral("mirror"), QCoreApplication::translate("CommandLine", "Mirror left to right."));
+    const QCommandLineOption mirrorVerticalOption(
+        QStringLiteral("mirror-vertical"),
+        QCoreApplication::translate("CommandLine", "Mirror top to bottom."));
+    const QCommandLineOption blurOption(
+        QStringList{QStringLiteral("b"), QStringLiteral("blur")},
+        QCoreApplication::translate("CommandLine", "Blur once with strength S."), QStringLiteral("S"));
     const QCommandLineOption outputOption(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Save the seal image to FILE (PNG when it ends in .png, "
-                       "BMP otherwise)."),
+        QCoreApplication::translate("CommandLine", "Save the seal image to FILE (PNG when it ends in .png, "
+                                                   "BMP otherwise)."),
         QStringLiteral("FILE"));
     const QCommandLineOption saveTemplateOption(
         QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
-        QStringLiteral("Save the design as a template FILE."), QStringLiteral("FILE"));
+        QCoreApplication::translate("CommandLine", "Save the design as a template FILE."),
+        QStringLiteral("FILE"));
     for (const QCommandLineOption &o :
          {helpOption, versionOption, languageOption(), templateOption, colourOption, emblemOption,
           mirrorOption, mirrorVerticalOption, blurOption, outputOption, saveTemplateOption})
@@ -82,8 +89,8 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return 0;
     }
     if (parser.positionalArguments() != QStringList{QStringLiteral("render")}) {
-        print(err,
-              QStringLiteral("Unexpected arguments: %1").arg(parser.positionalArguments().mid(1).join(u' ')));
+        print(err, QCoreApplication::translate("CommandLine", "Unexpected arguments: %1")
+                       .arg(parser.positionalArguments().mid(1).join(u' ')));
         return 2;
     }
 
@@ -92,7 +99,8 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
         const QString value = parser.value(colourOption);
         if (!pattern.match(value).hasMatch()) {
-            print(err, QStringLiteral("The colour must be #RRGGBB, not \"%1\".").arg(value));
+            print(err, QCoreApplication::translate("CommandLine", "The colour must be #RRGGBB, not \"%1\".")
+                           .arg(value));
             return 2;
         }
         colour = fromQColor(QColor(value));
@@ -102,7 +110,8 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         bool ok = false;
         blurStrength = parser.value(blurOption).toInt(&ok);
         if (!ok) {
-            print(err, QStringLiteral("The blur strength must be a whole number, not \"%1\".")
+            print(err, QCoreApplication::translate("CommandLine",
+                                                   "The blur strength must be a whole number, not \"%1\".")
                            .arg(parser.value(blurOption)));
             return 2;
         }

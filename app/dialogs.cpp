@@ -3,6 +3,7 @@
 #include "app/fontcolordialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -25,11 +26,11 @@ QString filterFor(Dialogs::FileKind kind)
 {
     switch (kind) {
     case Dialogs::FileKind::Template:
-        return QStringLiteral("Шаблоны (*.txt);;Все файлы (*)");
+        return QCoreApplication::translate("Dialogs", "Шаблоны (*.txt);;Все файлы (*)");
     case Dialogs::FileKind::Image:
-        return QStringLiteral("BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
+        return QCoreApplication::translate("Dialogs", "BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
     case Dialogs::FileKind::Emblem:
-        return QStringLiteral("BMP (*.bmp);;Все файлы (*)");
+        return QCoreApplication::translate("Dialogs", "BMP (*.bmp);;Все файлы (*)");
     }
     return {};
 }
@@ -80,7 +81,8 @@ std::optional<FontSpec> QtDialogs::chooseFont(const FontSpec &current)
 
 void QtDialogs::showError(const QString &title, const QString &message)
 {
-    QMessageBox::critical(m_parent, title.isEmpty() ? QStringLiteral("Velmora") : title, message);
+    QMessageBox::critical(
+        m_parent, title.isEmpty() ? QCoreApplication::translate("Dialogs", "Velmora") : title, message);
 }
 
 void QtDialogs::openUrl(const QString &url)

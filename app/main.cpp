@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -29,19 +30,22 @@ int runWindow(int argc, char **argv, Language language)
     QApplication::setFont(font);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Designs round seals and stamps.\n"
-                                                    "Without a window: velmora render --help"));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+                                                                 "Designs round seals and stamps.\n"
+                                                                 "Without a window: velmora render --help"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption siteUrlOption(
         QStringLiteral("site-url"),
-        QStringLiteral("The maker's site, asked for updates and opened by the link (default %1, or the "
-                       "environment variable %2). Empty switches the update check off.")
+        QCoreApplication::translate(
+            "CommandLine", "The maker's site, asked for updates and opened by the link (default %1, or the "
+                           "environment variable %2). Empty switches the update check off.")
             .arg(QLatin1String(kDefaultSiteUrl), QLatin1String(kSiteUrlVariable)),
         QStringLiteral("URL"));
     parser.addOption(siteUrlOption);
     parser.addOption(languageOption());
-    parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("A template to load at start."),
+    parser.addPositionalArgument(QStringLiteral("TEMPLATE"),
+                                 QCoreApplication::translate("CommandLine", "A template to load at start."),
                                  QStringLiteral("[TEMPLATE]"));
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {

@@ -42,7 +42,7 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
     : QWidget(parent), m_doc(document), m_dialogs(dialogs), m_siteUrl(siteUrl)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Velmora ver %1").arg(QLatin1String(kProgramVersion)));
+    setWindowTitle(tr("Velmora ver %1").arg(QLatin1String(kProgramVersion)));
     setFixedSize(1085, 790);
 
     buildLeftPanel(this, m_controls)->setGeometry(0, 0, 256, 790);
@@ -53,14 +53,14 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
     m_view->setObjectName(QStringLiteral("Image1"));
     m_view->move(262, 31);
 
-    m_notice = new QLabel(QStringLiteral("Обнаружено обновление"), this);
+    m_notice = new QLabel(tr("Обнаружено обновление"), this);
     m_notice->setObjectName(QStringLiteral("Label32"));
     m_notice->setStyleSheet(QStringLiteral("color: red"));
     m_notice->move(262, 12);
     m_notice->adjustSize();
     m_notice->hide();
 
-    auto *coords = new QLabel(QStringLiteral("Координаты x.y"), this);
+    auto *coords = new QLabel(tr("Координаты x.y"), this);
     coords->move(773, 4);
     coords->adjustSize();
     m_pointerX = new QLabel(QStringLiteral("0"), this);

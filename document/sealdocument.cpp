@@ -10,6 +10,7 @@
 #include "render/emblem.h"
 #include "render/exactpainter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velmora {
@@ -256,7 +257,7 @@ Status SealDocument::blur()
     ensureEffectImage();
     if (m_view.isNull()) {
         emit viewChanged();
-        return Status::error(QStringLiteral("Scan line index out of range"));
+        return Status::error(QCoreApplication::translate("SealDocument", "Scan line index out of range"));
     }
     const int strength = value(role::blurStrength);
     const Status s = BlurImage(m_view, strength);
@@ -273,8 +274,8 @@ Status SealDocument::blur()
 Status SealDocument::exportView(const QString &path) const
 {
     if (!m_viewHasImage || m_view.isNull())
-        return Status::error(
-            QStringLiteral("There is no seal image to save yet: press \"создать печать\" first."));
+        return Status::error(QCoreApplication::translate(
+            "SealDocument", "There is no seal image to save yet: press \"создать печать\" first."));
     return exportImage(m_view, path);
 }
 

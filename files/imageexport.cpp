@@ -3,6 +3,7 @@
 #include "files/filewriting.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace velmora {
@@ -68,7 +69,8 @@ Status exportImage(const QImage &image, const QString &path)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
-            return Status::error(QStringLiteral("The image could not be encoded as PNG"));
+            return Status::error(
+                QCoreApplication::translate("ImageExport", "The image could not be encoded as PNG"));
     } else {
         bytes = encodeBmp24(image);
     }

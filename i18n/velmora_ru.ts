@@ -2,18 +2,607 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Изображение BMP повреждено</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Composes a seal without a window: load a template, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
+        <translation>Создаёт печать без окна: загружает шаблон, выбирает цвет, создаёт печать, ставит герб, зеркалит, размывает, затем сохраняет изображение и шаблон.</translation>
+    </message>
+    <message>
+        <source>Compose a seal without a window.</source>
+        <translation>Создать печать без окна.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Load the template FILE first.</source>
+        <translation>Сначала загрузить шаблон FILE.</translation>
+    </message>
+    <message>
+        <source>Seal colour as #RRGGBB.</source>
+        <translation>Цвет печати в виде #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Place the emblem BMP FILE at the emblem position.</source>
+        <translation>Поставить герб из BMP-файла FILE в место герба.</translation>
+    </message>
+    <message>
+        <source>Mirror left to right.</source>
+        <translation>Зеркалить слева направо.</translation>
+    </message>
+    <message>
+        <source>Mirror top to bottom.</source>
+        <translation>Зеркалить сверху вниз.</translation>
+    </message>
+    <message>
+        <source>Blur once with strength S.</source>
+        <translation>Размыть один раз с силой S.</translation>
+    </message>
+    <message>
+        <source>Save the seal image to FILE (PNG when it ends in .png, BMP otherwise).</source>
+        <translation>Сохранить изображение печати в FILE (PNG, если имя кончается на .png, иначе BMP).</translation>
+    </message>
+    <message>
+        <source>Save the design as a template FILE.</source>
+        <translation>Сохранить печать как шаблон FILE.</translation>
+    </message>
+    <message>
+        <source>Unexpected arguments: %1</source>
+        <translation>Лишние аргументы: %1</translation>
+    </message>
+    <message>
+        <source>The colour must be #RRGGBB, not &quot;%1&quot;.</source>
+        <translation>Цвет задаётся в виде #RRGGBB, а не «%1».</translation>
+    </message>
+    <message>
+        <source>The blur strength must be a whole number, not &quot;%1&quot;.</source>
+        <translation>Сила размытия должна быть целым числом, а не «%1».</translation>
+    </message>
+    <message>
+        <source>Designs round seals and stamps.
+Without a window: velmora render --help</source>
+        <translation>Создаёт круглые печати и штампы.
+Без окна: velmora render --help</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s site, asked for updates and opened by the link (default %1, or the environment variable %2). Empty switches the update check off.</source>
+        <translation>Сайт разработчика: у него спрашивают об обновлениях, его открывает ссылка (по умолчанию %1 или переменная окружения %2). Пустое значение выключает проверку обновлений.</translation>
+    </message>
+    <message>
+        <source>A template to load at start.</source>
+        <translation>Шаблон, загружаемый при запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Шаблоны (*.txt);;Все файлы (*)</source>
+        <translation>Шаблоны (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</source>
+        <translation>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp);;Все файлы (*)</source>
+        <translation>BMP (*.bmp);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Номер строки изображения вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>Файл не удалось записать полностью.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>FontColorDialog</name>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Цвет:</source>
+        <translation>Цвет:</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>The image could not be encoded as PNG</source>
+        <translation>Изображение не удалось записать в формате PNG</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>--lang needs a language: ru, en or source.</source>
-        <translation type="unfinished"></translation>
+        <translation>После --lang нужен язык: ru, en или source.</translation>
     </message>
     <message>
         <source>Unknown language &quot;%1&quot; in %2: give ru, en or source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный язык «%1» в %2: укажите ru, en или source.</translation>
     </message>
     <message>
         <source>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык текстов: ru, en или source (как написаны в программе, без перевода). Без него окно следует языку системы, а командная строка выводит исходные тексты; язык выбирает и переменная окружения %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Velmora ver %1</source>
+        <translation>Velmora ver %1</translation>
+    </message>
+    <message>
+        <source>Обнаружено обновление</source>
+        <translation>Обнаружено обновление</translation>
+    </message>
+    <message>
+        <source>Координаты x.y</source>
+        <translation>Координаты x.y</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>«%1» не является допустимым логическим значением</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне границ (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message numerus="yes">
+        <source>%n букв(а)</source>
+        <translation>
+            <numerusform>%n буква</numerusform>
+            <numerusform>%n буквы</numerusform>
+            <numerusform>%n букв</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n пар(а) букв</source>
+        <translation>
+            <numerusform>%n пара букв</numerusform>
+            <numerusform>%n пары букв</numerusform>
+            <numerusform>%n пар букв</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>буква %1 «%2»</source>
+        <translation>буква %1 «%2»</translation>
+    </message>
+    <message>
+        <source>кольцо %1, %2</source>
+        <translation>кольцо %1, %2</translation>
+    </message>
+    <message>
+        <source>центральный текст %1</source>
+        <translation>центральный текст %1</translation>
+    </message>
+    <message>
+        <source>текст «%1»</source>
+        <translation>текст «%1»</translation>
+    </message>
+    <message>
+        <source>кольцо %1: </source>
+        <translation>кольцо %1: </translation>
+    </message>
+    <message>
+        <source>%1 ниже %2 мм</source>
+        <translation>%1 ниже %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 за краем</source>
+        <translation>%1 за краем</translation>
+    </message>
+    <message>
+        <source>%1 на линии круга %2</source>
+        <translation>%1 на линии круга %2</translation>
+    </message>
+    <message>
+        <source>%1 касаются друг друга</source>
+        <translation>%1 касаются друг друга</translation>
+    </message>
+    <message>
+        <source>%1 ближе %2 мм к кругу %3</source>
+        <translation>%1 ближе %2 мм к кругу %3</translation>
+    </message>
+    <message>
+        <source>%1 ближе %2 мм друг к другу</source>
+        <translation>%1 ближе %2 мм друг к другу</translation>
+    </message>
+    <message>
+        <source>герб: за краем</source>
+        <translation>герб: за краем</translation>
+    </message>
+    <message>
+        <source>круг %1: линия %2 мм, меньше %3 мм</source>
+        <translation>круг %1: линия %2 мм, меньше %3 мм</translation>
+    </message>
+    <message>
+        <source>круг %1: за краем</source>
+        <translation>круг %1: за краем</translation>
+    </message>
+    <message>
+        <source>%1: высота прописных %2 мм, меньше %3 мм</source>
+        <translation>%1: высота прописных %2 мм, меньше %3 мм</translation>
+    </message>
+    <message>
+        <source>%1: за краем</source>
+        <translation>%1: за краем</translation>
+    </message>
+    <message>
+        <source>%1: на линии круга %2</source>
+        <translation>%1: на линии круга %2</translation>
+    </message>
+    <message>
+        <source>%1: до круга %2 %3 мм, меньше %4 мм</source>
+        <translation>%1: до круга %2 %3 мм, меньше %4 мм</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>: касаются</source>
+        <translation>: касаются</translation>
+    </message>
+    <message>
+        <source>: зазор %1 мм, меньше %2 мм</source>
+        <translation>: зазор %1 мм, меньше %2 мм</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>ошибка: </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>предупреждение: </translation>
+    </message>
+    <message>
+        <source>%1 error(s), %2 warning(s)
+</source>
+        <translation>ошибок: %1, предупреждений: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>SealDocument</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Номер строки изображения вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
+        <translation>Печати для сохранения ещё нет: сначала нажмите «создать печать».</translation>
+    </message>
+</context>
+<context>
+    <name>SetAssignment</name>
+    <message>
+        <source>&apos;%1&apos; is not NAME=VALUE.</source>
+        <translation>«%1» не имеет вида ИМЯ=ЗНАЧЕНИЕ.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a name that can be set.</source>
+        <translation>«%1» не является именем, которое можно задать.</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation> Может быть, имелось в виду %1?</translation>
+    </message>
+    <message>
+        <source>Cannot set %1: %2.</source>
+        <translation>Нельзя задать %1: %2.</translation>
+    </message>
+    <message>
+        <source>a one-line text cannot hold a line break</source>
+        <translation>однострочный текст не может содержать перевод строки</translation>
+    </message>
+    <message>
+        <source>a font name cannot be empty</source>
+        <translation>имя шрифта не может быть пустым</translation>
+    </message>
+    <message>
+        <source>a font name cannot hold a line break</source>
+        <translation>имя шрифта не может содержать перевод строки</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written #RRGGBB</source>
+        <translation>«%1» не является цветом в виде #RRGGBB</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>a backslash at the end of the line escapes nothing</source>
+        <translation>обратная косая черта в конце строки ничего не экранирует</translation>
+    </message>
+    <message>
+        <source>unterminated single quote (opened at column %1)</source>
+        <translation>незакрытая одинарная кавычка (открыта в столбце %1)</translation>
+    </message>
+    <message>
+        <source>unterminated double quote (opened at column %1)</source>
+        <translation>незакрытая двойная кавычка (открыта в столбце %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFile</name>
+    <message>
+        <source>the ring 1 text (Edit1)</source>
+        <translation>текст первого круга (Edit1)</translation>
+    </message>
+    <message>
+        <source>the ring 2 text (Edit2)</source>
+        <translation>текст второго круга (Edit2)</translation>
+    </message>
+    <message>
+        <source>the ring 3 text (Edit3)</source>
+        <translation>текст третьего круга (Edit3)</translation>
+    </message>
+    <message>
+        <source>the ring 4 text (Edit4)</source>
+        <translation>текст четвёртого круга (Edit4)</translation>
+    </message>
+    <message>
+        <source>centre text 1 (Memo1)</source>
+        <translation>центральный текст 1 (Memo1)</translation>
+    </message>
+    <message>
+        <source>centre text 2 (Memo2)</source>
+        <translation>центральный текст 2 (Memo2)</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds the character %2, which Windows-1251 cannot hold. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1 содержит символ %2, которого нет в Windows-1251. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds a line break, which a template line cannot hold. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1 содержит перевод строки, а строка шаблона не может его содержать. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds &quot;%2&quot;, which marks a section of the file and would change the design when it is read back. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1 содержит «%2», а это метка раздела файла, и при чтении печать изменилась бы. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>the diameter %1 mm is not above 0</source>
+        <translation>диаметр %1 мм не больше 0</translation>
+    </message>
+    <message>
+        <source>the resolution %1 dpi is not above 0</source>
+        <translation>разрешение %1 dpi не больше 0</translation>
+    </message>
+    <message>
+        <source>the first-ring font name</source>
+        <translation>имя шрифта первого круга</translation>
+    </message>
+    <message>
+        <source>the emblem could not be stored as a PNG image</source>
+        <translation>герб не удалось сохранить как изображение PNG</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template gives %2 the value &apos;%3&apos;, which is not %4.</source>
+        <translation>Строка %1 шаблона задаёт %2 значение «%3», а это не %4.</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 или 1</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целое число</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>цвет в виде #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a diameter in millimetres above 0, such as 40 or 41.5</source>
+        <translation>диаметр в миллиметрах больше 0, например 40 или 41.5</translation>
+    </message>
+    <message>
+        <source>a whole number above 0</source>
+        <translation>целое число больше 0</translation>
+    </message>
+    <message>
+        <source>base64 text</source>
+        <translation>текст base64</translation>
+    </message>
+    <message>
+        <source>a PNG image in base64</source>
+        <translation>изображение PNG в base64</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template holds &apos;%2&apos; where a key=value line of the %3 section is expected.</source>
+        <translation>Строка %1 шаблона содержит «%2», а в разделе %3 ожидается строка вида ключ=значение.</translation>
+    </message>
+    <message>
+        <source>The %1 section that begins on line %2 of the template has no end line %3: the file is cut short.</source>
+        <translation>У раздела %1, который начинается в строке %2 шаблона, нет строки конца %3: файл оборван.</translation>
+    </message>
+    <message>
+        <source>the ring font name</source>
+        <translation>имя шрифта кругов</translation>
+    </message>
+    <message>
+        <source>row %1 of the ring %2 letter table (ListBox%2)</source>
+        <translation>строка %1 таблицы букв круга %2 (ListBox%2)</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a template.</source>
+        <translation>Файл слишком велик для шаблона.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPanels</name>
+    <message>
+        <source>Размер %1 круга</source>
+        <translation>Размер %1 круга</translation>
+    </message>
+    <message>
+        <source>толщина</source>
+        <translation>толщина</translation>
+    </message>
+    <message>
+        <source>Круглая печать</source>
+        <translation>Круглая печать</translation>
+    </message>
+    <message>
+        <source>шрифт, цвет</source>
+        <translation>шрифт, цвет</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>шрифт</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>создать печать</source>
+        <translation>создать печать</translation>
+    </message>
+    <message>
+        <source>зеркалить по горизонтали</source>
+        <translation>зеркалить по горизонтали</translation>
+    </message>
+    <message>
+        <source>зеркалить по вертикали</source>
+        <translation>зеркалить по вертикали</translation>
+    </message>
+    <message>
+        <source>Размыть</source>
+        <translation>Размыть</translation>
+    </message>
+    <message>
+        <source>Работа с гербом</source>
+        <translation>Работа с гербом</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>загрузить герб</translation>
+    </message>
+    <message>
+        <source>Расположение х у</source>
+        <translation>Расположение х у</translation>
+    </message>
+    <message>
+        <source>Сохранить печать в BMP</source>
+        <translation>Сохранить печать в BMP</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Загрузить шаблон</source>
+        <translation>Загрузить шаблон</translation>
+    </message>
+    <message>
+        <source>текст центре печати</source>
+        <translation>текст центре печати</translation>
+    </message>
+    <message>
+        <source>расположение Х У</source>
+        <translation>расположение Х У</translation>
+    </message>
+    <message>
+        <source>размер шрифта</source>
+        <translation>размер шрифта</translation>
+    </message>
+    <message>
+        <source>Текст в первом кругу</source>
+        <translation>Текст в первом кругу</translation>
+    </message>
+    <message>
+        <source>Текст во втором кругу</source>
+        <translation>Текст во втором кругу</translation>
+    </message>
+    <message>
+        <source>Текст в третьем кругу</source>
+        <translation>Текст в третьем кругу</translation>
+    </message>
+    <message>
+        <source>Текст в четвертом кругу</source>
+        <translation>Текст в четвертом кругу</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>очистить</translation>
+    </message>
+    <message>
+        <source>растояние от края</source>
+        <translation>растояние от края</translation>
+    </message>
+    <message>
+        <source>начальный, конечный угол</source>
+        <translation>начальный, конечный угол</translation>
+    </message>
+    <message>
+        <source>текст на поле</source>
+        <translation>текст на поле</translation>
+    </message>
+    <message>
+        <source>применить</source>
+        <translation>применить</translation>
     </message>
 </context>
 </TS>
