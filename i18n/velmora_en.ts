@@ -139,17 +139,6 @@ Without a window: velmora render --help</translation>
     </message>
 </context>
 <context>
-    <name>FontColorDialog</name>
-    <message>
-        <source>Шрифт</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Цвет:</source>
-        <translation>Colour:</translation>
-    </message>
-</context>
-<context>
     <name>ImageExport</name>
     <message>
         <source>The image could not be encoded as PNG</source>
@@ -169,21 +158,6 @@ Without a window: velmora render --help</translation>
     <message>
         <source>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</source>
         <translation>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmora ver %1</source>
-        <translation>Velmora ver %1</translation>
-    </message>
-    <message>
-        <source>Обнаружено обновление</source>
-        <translation>Update available</translation>
-    </message>
-    <message>
-        <source>Координаты x.y</source>
-        <translation>Coordinates x.y</translation>
     </message>
 </context>
 <context>
@@ -601,6 +575,32 @@ Without a window: velmora render --help</translation>
     <message>
         <source>применить</source>
         <translation>apply</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FontColorDialog</name>
+    <message>
+        <source>Шрифт</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Цвет:</source>
+        <translation>Colour:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>Velmora ver %1</source>
+        <translation>Velmora ver %1</translation>
+    </message>
+    <message>
+        <source>Обнаружено обновление</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>Координаты x.y</source>
+        <translation>Coordinates x.y</translation>
     </message>
 </context>
 </TS>

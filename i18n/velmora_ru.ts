@@ -139,17 +139,6 @@ Without a window: velmora render --help</source>
     </message>
 </context>
 <context>
-    <name>FontColorDialog</name>
-    <message>
-        <source>Шрифт</source>
-        <translation>Шрифт</translation>
-    </message>
-    <message>
-        <source>Цвет:</source>
-        <translation>Цвет:</translation>
-    </message>
-</context>
-<context>
     <name>ImageExport</name>
     <message>
         <source>The image could not be encoded as PNG</source>
@@ -169,21 +158,6 @@ Without a window: velmora render --help</source>
     <message>
         <source>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</source>
         <translation>Язык текстов: ru, en или source (как написаны в программе, без перевода). Без него окно следует языку системы, а командная строка выводит исходные тексты; язык выбирает и переменная окружения %1.</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmora ver %1</source>
-        <translation>Velmora ver %1</translation>
-    </message>
-    <message>
-        <source>Обнаружено обновление</source>
-        <translation>Обнаружено обновление</translation>
-    </message>
-    <message>
-        <source>Координаты x.y</source>
-        <translation>Координаты x.y</translation>
     </message>
 </context>
 <context>
@@ -603,6 +577,32 @@ Without a window: velmora render --help</source>
     <message>
         <source>применить</source>
         <translation>применить</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FontColorDialog</name>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Цвет:</source>
+        <translation>Цвет:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>Velmora ver %1</source>
+        <translation>Velmora ver %1</translation>
+    </message>
+    <message>
+        <source>Обнаружено обновление</source>
+        <translation>Обнаружено обновление</translation>
+    </message>
+    <message>
+        <source>Координаты x.y</source>
+        <translation>Координаты x.y</translation>
     </message>
 </context>
 </TS>
