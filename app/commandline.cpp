@@ -3,12 +3,15 @@
 #include "app/mainwindow.h"
 #include "app/translations.h"
 #include "document/sealdocument.h"
+#include "files/outputformat.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <optional>
+#include <variant>
 
 namespace velmora {
 
@@ -27,6 +30,113 @@ int fail(std::FILE *err, const Status &status)
     print(err, status.title().isEmpty() ? status.message()
                                         : status.title() + QStringLiteral(": ") + status.message());
     return 1;
+}
+
+// The options of the image written by -o: where, in which format, at true size or as the view
+// shows it, and in what ink.
+struct OutputRequest {
+    QString path;
+    OutputFormat format = OutputFormat::Bmp;
+    bool trueSize = false;
+    std::optional<double> diameterMm;
+    std::optional<int> dpi;
+    bool black = false;
+    bool negative = false;
+    bool bilevel = false;
+};
+
+struct OutputOptions {
+    QCommandLineOption output{
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("CommandLine",
+                                    "Save the seal image to FILE; the extension chooses the format "
+                                    "(.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other "
+                                    "name is a BMP."),
+        QStringLiteral("FILE")};
+    QCommandLineOption diameter{
+        QStringLiteral("diameter"),
+        QCoreApplication::translate("CommandLine",
+                                    "True size: the seal's outer diameter in millimetres (default 40)."),
+        QStringLiteral("MM")};
+    QCommandLineOption dpi{
+        QStringLiteral("dpi"),
+        QCoreApplication::translate("CommandLine",
+                                    "Write a raster FILE at true size with N dots per inch; without it a "
+                                    "raster FILE is the 500-pixel view image. SVG and PDF are always true "
+                                    "size."),
+        QStringLiteral("N")};
+    QCommandLineOption black{
+        QStringLiteral("black"),
+        QCoreApplication::translate("CommandLine", "Pure black ink instead of the seal colour.")};
+    QCommandLineOption negative{QStringLiteral("negative"),
+                                QCoreApplication::translate("CommandLine", "Paper and ink swapped.")};
+    QCommandLineOption bilevel{
+        QStringLiteral("bilevel"),
+        QCoreApplication::translate("CommandLine", "1-bit image: every pixel ink or paper (not with JPEG).")};
+
+    QList<QCommandLineOption> all() const { return {output, diameter, dpi, black, negative, bilevel}; }
+
+    // The request, or a usage error.
+    std::variant<OutputRequest, QString> read(const QCommandLineParser &parser) const
+    {
+        OutputRequest r;
+        r.path = parser.value(output);
+        r.format = formatForName(r.path);
+        if (parser.isSet(diameter)) {
+            bool ok = false;
+            const double mm = parser.value(diameter).toDouble(&ok);
+            if (!ok || !std::isfinite(mm) || mm <= 0)
+                return QCoreApplication::translate(
+                           "CommandLine", "The diameter must be a number of millimetres above 0, not \"%1\".")
+                    .arg(parser.value(diameter));
+            r.diameterMm = mm;
+        }
+        if (parser.isSet(dpi)) {
+            bool ok = false;
+            const int n = parser.value(dpi).toInt(&ok);
+            if (!ok || n <= 0)
+                return QCoreApplication::translate("CommandLine",
+                                                   "The dpi must be a whole number above 0, not \"%1\".")
+                    .arg(parser.value(dpi));
+            r.dpi = n;
+        }
+        r.black = parser.isSet(black);
+        r.negative = parser.isSet(negative);
+        r.bilevel = parser.isSet(bilevel);
+        if (r.bilevel && parser.isSet(output) && r.format == OutputFormat::Jpeg)
+            return QCoreApplication::translate(
+                "CommandLine", "--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.");
+        r.trueSize = isVector(r.format) || r.dpi.has_value();
+        return r;
+    }
+};
+
+// Writes the image of -o: 0 done, 1 the write failed, 2 the values make no image.
+int writeOutput(SealDocument &doc, const OutputRequest &request, bool blurred, std::FILE *err)
+{
+    ProductionOptions options = doc.productionOptions();
+    if (request.diameterMm)
+        options.diameterMm = *request.diameterMm;
+    if (request.dpi)
+        options.dpi = *request.dpi;
+    options.black = request.black;
+    options.negative = request.negative;
+    options.bilevel = request.bilevel;
+    doc.setProductionOptions(options);
+    if (!request.trueSize) {
+        const Status s = doc.exportViewInInk(request.path, request.format);
+        return s ? 0 : fail(err, s);
+    }
+    const ProductionPlan plan = doc.planTrueSize(request.format);
+    if (!plan.status) {
+        print(err, plan.status.message());
+        return 2;
+    }
+    if (blurred)
+        print(err,
+              QCoreApplication::translate("CommandLine", "Note: the blur is left out of true-size output."));
+    const Status s = doc.exportTrueSize(request.path, request.format);
+    return s ? 0 : fail(err, s);
 }
 
 } // namespace
@@ -62,19 +172,17 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
     const QCommandLineOption blurOption(
         QStringList{QStringLiteral("b"), QStringLiteral("blur")},
         QCoreApplication::translate("CommandLine", "Blur once with strength S."), QStringLiteral("S"));
-    const QCommandLineOption outputOption(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QCoreApplication::translate("CommandLine", "Save the seal image to FILE (PNG when it ends in .png, "
-                                                   "BMP otherwise)."),
-        QStringLiteral("FILE"));
+    const OutputOptions outputOptions;
     const QCommandLineOption saveTemplateOption(
         QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
         QCoreApplication::translate("CommandLine", "Save the design as a template FILE."),
         QStringLiteral("FILE"));
     for (const QCommandLineOption &o :
          {helpOption, versionOption, languageOption(), templateOption, colourOption, emblemOption,
-          mirrorOption, mirrorVerticalOption, blurOption, outputOption, saveTemplateOption})
+          mirrorOption, mirrorVerticalOption, blurOption})
         parser.addOption(o);
+    parser.addOptions(outputOptions.all());
+    parser.addOption(saveTemplateOption);
 
     if (!parser.parse(arguments)) {
         print(err, parser.errorText());
@@ -117,6 +225,12 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         }
     }
 
+    const std::variant<OutputRequest, QString> output = outputOptions.read(parser);
+    if (const auto *usage = std::get_if<QString>(&output)) {
+        print(err, *usage);
+        return 2;
+    }
+
     SealDocument doc;
     if (parser.isSet(templateOption)) {
         if (Status s = doc.loadTemplate(parser.value(templateOption)); !s)
@@ -139,9 +253,9 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         if (Status s = doc.blur(); !s)
             return fail(err, s);
     }
-    if (parser.isSet(outputOption)) {
-        if (Status s = doc.exportView(parser.value(outputOption)); !s)
-            return fail(err, s);
+    if (parser.isSet(outputOptions.output)) {
+        if (const int code = writeOutput(doc, std::get<OutputRequest>(output), blurStrength.has_value(), err))
+            return code;
     }
     if (parser.isSet(saveTemplateOption)) {
         if (Status s = doc.saveTemplate(parser.value(saveTemplateOption)); !s)

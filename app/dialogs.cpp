@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QUrl>
 
 namespace velmora {
@@ -31,6 +32,10 @@ QString filterFor(Dialogs::FileKind kind)
         return QCoreApplication::translate("Dialogs", "BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
     case Dialogs::FileKind::Emblem:
         return QCoreApplication::translate("Dialogs", "BMP (*.bmp);;Все файлы (*)");
+    case Dialogs::FileKind::Production:
+        return QCoreApplication::translate(
+            "Dialogs", "PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;"
+                       "JPEG (*.jpg *.jpeg);;Все файлы (*)");
     }
     return {};
 }
@@ -83,6 +88,13 @@ void QtDialogs::showError(const QString &title, const QString &message)
 {
     QMessageBox::critical(
         m_parent, title.isEmpty() ? QCoreApplication::translate("Dialogs", "Velmora") : title, message);
+}
+
+bool QtDialogs::setUpPrinter(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::openUrl(const QString &url)

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace velmora {
@@ -17,7 +18,7 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    enum class FileKind { Template, Image, Emblem };
+    enum class FileKind { Template, Image, Emblem, Production };
 
     // A file to open or to save, starting in the given folder; nullopt when cancelled.
     virtual std::optional<QString> openFile(FileKind kind, const QString &startFolder) = 0;
@@ -25,6 +26,8 @@ public:
     virtual std::optional<ColorRef> chooseColor(ColorRef current) = 0;
     virtual std::optional<FontSpec> chooseFont(const FontSpec &current) = 0;
     virtual void showError(const QString &title, const QString &message) = 0;
+    // Lets the user choose the printer and its page; false when cancelled.
+    virtual bool setUpPrinter(QPrinter &printer) = 0;
     virtual void openUrl(const QString &url) = 0;
 };
 
@@ -39,6 +42,7 @@ public:
     std::optional<ColorRef> chooseColor(ColorRef current) override;
     std::optional<FontSpec> chooseFont(const FontSpec &current) override;
     void showError(const QString &title, const QString &message) override;
+    bool setUpPrinter(QPrinter &printer) override;
     void openUrl(const QString &url) override;
 
 private:

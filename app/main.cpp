@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "app/productionexportdialog.h"
 #include "app/siteurl.h"
 #include "app/translations.h"
 #include "document/sealdocument.h"
@@ -54,6 +55,8 @@ int runWindow(int argc, char **argv, Language language)
     }
 
     SealDocument document;
+    // The production options the user last exported with.
+    document.setProductionOptions(rememberedChoice().options);
     QtDialogs dialogs;
     const QString siteUrl = resolveSiteUrl(
         parser.isSet(siteUrlOption) ? std::optional(parser.value(siteUrlOption)) : std::nullopt);

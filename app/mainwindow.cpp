@@ -3,8 +3,11 @@
 #include "app/dialogs.h"
 #include "app/integerfield.h"
 #include "app/linklabel.h"
+#include "app/productionexportdialog.h"
+#include "app/sealprinting.h"
 #include "app/sealview.h"
 #include "files/filewriting.h"
+#include "files/outputformat.h"
 #include "files/workingfolders.h"
 
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
@@ -161,6 +165,8 @@ void MainWindow::bindControls()
     connect(c.button16, &QPushButton::clicked, this, &MainWindow::loadTemplate);
     connect(c.button18, &QPushButton::clicked, this, [this] { report(m_doc.blur()); });
     connect(c.button21, &QPushButton::clicked, this, &MainWindow::loadEmblem);
+    connect(c.productionExport, &QPushButton::clicked, this, &MainWindow::exportForProduction);
+    connect(c.print, &QPushButton::clicked, this, &MainWindow::print);
 
     connect(m_view, &SealView::pointerMoved, this, [this](int x, int y) {
         m_pointerX->setText(QString::number(x));
@@ -273,10 +279,7 @@ void MainWindow::exportImage()
     const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Image, stampFolder());
     if (!chosen)
         return;
-    const QString path = chosen->endsWith(QLatin1String(".png"))
-                             ? *chosen
-                             : withExtensionUnlessPresent(*chosen, QStringLiteral(".bmp"));
-    report(m_doc.exportView(path));
+    report(m_doc.exportView(windowImageName(*chosen)));
 }
 
 void MainWindow::saveTemplate()
@@ -302,6 +305,21 @@ void MainWindow::loadTemplateFile(const QString &path)
 void MainWindow::loadEmblem()
 {
     report(m_doc.loadEmblem(m_dialogs.openFile(Dialogs::FileKind::Emblem, emblemFolder())));
+}
+
+void MainWindow::exportForProduction()
+{
+    // Window-modal but not blocking: the window's tests drive the dialog like any other.
+    auto *dialog = new ProductionExportDialog(m_doc, m_dialogs, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (m_dialogs.setUpPrinter(printer))
+        report(printSeal(m_doc, printer));
 }
 
 } // namespace velmora

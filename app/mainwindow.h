@@ -55,6 +55,8 @@ private:
     void saveTemplate();
     void loadTemplate();
     void loadEmblem();
+    void exportForProduction();
+    void print();
 
     SealDocument &m_doc;
     Dialogs &m_dialogs;

@@ -119,6 +119,15 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     layout->addLayout(emblem);
 
     layout->addStretch();
+    // Production artwork sits in the free space above the save buttons, moving nothing.
+    auto *production = new QHBoxLayout;
+    c.productionExport = button(page, "ProductionExportButton",
+                                QCoreApplication::translate("WindowPanels", "Экспорт для производства…"));
+    c.print = button(page, "PrintButton", QCoreApplication::translate("WindowPanels", "Печать…"));
+    production->addWidget(c.productionExport, 1);
+    production->addWidget(c.print);
+    layout->addLayout(production);
+    layout->addSpacing(6);
     c.button14 =
         button(page, "Button14", QCoreApplication::translate("WindowPanels", "Сохранить печать в BMP"));
     c.button15 = button(page, "Button15", QCoreApplication::translate("WindowPanels", "Сохранить шаблон"));

@@ -26,15 +26,17 @@ struct WindowControls {
     std::array<QStringListModel *, kRingCount> listModels{};
     std::array<QPushButton *, kRingCount> clearButtons{};
     std::array<QPushButton *, 3> applyButtons{};
-    QPushButton *button3 = nullptr;  // "создать печать"
-    QPushButton *button7 = nullptr;  // "шрифт"
-    QPushButton *button8 = nullptr;  // "Цвет"
-    QPushButton *button14 = nullptr; // "Сохранить печать в BMP"
-    QPushButton *button15 = nullptr; // "Сохранить шаблон"
-    QPushButton *button16 = nullptr; // "Загрузить шаблон"
-    QPushButton *button18 = nullptr; // "Размыть"
-    QPushButton *button21 = nullptr; // "загрузить герб"
-    QPushButton *button35 = nullptr; // ring 1 "шрифт"
+    QPushButton *button3 = nullptr;          // "создать печать"
+    QPushButton *button7 = nullptr;          // "шрифт"
+    QPushButton *button8 = nullptr;          // "Цвет"
+    QPushButton *button14 = nullptr;         // "Сохранить печать в BMP"
+    QPushButton *button15 = nullptr;         // "Сохранить шаблон"
+    QPushButton *button16 = nullptr;         // "Загрузить шаблон"
+    QPushButton *button18 = nullptr;         // "Размыть"
+    QPushButton *button21 = nullptr;         // "загрузить герб"
+    QPushButton *button35 = nullptr;         // ring 1 "шрифт"
+    QPushButton *productionExport = nullptr; // "Экспорт для производства…"
+    QPushButton *print = nullptr;            // "Печать…"
 };
 
 // The three panels of the window, each filled with its groups.

@@ -279,6 +279,26 @@ Status SealDocument::exportView(const QString &path) const
     return exportImage(m_view, path);
 }
 
+Status SealDocument::exportViewInInk(const QString &path, OutputFormat format) const
+{
+    if (!m_viewHasImage || m_view.isNull() || !m_viewScene)
+        return exportView(path);
+    return exportViewImage(path, format, m_view, *m_viewScene, m_settings.production, m_settings.stampColor);
+}
+
+ProductionPlan SealDocument::planTrueSize(OutputFormat format) const
+{
+    return planProduction(m_viewHasImage ? m_viewScene.get() : nullptr, m_settings.production, format);
+}
+
+Status SealDocument::exportTrueSize(const QString &path, OutputFormat format) const
+{
+    const ProductionPlan plan = planTrueSize(format);
+    if (!plan.status)
+        return plan.status;
+    return exportProduction(path, plan, *m_viewScene, m_settings.production, m_settings.stampColor);
+}
+
 Status SealDocument::saveTemplate(const QString &path) const
 {
     QByteArray bytes;

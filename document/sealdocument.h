@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/productionexport.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
 #include "render/scene.h"
@@ -56,6 +57,8 @@ public:
     const FontSpec &ringFont() const { return m_settings.ringFont; }
     const FontSpec &firstRingFont() const { return m_settings.firstRingFont; }
     void setFirstRingFont(const FontSpec &font) { m_settings.firstRingFont = font; }
+    const ProductionOptions &productionOptions() const { return m_settings.production; }
+    void setProductionOptions(const ProductionOptions &options) { m_settings.production = options; }
 
     // Letter tables, rings counted 0 to 3.
     const LetterTable &letterTable(int ring) const { return m_tables.at(std::size_t(ring)); }
@@ -80,7 +83,12 @@ public:
     Status loadEmblem(const std::optional<QString> &path); // "загрузить герб"; nullopt: cancelled
     Status blur();                                         // "Размыть"
     Status exportView(const QString &path) const;          // the view's image, as named
-    Status saveTemplate(const QString &path) const;        // the design, as named
+    // The view's image in the format given, in the ink of the production options.
+    Status exportViewInInk(const QString &path, OutputFormat format) const;
+    // Production artwork: the view at true size, as the production options say.
+    ProductionPlan planTrueSize(OutputFormat format) const;
+    Status exportTrueSize(const QString &path, OutputFormat format) const;
+    Status saveTemplate(const QString &path) const; // the design, as named
     Status loadTemplate(const QString &path);
     void applyTemplate(const TemplateData &data);
 

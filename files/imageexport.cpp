@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImageWriter>
 #include <QtEndian>
 
 namespace velmora {
@@ -25,7 +26,7 @@ void put32(QByteArray &out, quint32 v)
 
 } // namespace
 
-QByteArray encodeBmp24(const QImage &source)
+QByteArray encodeBmp24(const QImage &source, quint32 pixelsPerMetre)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
@@ -45,8 +46,8 @@ QByteArray encodeBmp24(const QImage &source)
     put16(out, 24);
     put32(out, 0); // BI_RGB
     put32(out, pixelBytes);
-    put32(out, 3780); // 96 dpi
-    put32(out, 3780);
+    put32(out, pixelsPerMetre);
+    put32(out, pixelsPerMetre);
     put32(out, 0);
     put32(out, 0);
     QByteArray row(int(rowBytes), '\0');
@@ -64,17 +65,70 @@ QByteArray encodeBmp24(const QImage &source)
 
 Status exportImage(const QImage &image, const QString &path)
 {
+    return exportImage(image, path, windowImageFormat(path));
+}
+
+namespace {
+
+// zlib's level 1 (Qt counts 0 to 100): a 1960-pixel seal encodes in about 60 % of the time of
+// the default level 6 and comes out about a tenth larger.
+constexpr int kProductionPngCompression = 20;
+
+Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat format, int pngCompression)
+{
+    const auto refuse = [&] {
+        return Status::error(
+            QCoreApplication::translate("ImageExport", "The image could not be encoded as %1")
+                .arg(displayName(format)));
+    };
+    if (isVector(format) || image.isNull())
+        return refuse();
     QByteArray bytes;
-    if (path.endsWith(QLatin1String(".png"))) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG"))
-            return Status::error(
-                QCoreApplication::translate("ImageExport", "The image could not be encoded as PNG"));
-    } else {
-        bytes = encodeBmp24(image);
+    if (format == OutputFormat::Bmp && image.depth() > 1) {
+        bytes = encodeBmp24(image, quint32(std::max(0, image.dotsPerMeterX())));
+        return writeFileAtomically(path, bytes);
     }
+    QImage written = image;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QByteArray());
+    switch (format) {
+    case OutputFormat::Png:
+        writer.setFormat("png");
+        writer.setCompression(pngCompression);
+        break;
+    case OutputFormat::Jpeg:
+        writer.setFormat("jpeg");
+        writer.setQuality(95);
+        break;
+    case OutputFormat::Tiff:
+        writer.setFormat("tiff");
+        writer.setCompression(1); // LZW
+        if (image.depth() == 1 && image.colorCount() == 2 && image.color(1) != qRgb(0, 0, 0))
+            written = image.convertToFormat(QImage::Format_Indexed8, image.colorTable());
+        break;
+    default:
+        writer.setFormat("bmp");
+        break;
+    }
+    if (!writer.write(written))
+        return refuse();
     return writeFileAtomically(path, bytes);
+}
+
+} // namespace
+
+Status exportImage(const QImage &image, const QString &path, OutputFormat format)
+{
+    QImage screen = image;
+    screen.setDotsPerMeterX(int(kScreenPixelsPerMetre));
+    screen.setDotsPerMeterY(int(kScreenPixelsPerMetre));
+    return encodeAndWrite(screen, path, format, -1);
+}
+
+Status writeImage(const QImage &image, const QString &path, OutputFormat format)
+{
+    return encodeAndWrite(image, path, format, kProductionPngCompression);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/outputformat.h"
 #include "model/status.h"
 
 #include <QByteArray>
@@ -8,12 +9,22 @@
 
 namespace velmora {
 
-// The image as an uncompressed 24-bit Windows BMP.
-QByteArray encodeBmp24(const QImage &image);
+inline constexpr quint32 kScreenPixelsPerMetre = 3780; // 96 dpi
 
-// Writes the image to the path as it is given: PNG when the name ends in ".png" (in small
-// letters, as every extension rule of the program is case-sensitive), BMP otherwise.
+// The image as an uncompressed 24-bit Windows BMP, marked with the given resolution.
+QByteArray encodeBmp24(const QImage &image, quint32 pixelsPerMetre = kScreenPixelsPerMetre);
+
+// Writes the seal view's image to the path as it is given, in the format the window's rule
+// picks from the name (PNG for ".png" in small letters, BMP otherwise), at 96 dpi.
 // The file is replaced whole or not at all.
 Status exportImage(const QImage &image, const QString &path);
+// The same in the format given.
+Status exportImage(const QImage &image, const QString &path, OutputFormat format);
+
+// Writes a raster image as a file of the format, its dots per metre written as the file's
+// resolution (PNG pHYs, TIFF resolution tags, BMP pixels per metre, JPEG density). A 1-bit
+// image stays 1-bit in PNG, BMP and TIFF; a TIFF, whose 1-bit form is black and white only,
+// holds ink of another colour as a two-colour palette. TIFF is LZW-compressed.
+Status writeImage(const QImage &image, const QString &path, OutputFormat format);
 
 } // namespace velmora

@@ -55,10 +55,6 @@
         <translation>Blur once with strength S.</translation>
     </message>
     <message>
-        <source>Save the seal image to FILE (PNG when it ends in .png, BMP otherwise).</source>
-        <translation>Save the seal image to FILE (PNG when it ends in .png, BMP otherwise).</translation>
-    </message>
-    <message>
         <source>Save the design as a template FILE.</source>
         <translation>Save the design as a template FILE.</translation>
     </message>
@@ -88,6 +84,46 @@ Without a window: velmora render --help</translation>
         <source>A template to load at start.</source>
         <translation>A template to load at start.</translation>
     </message>
+    <message>
+        <source>Save the seal image to FILE; the extension chooses the format (.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other name is a BMP.</source>
+        <translation>Save the seal image to FILE; the extension chooses the format (.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other name is a BMP.</translation>
+    </message>
+    <message>
+        <source>True size: the seal&apos;s outer diameter in millimetres (default 40).</source>
+        <translation>True size: the seal&apos;s outer diameter in millimetres (default 40).</translation>
+    </message>
+    <message>
+        <source>Write a raster FILE at true size with N dots per inch; without it a raster FILE is the 500-pixel view image. SVG and PDF are always true size.</source>
+        <translation>Write a raster FILE at true size with N dots per inch; without it a raster FILE is the 500-pixel view image. SVG and PDF are always true size.</translation>
+    </message>
+    <message>
+        <source>Pure black ink instead of the seal colour.</source>
+        <translation>Pure black ink instead of the seal colour.</translation>
+    </message>
+    <message>
+        <source>Paper and ink swapped.</source>
+        <translation>Paper and ink swapped.</translation>
+    </message>
+    <message>
+        <source>1-bit image: every pixel ink or paper (not with JPEG).</source>
+        <translation>1-bit image: every pixel ink or paper (not with JPEG).</translation>
+    </message>
+    <message>
+        <source>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</source>
+        <translation>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The dpi must be a whole number above 0, not &quot;%1&quot;.</source>
+        <translation>The dpi must be a whole number above 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</source>
+        <translation>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</translation>
+    </message>
+    <message>
+        <source>Note: the blur is left out of true-size output.</source>
+        <translation>Note: the blur is left out of true-size output.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -106,6 +142,10 @@ Without a window: velmora render --help</translation>
     <message>
         <source>Velmora</source>
         <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -141,8 +181,8 @@ Without a window: velmora render --help</translation>
 <context>
     <name>ImageExport</name>
     <message>
-        <source>The image could not be encoded as PNG</source>
-        <translation>The image could not be encoded as PNG</translation>
+        <source>The image could not be encoded as %1</source>
+        <translation>The image could not be encoded as %1</translation>
     </message>
 </context>
 <context>
@@ -291,6 +331,132 @@ Without a window: velmora render --help</translation>
     </message>
 </context>
 <context>
+    <name>ProductionExport</name>
+    <message>
+        <source>The diameter must be a number of millimetres above 0.</source>
+        <translation>The diameter must be a number of millimetres above 0.</translation>
+    </message>
+    <message>
+        <source>The resolution must be a whole number of dpi above 0.</source>
+        <translation>The resolution must be a whole number of dpi above 0.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.</source>
+        <translation>A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.</translation>
+    </message>
+    <message>
+        <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
+        <translation>There is no seal image to save yet: press &quot;создать печать&quot; first.</translation>
+    </message>
+    <message>
+        <source>At %1 mm across the seal, the design area would measure %2 mm; a vector file can be %3 to %4 mm a side.</source>
+        <translation>At %1 mm across the seal, the design area would measure %2 mm; a vector file can be %3 to %4 mm a side.</translation>
+    </message>
+    <message>
+        <source>At %1 dpi the design area of %2 mm would be %3 pixels a side; an image can have 1 to %4.</source>
+        <translation>At %1 dpi the design area of %2 mm would be %3 pixels a side; an image can have 1 to %4.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>There is not enough memory for an image of %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>The seal view&apos;s image is a raster: a %1 file is made at true size.</source>
+        <translation>The seal view&apos;s image is a raster: a %1 file is made at true size.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionExportDialog</name>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>— меньше %1</source>
+        <translation>— less than %1</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства</source>
+        <translation>Export for production</translation>
+    </message>
+    <message>
+        <source> (вектор)</source>
+        <translation> (vector)</translation>
+    </message>
+    <message>
+        <source>чёрная</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>seal colour</translation>
+    </message>
+    <message>
+        <source>негатив (краска и бумага меняются местами)</source>
+        <translation>negative (ink and paper swap places)</translation>
+    </message>
+    <message>
+        <source>1 бит (только краска и бумага)</source>
+        <translation>1 bit (ink and paper only)</translation>
+    </message>
+    <message>
+        <source>Формат:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Диаметр печати:</source>
+        <translation>Seal diameter:</translation>
+    </message>
+    <message>
+        <source>Разрешение:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Краска:</source>
+        <translation>Ink:</translation>
+    </message>
+    <message>
+        <source>Что получится</source>
+        <translation>What you will get</translation>
+    </message>
+    <message>
+        <source>Размытие и рамка разметки в файл не попадают: на форме они испортили бы оттиск.</source>
+        <translation>The blur and the layout frame are left out of the file: on the stamp they would spoil the impression.</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Размер: %1 × %2</source>
+        <translation>Size: %1 × %2</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 пикселей</source>
+        <translation>, %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Самая тонкая линия: %1%2</source>
+        <translation>Finest line: %1%2</translation>
+    </message>
+    <message>
+        <source>Линий нет</source>
+        <translation>No lines</translation>
+    </message>
+    <message>
+        <source>Самые мелкие прописные буквы: %1%2</source>
+        <translation>Smallest capitals: %1%2</translation>
+    </message>
+    <message>
+        <source>Надписей нет</source>
+        <translation>No lettering</translation>
+    </message>
+</context>
+<context>
     <name>SealDocument</name>
     <message>
         <source>Scan line index out of range</source>
@@ -299,6 +465,17 @@ Without a window: velmora render --help</translation>
     <message>
         <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
         <translation>There is no seal image to save yet: press &quot;создать печать&quot; first.</translation>
+    </message>
+</context>
+<context>
+    <name>SealPrinting</name>
+    <message>
+        <source>The seal does not fit on the page.</source>
+        <translation>The seal does not fit on the page.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>The printer could not be started.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +640,25 @@ Without a window: velmora render --help</translation>
     </message>
 </context>
 <context>
+    <name>VectorWriting</name>
+    <message>
+        <source>The SVG file could not be made.</source>
+        <translation>The SVG file could not be made.</translation>
+    </message>
+    <message>
+        <source>The PDF page would be smaller than a point.</source>
+        <translation>The PDF page would be smaller than a point.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be made.</source>
+        <translation>The PDF file could not be made.</translation>
+    </message>
+    <message>
+        <source>The PDF page could not be given its size.</source>
+        <translation>The PDF page could not be given its size.</translation>
+    </message>
+</context>
+<context>
     <name>WindowPanels</name>
     <message>
         <source>Размер %1 круга</source>
@@ -575,6 +771,14 @@ Without a window: velmora render --help</translation>
     <message>
         <source>применить</source>
         <translation>apply</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства…</source>
+        <translation>Export for production…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
     </message>
 </context>
 <context>

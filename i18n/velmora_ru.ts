@@ -55,10 +55,6 @@
         <translation>Размыть один раз с силой S.</translation>
     </message>
     <message>
-        <source>Save the seal image to FILE (PNG when it ends in .png, BMP otherwise).</source>
-        <translation>Сохранить изображение печати в FILE (PNG, если имя кончается на .png, иначе BMP).</translation>
-    </message>
-    <message>
         <source>Save the design as a template FILE.</source>
         <translation>Сохранить печать как шаблон FILE.</translation>
     </message>
@@ -88,6 +84,46 @@ Without a window: velmora render --help</source>
         <source>A template to load at start.</source>
         <translation>Шаблон, загружаемый при запуске.</translation>
     </message>
+    <message>
+        <source>Save the seal image to FILE; the extension chooses the format (.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other name is a BMP.</source>
+        <translation>Сохранить изображение печати в FILE; формат выбирает расширение (.png .jpg .jpeg .tif .tiff .svg .pdf, в любом регистре), любое другое имя — BMP.</translation>
+    </message>
+    <message>
+        <source>True size: the seal&apos;s outer diameter in millimetres (default 40).</source>
+        <translation>Натуральная величина: внешний диаметр печати в миллиметрах (по умолчанию 40).</translation>
+    </message>
+    <message>
+        <source>Write a raster FILE at true size with N dots per inch; without it a raster FILE is the 500-pixel view image. SVG and PDF are always true size.</source>
+        <translation>Записать растровый FILE в натуральную величину с N точками на дюйм; без этого растровый FILE — изображение окна в 500 пикселей. SVG и PDF всегда в натуральную величину.</translation>
+    </message>
+    <message>
+        <source>Pure black ink instead of the seal colour.</source>
+        <translation>Чисто чёрная краска вместо цвета печати.</translation>
+    </message>
+    <message>
+        <source>Paper and ink swapped.</source>
+        <translation>Бумага и краска меняются местами.</translation>
+    </message>
+    <message>
+        <source>1-bit image: every pixel ink or paper (not with JPEG).</source>
+        <translation>Однобитное изображение: каждая точка — краска или бумага (не для JPEG).</translation>
+    </message>
+    <message>
+        <source>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</source>
+        <translation>Диаметр должен быть числом миллиметров больше 0, а не «%1».</translation>
+    </message>
+    <message>
+        <source>The dpi must be a whole number above 0, not &quot;%1&quot;.</source>
+        <translation>Значение dpi должно быть целым числом больше 0, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</source>
+        <translation>--bilevel нельзя использовать с файлом JPEG: JPEG не хранит однобитных изображений.</translation>
+    </message>
+    <message>
+        <source>Note: the blur is left out of true-size output.</source>
+        <translation>Примечание: размытие не попадает в вывод в натуральную величину.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -106,6 +142,10 @@ Without a window: velmora render --help</source>
     <message>
         <source>Velmora</source>
         <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -141,8 +181,8 @@ Without a window: velmora render --help</source>
 <context>
     <name>ImageExport</name>
     <message>
-        <source>The image could not be encoded as PNG</source>
-        <translation>Изображение не удалось записать в формате PNG</translation>
+        <source>The image could not be encoded as %1</source>
+        <translation>Изображение не удалось записать в формате %1</translation>
     </message>
 </context>
 <context>
@@ -293,6 +333,132 @@ Without a window: velmora render --help</source>
     </message>
 </context>
 <context>
+    <name>ProductionExport</name>
+    <message>
+        <source>The diameter must be a number of millimetres above 0.</source>
+        <translation>Диаметр должен быть числом миллиметров больше 0.</translation>
+    </message>
+    <message>
+        <source>The resolution must be a whole number of dpi above 0.</source>
+        <translation>Разрешение должно быть целым числом dpi больше 0.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.</source>
+        <translation>Файл %1 не может хранить однобитное изображение: выберите PNG, TIFF или BMP.</translation>
+    </message>
+    <message>
+        <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
+        <translation>Печати для сохранения ещё нет: сначала нажмите «создать печать».</translation>
+    </message>
+    <message>
+        <source>At %1 mm across the seal, the design area would measure %2 mm; a vector file can be %3 to %4 mm a side.</source>
+        <translation>При диаметре печати %1 мм поле печати было бы %2 мм; векторный файл может иметь сторону от %3 до %4 мм.</translation>
+    </message>
+    <message>
+        <source>At %1 dpi the design area of %2 mm would be %3 pixels a side; an image can have 1 to %4.</source>
+        <translation>При %1 dpi поле печати в %2 мм заняло бы %3 пикселей по стороне; изображение может иметь от 1 до %4.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>Не хватает памяти для изображения %1 x %2 пикселей.</translation>
+    </message>
+    <message>
+        <source>The seal view&apos;s image is a raster: a %1 file is made at true size.</source>
+        <translation>Изображение печати в окне растровое: файл %1 создаётся в натуральную величину.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionExportDialog</name>
+    <message>
+        <source> мм</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>— меньше %1</source>
+        <translation>— меньше %1</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства</source>
+        <translation>Экспорт для производства</translation>
+    </message>
+    <message>
+        <source> (вектор)</source>
+        <translation> (вектор)</translation>
+    </message>
+    <message>
+        <source>чёрная</source>
+        <translation>чёрная</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>цвет печати</translation>
+    </message>
+    <message>
+        <source>негатив (краска и бумага меняются местами)</source>
+        <translation>негатив (краска и бумага меняются местами)</translation>
+    </message>
+    <message>
+        <source>1 бит (только краска и бумага)</source>
+        <translation>1 бит (только краска и бумага)</translation>
+    </message>
+    <message>
+        <source>Формат:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>Диаметр печати:</source>
+        <translation>Диаметр печати:</translation>
+    </message>
+    <message>
+        <source>Разрешение:</source>
+        <translation>Разрешение:</translation>
+    </message>
+    <message>
+        <source>Краска:</source>
+        <translation>Краска:</translation>
+    </message>
+    <message>
+        <source>Что получится</source>
+        <translation>Что получится</translation>
+    </message>
+    <message>
+        <source>Размытие и рамка разметки в файл не попадают: на форме они испортили бы оттиск.</source>
+        <translation>Размытие и рамка разметки в файл не попадают: на форме они испортили бы оттиск.</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Сохранить…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Размер: %1 × %2</source>
+        <translation>Размер: %1 × %2</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 пикселей</source>
+        <translation>, %1 × %2 пикселей</translation>
+    </message>
+    <message>
+        <source>Самая тонкая линия: %1%2</source>
+        <translation>Самая тонкая линия: %1%2</translation>
+    </message>
+    <message>
+        <source>Линий нет</source>
+        <translation>Линий нет</translation>
+    </message>
+    <message>
+        <source>Самые мелкие прописные буквы: %1%2</source>
+        <translation>Самые мелкие прописные буквы: %1%2</translation>
+    </message>
+    <message>
+        <source>Надписей нет</source>
+        <translation>Надписей нет</translation>
+    </message>
+</context>
+<context>
     <name>SealDocument</name>
     <message>
         <source>Scan line index out of range</source>
@@ -301,6 +467,17 @@ Without a window: velmora render --help</source>
     <message>
         <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
         <translation>Печати для сохранения ещё нет: сначала нажмите «создать печать».</translation>
+    </message>
+</context>
+<context>
+    <name>SealPrinting</name>
+    <message>
+        <source>The seal does not fit on the page.</source>
+        <translation>Печать не помещается на странице.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Не удалось запустить печать на принтере.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +642,25 @@ Without a window: velmora render --help</source>
     </message>
 </context>
 <context>
+    <name>VectorWriting</name>
+    <message>
+        <source>The SVG file could not be made.</source>
+        <translation>Файл SVG не удалось создать.</translation>
+    </message>
+    <message>
+        <source>The PDF page would be smaller than a point.</source>
+        <translation>Страница PDF была бы меньше пункта.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be made.</source>
+        <translation>Файл PDF не удалось создать.</translation>
+    </message>
+    <message>
+        <source>The PDF page could not be given its size.</source>
+        <translation>Странице PDF не удалось задать размер.</translation>
+    </message>
+</context>
+<context>
     <name>WindowPanels</name>
     <message>
         <source>Размер %1 круга</source>
@@ -577,6 +773,14 @@ Without a window: velmora render --help</source>
     <message>
         <source>применить</source>
         <translation>применить</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства…</source>
+        <translation>Экспорт для производства…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Печать…</translation>
     </message>
 </context>
 <context>

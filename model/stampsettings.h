@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fields.h"
+#include "model/productionoptions.h"
 
 #include <QColor>
 #include <QString>
@@ -44,6 +45,7 @@ struct StampSettings {
     ColorRef stampColor = 0;                    // the colour the seal is drawn in
     FontSpec ringFont{QStringLiteral("Tahoma"), 8, 0};
     FontSpec firstRingFont{QStringLiteral("Tahoma"), 8, 0x00FF0000};
+    ProductionOptions production;
 
     static StampSettings defaults();
 

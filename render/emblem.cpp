@@ -53,4 +53,17 @@ void drawEmblem(QImage &target, const QImage &emblem, int x, int y)
     }
 }
 
+QRect emblemPart(const QImage &emblem, int x, int y, const QSize &area)
+{
+    if (emblem.isNull())
+        return {};
+    const qint64 left = std::max<qint64>(0, -qint64(x));
+    const qint64 top = std::max<qint64>(0, -qint64(y));
+    const qint64 right = std::min<qint64>(emblem.width(), qint64(area.width()) - x);
+    const qint64 bottom = std::min<qint64>(emblem.height(), qint64(area.height()) - y);
+    if (right <= left || bottom <= top)
+        return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
 } // namespace velmora

@@ -13,4 +13,8 @@ void recolourEmblem(QImage &emblem, ColorRef stampColor);
 // bottom-left pixel has.
 void drawEmblem(QImage &target, const QImage &emblem, int x, int y);
 
+// The part of an emblem placed at (x, y) that lands on an area of the given size, in the
+// emblem's own pixels; empty when none does.
+QRect emblemPart(const QImage &emblem, int x, int y, const QSize &area);
+
 } // namespace velmora

@@ -4,6 +4,8 @@
 #include "render/effects.h"
 #include "render/emblem.h"
 
+#include <QPainter>
+
 namespace velmora {
 
 namespace {
@@ -32,6 +34,33 @@ void paintItem(Canvas &canvas, const SceneItem &item)
     }
 }
 
+// The item with its colours mapped; an emblem, whose transparency a mapping could merge with
+// its ink, is drawn here from an image with an alpha channel.
+void paintInkItem(Canvas &canvas, const SceneItem &item, const InkStyle &ink)
+{
+    if (const auto *circle = std::get_if<CircleItem>(&item)) {
+        CircleItem mapped = *circle;
+        mapped.color = ink.map(circle->color);
+        paintItem(canvas, mapped);
+    } else if (const auto *text = std::get_if<TextItem>(&item)) {
+        TextItem mapped = *text;
+        mapped.color = ink.map(text->color);
+        paintItem(canvas, mapped);
+    } else if (const auto *frame = std::get_if<FrameItem>(&item)) {
+        paintItem(canvas, FrameItem{ink.map(frame->color)});
+    } else if (const auto *emblem = std::get_if<EmblemItem>(&item)) {
+        QImage &image = canvas.image();
+        const QRect shown = emblemPart(emblem->image, emblem->x, emblem->y, image.size());
+        if (shown.isEmpty())
+            return;
+        QPainter painter(&image);
+        painter.drawImage(shown.topLeft() + QPoint(emblem->x, emblem->y),
+                          ink.emblem(emblem->image).copy(shown));
+    } else {
+        paintItem(canvas, item);
+    }
+}
+
 } // namespace
 
 QImage paintExact(const Scene &scene)
@@ -43,6 +72,21 @@ QImage paintExact(const Scene &scene)
     {
         Canvas canvas(image);
         scene.forEachItem([&canvas](const SceneItem &item) { paintItem(canvas, item); });
+    }
+    return image;
+}
+
+QImage paintExact(const Scene &scene, const InkStyle &ink)
+{
+    if (ink.keepsColours())
+        return paintExact(scene);
+    if (scene.size.isEmpty())
+        return {};
+    QImage image(scene.size, QImage::Format_RGB32);
+    image.fill(toQColor(ink.paper()));
+    {
+        Canvas canvas(image);
+        scene.forEachItem([&canvas, &ink](const SceneItem &item) { paintInkItem(canvas, item, ink); });
     }
     return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/inkstyle.h"
 #include "render/scene.h"
 
 #include <QImage>
@@ -10,6 +11,9 @@ namespace velmora {
 // the seal view has always shown it (circles by the exact rasteriser, text by the letter
 // rules). A scene with a null size paints a null image.
 QImage paintExact(const Scene &scene);
+// The same in production ink: on paper of the ink's paper colour, every item in its mapped
+// colour, the on-screen marks (frame, blur) kept.
+QImage paintExact(const Scene &scene, const InkStyle &ink);
 
 // Paints one more item over an image painted from a scene, as if it had been in the scene.
 void paintExactItem(QImage &image, const SceneItem &item);

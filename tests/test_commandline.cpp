@@ -27,6 +27,8 @@ private slots:
             << QStringList{"render", "-b", "9999999999"} << 2 << "whole number";
         QTest::newRow("stray argument") << QStringList{"render", "extra"} << 2 << "extra";
         QTest::newRow("nothing to save") << QStringList{"render"} << 0 << "";
+        QTest::newRow("help names the production options")
+            << QStringList{"render", "--help"} << 0 << "--bilevel";
     }
     void usage()
     {
@@ -60,6 +62,158 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
         const QImage image(path);
         QCOMPARE(image.size(), QSize(500, 500));
+    }
+
+    // Bad production values end the run before anything is written.
+    void badProductionValuesWriteNothing_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dpi 0") << QStringList{"--dpi", "0"} << "seal.png"
+                               << "dpi";
+        QTest::newRow("negative dpi") << QStringList{"--dpi", "-300"} << "seal.png"
+                                      << "dpi";
+        QTest::newRow("dpi not a number") << QStringList{"--dpi", "fine"} << "seal.tif"
+                                          << "dpi";
+        QTest::newRow("dpi not whole") << QStringList{"--dpi", "300.5"} << "seal.tif"
+                                       << "dpi";
+        QTest::newRow("diameter 0") << QStringList{"--diameter", "0"} << "seal.pdf"
+                                    << "diameter";
+        QTest::newRow("negative diameter") << QStringList{"--diameter", "-40"} << "seal.svg"
+                                           << "diameter";
+        QTest::newRow("diameter not a number") << QStringList{"--diameter", "forty"} << "seal.pdf"
+                                               << "diameter";
+        QTest::newRow("diameter infinite") << QStringList{"--diameter", "inf"} << "seal.pdf"
+                                           << "diameter";
+        QTest::newRow("1-bit JPEG") << QStringList{"--bilevel"} << "seal.jpg"
+                                    << "JPEG";
+        QTest::newRow("1-bit JPEG, any case") << QStringList{"--bilevel", "--dpi", "300"} << "seal.JPEG"
+                                              << "JPEG";
+        QTest::newRow("over 20 000 pixels") << QStringList{"--dpi", "20000"} << "seal.png"
+                                            << "20000";
+        QTest::newRow("over 20 000 pixels by the diameter")
+            << QStringList{"--dpi", "1200", "--diameter", "500"} << "seal.bmp"
+            << "20000";
+        QTest::newRow("a page past a PDF's largest") << QStringList{"--diameter", "6000"} << "seal.pdf"
+                                                     << "mm";
+    }
+    void badProductionValuesWriteNothing()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const QString kept = dir.filePath(QStringLiteral("design.txt"));
+        const ProgramRun run =
+            runProgram(QStringList{QStringLiteral("render")} + options +
+                       QStringList{QStringLiteral("-o"), path, QStringLiteral("-s"), kept});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // The extension chooses the format in any case; a raster is the 500-pixel view unless a dpi
+    // is given, SVG and PDF are always true size.
+    void extensionChoosesTheFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<int>("pixels"); // 0: a vector file
+        QTest::newRow("PNG in capitals") << "seal.PNG" << QStringList{} << QByteArray("\x89PNG") << 500;
+        QTest::newRow("jpg") << "seal.Jpg" << QStringList{} << QByteArray("\xff\xd8\xff") << 500;
+        QTest::newRow("jpeg") << "seal.jpeg" << QStringList{} << QByteArray("\xff\xd8\xff") << 500;
+        QTest::newRow("tif") << "seal.tif" << QStringList{} << QByteArray("II*") << 500;
+        QTest::newRow("TIFF") << "seal.TIFF" << QStringList{} << QByteArray("II*") << 500;
+        QTest::newRow("svg") << "seal.svg" << QStringList{} << QByteArray("<?xml") << 0;
+        QTest::newRow("PDF") << "seal.PDF" << QStringList{} << QByteArray("%PDF") << 0;
+        QTest::newRow("other names are BMP") << "seal.gif" << QStringList{} << QByteArray("BM") << 500;
+        QTest::newRow("the diameter alone changes no raster")
+            << "seal.png" << QStringList{"--diameter", "45"} << QByteArray("\x89PNG") << 500;
+        QTest::newRow("true size at 300 dpi")
+            << "seal.png" << QStringList{"--dpi", "300"} << QByteArray("\x89PNG") << 490;
+        QTest::newRow("true size, 45 mm")
+            << "seal.tiff" << QStringList{"--dpi", "600", "--diameter", "45"} << QByteArray("II*") << 1103;
+        QTest::newRow("no extension at true size")
+            << "seal" << QStringList{"--dpi", "300"} << QByteArray("BM") << 490;
+    }
+    void extensionChoosesTheFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, magic);
+        QFETCH(int, pixels);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + options +
+                                          QStringList{QStringLiteral("-o"), path});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(magic));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        if (pixels > 0)
+            QCOMPARE(QImage(path).size(), QSize(pixels, pixels));
+    }
+
+    // The ink options reach any output, the 500-pixel view image too.
+    void inkOptionsReachTheViewImage_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QRgb>("ink");
+        QTest::addColumn<QRgb>("paper");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("as designed") << QStringList{"-c", "#FF0000"} << velmora::test::kRed
+                                     << velmora::test::kWhite << 32;
+        QTest::newRow("black") << QStringList{"-c", "#FF0000", "--black"} << velmora::test::kBlack
+                               << velmora::test::kWhite << 32;
+        QTest::newRow("negative") << QStringList{"-c", "#FF0000", "--negative"} << velmora::test::kWhite
+                                  << velmora::test::kRed << 32;
+        QTest::newRow("1 bit") << QStringList{"-c", "#FF0000", "--bilevel"} << velmora::test::kRed
+                               << velmora::test::kWhite << 1;
+    }
+    void inkOptionsReachTheViewImage()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QRgb, ink);
+        QFETCH(QRgb, paper);
+        QFETCH(int, depth);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("seal.bmp"));
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + options +
+                                          QStringList{QStringLiteral("-o"), path});
+        QCOMPARE(run.exitCode, 0);
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(500, 500));
+        QCOMPARE(image.depth() == 1 ? 1 : 32, depth);
+        QCOMPARE(velmora::test::rgbAt(image, 10, 249), ink); // circle 1
+        QCOMPARE(velmora::test::rgbAt(image, 3, 3), paper);
+    }
+
+    // True-size output leaves the blur out and says so when a blur was asked for.
+    void blurIsLeftOutOfTrueSize_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("PDF after a blur") << QStringList{"-b", "20"} << "seal.pdf" << true;
+        QTest::newRow("PNG at a dpi after a blur")
+            << QStringList{"-b", "20", "--dpi", "300"} << "seal.png" << true;
+        QTest::newRow("the view image keeps its blur") << QStringList{"-b", "20"} << "seal.png" << false;
+        QTest::newRow("no blur asked") << QStringList{} << "seal.svg" << false;
+    }
+    void blurIsLeftOutOfTrueSize()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, name);
+        QFETCH(bool, note);
+        QTemporaryDir dir;
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + options +
+                                          QStringList{QStringLiteral("-o"), dir.filePath(name)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err.contains(QStringLiteral("blur is left out")), note);
     }
 
     void colourReachesTheImage()

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -35,6 +36,7 @@ public:
     QStringList errors;       // "title: message" of every error shown
     QStringList startFolders; // the folder each file dialog started in
     QStringList openedUrls;
+    QList<std::optional<QString>> printouts; // PDF files the printer writes; nullopt cancels
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
@@ -51,6 +53,16 @@ public:
         errors << (title.isEmpty() ? message : title + QStringLiteral(": ") + message);
     }
     void openUrl(const QString &url) override { openedUrls << url; }
+    bool setUpPrinter(QPrinter &printer) override
+    {
+        const std::optional<QString> file = next(printouts);
+        if (!file)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    }
 
 private:
     template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)

@@ -1,0 +1,280 @@
+#include "app/productionexportdialog.h"
+
+#include "app/dialogs.h"
+#include "document/sealdocument.h"
+#include "files/workingfolders.h"
+#include "render/finestdetail.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+// What stamp makers ask for at the least.
+constexpr double kThinnestLineMm = 0.1;
+constexpr double kSmallestLetterMm = 1.5;
+
+constexpr OutputFormat kFormats[] = {OutputFormat::Pdf,  OutputFormat::Svg, OutputFormat::Png,
+                                     OutputFormat::Tiff, OutputFormat::Bmp, OutputFormat::Jpeg};
+
+QString mm(double value)
+{
+    return QLocale(QLocale::Russian).toString(value, 'f', 2) +
+           QCoreApplication::translate("ProductionExportDialog", " мм");
+}
+
+QString belowMinimum(double value, double minimum)
+{
+    return value < minimum ? QStringLiteral(" <span style=\"color: red\">%1</span>")
+                                 .arg(QCoreApplication::translate("ProductionExportDialog", "— меньше %1")
+                                          .arg(mm(minimum)))
+                           : QString();
+}
+
+} // namespace
+
+ProductionChoice rememberedChoice()
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                QStringLiteral("Velmora"));
+    s.beginGroup(QStringLiteral("ProductionExport"));
+    ProductionChoice c;
+    const QString format = s.value(QStringLiteral("Format")).toString();
+    for (const OutputFormat f : kFormats) {
+        if (displayName(f) == format)
+            c.format = f;
+    }
+    bool ok = false;
+    const double diameter = s.value(QStringLiteral("Diameter")).toDouble(&ok);
+    if (ok && diameter > 0)
+        c.options.diameterMm = diameter;
+    const int dpi = s.value(QStringLiteral("Dpi")).toInt(&ok);
+    if (ok && dpi > 0)
+        c.options.dpi = dpi;
+    c.options.black = s.value(QStringLiteral("Black"), c.options.black).toBool();
+    c.options.negative = s.value(QStringLiteral("Negative"), c.options.negative).toBool();
+    c.options.bilevel = s.value(QStringLiteral("Bilevel"), c.options.bilevel).toBool();
+    return c;
+}
+
+void rememberChoice(const ProductionChoice &choice)
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                QStringLiteral("Velmora"));
+    s.beginGroup(QStringLiteral("ProductionExport"));
+    s.setValue(QStringLiteral("Format"), displayName(choice.format));
+    s.setValue(QStringLiteral("Diameter"), choice.options.diameterMm);
+    s.setValue(QStringLiteral("Dpi"), choice.options.dpi);
+    s.setValue(QStringLiteral("Black"), choice.options.black);
+    s.setValue(QStringLiteral("Negative"), choice.options.negative);
+    s.setValue(QStringLiteral("Bilevel"), choice.options.bilevel);
+}
+
+ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_doc(document), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("ProductionExportDialog"));
+    setWindowTitle(QCoreApplication::translate("ProductionExportDialog", "Экспорт для производства"));
+
+    m_format = new QComboBox(this);
+    m_format->setObjectName(QStringLiteral("FormatBox"));
+    for (const OutputFormat f : kFormats)
+        m_format->addItem(isVector(f) ? displayName(f) +
+                                            QCoreApplication::translate("ProductionExportDialog", " (вектор)")
+                                      : displayName(f),
+                          int(f));
+
+    m_diameter = new QDoubleSpinBox(this);
+    m_diameter->setObjectName(QStringLiteral("DiameterBox"));
+    m_diameter->setDecimals(2);
+    m_diameter->setRange(1.0, 500.0);
+    m_diameter->setSingleStep(0.5);
+    m_diameter->setSuffix(QCoreApplication::translate("ProductionExportDialog", " мм"));
+    m_diameter->setLocale(QLocale(QLocale::Russian));
+
+    m_dpi = new QComboBox(this);
+    m_dpi->setObjectName(QStringLiteral("DpiBox"));
+    m_dpi->setEditable(true);
+    m_dpi->setInsertPolicy(QComboBox::NoInsert);
+    m_dpi->addItems(
+        {QStringLiteral("300"), QStringLiteral("600"), QStringLiteral("1200"), QStringLiteral("2400")});
+    m_dpi->setValidator(new QIntValidator(1, 1000000, m_dpi));
+
+    m_black = new QRadioButton(QCoreApplication::translate("ProductionExportDialog", "чёрная"), this);
+    m_black->setObjectName(QStringLiteral("BlackInk"));
+    m_sealColour =
+        new QRadioButton(QCoreApplication::translate("ProductionExportDialog", "цвет печати"), this);
+    m_sealColour->setObjectName(QStringLiteral("SealColourInk"));
+    m_negative = new QCheckBox(
+        QCoreApplication::translate("ProductionExportDialog", "негатив (краска и бумага меняются местами)"),
+        this);
+    m_negative->setObjectName(QStringLiteral("NegativeBox"));
+    m_bilevel = new QCheckBox(
+        QCoreApplication::translate("ProductionExportDialog", "1 бит (только краска и бумага)"), this);
+    m_bilevel->setObjectName(QStringLiteral("BilevelBox"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Формат:"), m_format);
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Диаметр печати:"), m_diameter);
+    auto *dpiRow = new QHBoxLayout;
+    dpiRow->addWidget(m_dpi);
+    dpiRow->addWidget(new QLabel(QStringLiteral("dpi"), this));
+    dpiRow->addStretch();
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Разрешение:"), dpiRow);
+    auto *inkRow = new QHBoxLayout;
+    inkRow->addWidget(m_black);
+    inkRow->addWidget(m_sealColour);
+    inkRow->addStretch();
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Краска:"), inkRow);
+    form->addRow(QString(), m_negative);
+    form->addRow(QString(), m_bilevel);
+
+    auto *facts = new QGroupBox(QCoreApplication::translate("ProductionExportDialog", "Что получится"), this);
+    auto *factsLayout = new QVBoxLayout(facts);
+    const auto fact = [&](const char *name) {
+        auto *label = new QLabel(facts);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::RichText);
+        factsLayout->addWidget(label);
+        return label;
+    };
+    m_size = fact("SizeLabel");
+    m_thinnestLine = fact("ThinnestLineLabel");
+    m_capHeight = fact("CapHeightLabel");
+    auto *blur =
+        new QLabel(QCoreApplication::translate("ProductionExportDialog",
+                                               "Размытие и рамка разметки в файл не попадают: на форме они "
+                                               "испортили бы оттиск."),
+                   facts);
+    blur->setObjectName(QStringLiteral("BlurNote"));
+    blur->setWordWrap(true);
+    factsLayout->addWidget(blur);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("ProblemLabel"));
+    m_problem->setStyleSheet(QStringLiteral("color: red"));
+    m_problem->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_export = buttons->addButton(QCoreApplication::translate("ProductionExportDialog", "Сохранить…"),
+                                  QDialogButtonBox::AcceptRole);
+    m_export->setObjectName(QStringLiteral("ExportButton"));
+    QPushButton *close = buttons->addButton(QCoreApplication::translate("ProductionExportDialog", "Закрыть"),
+                                            QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    connect(m_export, &QPushButton::clicked, this, &ProductionExportDialog::exportArtwork);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(facts);
+    layout->addWidget(m_problem);
+    layout->addWidget(buttons);
+
+    setChoice({rememberedChoice().format, m_doc.productionOptions()});
+
+    connect(m_format, &QComboBox::currentIndexChanged, this, &ProductionExportDialog::showPlan);
+    connect(m_diameter, &QDoubleSpinBox::valueChanged, this, &ProductionExportDialog::showPlan);
+    connect(m_dpi, &QComboBox::editTextChanged, this, &ProductionExportDialog::showPlan);
+    for (QAbstractButton *b :
+         {static_cast<QAbstractButton *>(m_black), static_cast<QAbstractButton *>(m_sealColour),
+          static_cast<QAbstractButton *>(m_negative), static_cast<QAbstractButton *>(m_bilevel)})
+        connect(b, &QAbstractButton::toggled, this, &ProductionExportDialog::showPlan);
+    showPlan();
+}
+
+ProductionChoice ProductionExportDialog::choice() const
+{
+    ProductionChoice c;
+    c.format = OutputFormat(m_format->currentData().toInt());
+    c.options.diameterMm = m_diameter->value();
+    c.options.dpi = m_dpi->currentText().toInt();
+    c.options.black = m_black->isChecked();
+    c.options.negative = m_negative->isChecked();
+    c.options.bilevel = m_bilevel->isChecked() && holdsBilevel(c.format);
+    return c;
+}
+
+void ProductionExportDialog::setChoice(const ProductionChoice &c)
+{
+    m_format->setCurrentIndex(m_format->findData(int(c.format)));
+    m_diameter->setValue(c.options.diameterMm);
+    m_dpi->setEditText(QString::number(c.options.dpi));
+    (c.options.black ? m_black : m_sealColour)->setChecked(true);
+    m_negative->setChecked(c.options.negative);
+    m_bilevel->setChecked(c.options.bilevel);
+    showPlan();
+}
+
+void ProductionExportDialog::showPlan()
+{
+    if (!m_export)
+        return;
+    const ProductionChoice c = choice();
+    m_dpi->setEnabled(!isVector(c.format));
+    m_bilevel->setEnabled(holdsBilevel(c.format));
+    const Scene *view = m_doc.viewHasImage() ? m_doc.viewScene().get() : nullptr;
+    const ProductionPlan plan = planProduction(view, c.options, c.format);
+    m_export->setEnabled(plan.status.isOk());
+    m_problem->setText(plan.status.message());
+    m_problem->setVisible(!plan.status);
+    if (!view || view->isEmptyImage()) {
+        m_size->clear();
+        m_thinnestLine->clear();
+        m_capHeight->clear();
+        return;
+    }
+    const TrueSizeGeometry g = trueSizeGeometry(*view, c.options.diameterMm);
+    const QSizeF area = g.areaMm();
+    QString size = QCoreApplication::translate("ProductionExportDialog", "Размер: %1 × %2")
+                       .arg(QLocale(QLocale::Russian).toString(area.width(), 'f', 2), mm(area.height()));
+    if (plan.status && !isVector(c.format))
+        size += QCoreApplication::translate("ProductionExportDialog", ", %1 × %2 пикселей")
+                    .arg(plan.pixels.width())
+                    .arg(plan.pixels.height());
+    m_size->setText(size);
+    const FinestDetail check = finestDetail(*view, g);
+    m_thinnestLine->setText(
+        check.thinnestLineMm
+            ? QCoreApplication::translate("ProductionExportDialog", "Самая тонкая линия: %1%2")
+                  .arg(mm(*check.thinnestLineMm), belowMinimum(*check.thinnestLineMm, kThinnestLineMm))
+            : QCoreApplication::translate("ProductionExportDialog", "Линий нет"));
+    m_capHeight->setText(
+        check.smallestCapHeightMm
+            ? QCoreApplication::translate("ProductionExportDialog", "Самые мелкие прописные буквы: %1%2")
+                  .arg(mm(*check.smallestCapHeightMm),
+                       belowMinimum(*check.smallestCapHeightMm, kSmallestLetterMm))
+            : QCoreApplication::translate("ProductionExportDialog", "Надписей нет"));
+}
+
+void ProductionExportDialog::exportArtwork()
+{
+    const ProductionChoice c = choice();
+    const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Production, stampFolder());
+    if (!chosen)
+        return;
+    m_doc.setProductionOptions(c.options);
+    rememberChoice(c);
+    const Status s = m_doc.exportTrueSize(withFormatExtension(*chosen, c.format), c.format);
+    if (!s) {
+        m_dialogs.showError(s.title(), s.message());
+        return;
+    }
+    accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "files/outputformat.h"
+#include "model/productionoptions.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace velmora {
+
+class Dialogs;
+class SealDocument;
+
+// The choice of a production export as the user last made it: what the dialog starts with.
+struct ProductionChoice {
+    OutputFormat format = OutputFormat::Pdf;
+    ProductionOptions options;
+};
+
+// The last choice, kept in the user's settings between runs of the program.
+ProductionChoice rememberedChoice();
+void rememberChoice(const ProductionChoice &choice);
+
+// "Экспорт для производства": the view as production artwork at true size. The user picks the
+// format, the seal's diameter, the dpi of a raster and the ink, and sees what the file will
+// measure and how thin its finest line and how small its smallest capitals come out.
+class ProductionExportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Starts in the last format chosen, with the document's production options.
+    ProductionExportDialog(SealDocument &document, Dialogs &dialogs, QWidget *parent = nullptr);
+
+    ProductionChoice choice() const;
+    void setChoice(const ProductionChoice &choice);
+
+    // "Сохранить…": asks for the name, writes, reports a failure as every save does.
+    void exportArtwork();
+
+private:
+    void showPlan();
+
+    SealDocument &m_doc;
+    Dialogs &m_dialogs;
+    QComboBox *m_format = nullptr;
+    QDoubleSpinBox *m_diameter = nullptr;
+    QComboBox *m_dpi = nullptr;
+    QRadioButton *m_black = nullptr;
+    QRadioButton *m_sealColour = nullptr;
+    QCheckBox *m_negative = nullptr;
+    QCheckBox *m_bilevel = nullptr;
+    QLabel *m_size = nullptr;
+    QLabel *m_thinnestLine = nullptr;
+    QLabel *m_capHeight = nullptr;
+    QLabel *m_problem = nullptr;
+    QPushButton *m_export = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+#include "app/sealprinting.h"
+
+#include "document/sealdocument.h"
+#include "render/inkstyle.h"
+#include "render/truesizepainter.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPrinter>
+
+namespace velmora {
+
+Status printSeal(const SealDocument &document, QPrinter &printer)
+{
+    // Checked as a vector file is: the printer draws outlines, not pixels.
+    const ProductionPlan plan = document.planTrueSize(OutputFormat::Pdf);
+    if (!plan.status)
+        return plan.status;
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Velmora"));
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QSizeF size = plan.geometry.areaMm() / 25.4 * printer.resolution();
+    if (size.width() > paper.width() || size.height() > paper.height())
+        return Status::error(
+            QCoreApplication::translate("SealPrinting", "The seal does not fit on the page."));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Status::error(
+            QCoreApplication::translate("SealPrinting", "The printer could not be started."));
+    const QRectF target(paper.center() - QPointF(size.width(), size.height()) / 2, size);
+    paintTrueSize(painter, target, *document.viewScene(),
+                  InkStyle::fromOptions(document.productionOptions(), document.stampColor()));
+    painter.end();
+    return Status::ok();
+}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/status.h"
+
+class QPrinter;
+
+namespace velmora {
+
+class SealDocument;
+
+// "Печать…": the view at true size in the production ink, centred on the printer's page; a
+// 40 mm seal measures 40 mm on paper.
+Status printSeal(const SealDocument &document, QPrinter &printer);
+
+} // namespace velmora

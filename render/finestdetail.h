@@ -1,0 +1,20 @@
+#pragma once
+
+#include "render/scene.h"
+#include "render/truesizepainter.h"
+
+#include <optional>
+
+namespace velmora {
+
+// What a stamp maker looks at first, at the true size: the thinnest line and the smallest
+// capital letter of the design, in millimetres (none when the design has no such thing).
+struct FinestDetail {
+    std::optional<double> thinnestLineMm;
+    std::optional<double> smallestCapHeightMm;
+};
+
+// Counts the circles that ink the design area and the text runs that show something.
+FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry);
+
+} // namespace velmora

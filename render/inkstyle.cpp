@@ -1,0 +1,87 @@
+#include "render/inkstyle.h"
+
+namespace velmora {
+
+namespace {
+
+QRgb toRgb(ColorRef c)
+{
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+ColorRef fromRgb(QRgb rgb)
+{
+    return ColorRef(qRed(rgb)) | (ColorRef(qGreen(rgb)) << 8) | (ColorRef(qBlue(rgb)) << 16);
+}
+
+} // namespace
+
+InkStyle InkStyle::fromOptions(const ProductionOptions &options, ColorRef sealColor)
+{
+    InkStyle style;
+    style.sealColor = sealColor;
+    style.black = options.black;
+    style.negative = options.negative;
+    style.twoColour = options.bilevel;
+    return style;
+}
+
+ColorRef InkStyle::map(ColorRef color) const
+{
+    if (keepsColours())
+        return color;
+    if ((color & kWhiteRef) == kWhiteRef)
+        return paper();
+    if (negative)
+        return kWhiteRef;
+    return black || twoColour ? ink() : color;
+}
+
+QRgb InkStyle::mapRgb(QRgb rgb) const
+{
+    return toRgb(map(fromRgb(rgb)));
+}
+
+QImage InkStyle::emblem(const QImage &source) const
+{
+    if (source.isNull())
+        return {};
+    QImage out = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = out.pixel(0, out.height() - 1) & 0x00FFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb rgb = row[x] & 0x00FFFFFF;
+            row[x] = rgb == transparent ? 0u : (0xFF000000u | mapRgb(rgb));
+        }
+    }
+    return out;
+}
+
+QImage toBilevel(const QImage &blackArtwork, ColorRef ink)
+{
+    const QImage grey = blackArtwork.format() == QImage::Format_Grayscale8
+                            ? blackArtwork
+                            : blackArtwork.convertToFormat(QImage::Format_Grayscale8);
+    QImage out(grey.size(), QImage::Format_Mono);
+    out.setColorTable({qRgb(255, 255, 255), toRgb(ink)});
+    out.setDotsPerMeterX(blackArtwork.dotsPerMeterX());
+    out.setDotsPerMeterY(blackArtwork.dotsPerMeterY());
+    const int width = grey.width();
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *from = grey.constScanLine(y);
+        uchar *to = out.scanLine(y);
+        // Most significant bit first; a byte at a time keeps the loop simple and quick.
+        for (int x0 = 0; x0 < width; x0 += 8) {
+            uchar bits = 0;
+            const int end = std::min(width, x0 + 8);
+            for (int x = x0; x < end; ++x) {
+                if (from[x] < 128)
+                    bits |= uchar(0x80 >> (x - x0));
+            }
+            to[x0 / 8] = bits;
+        }
+    }
+    return out;
+}
+
+} // namespace velmora

@@ -1,0 +1,385 @@
+#include "render/truesizepainter.h"
+
+#include "render/canvas.h"
+#include "render/emblem.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velmora {
+
+namespace {
+
+// Device coordinates past this are not promised to be drawn by the raster engine; anything
+// that would reach them is clipped to the design area first.
+constexpr double kDeviceLimit = 30000.0;
+// How far past the design area a clipped figure still runs, in design pixels, so that its cut
+// edge lies outside what is shown.
+constexpr double kClipMargin = 2.0;
+// The largest distance, in design pixels, between a huge ellipse and the polygon drawn for it.
+constexpr double kArcTolerance = 0.005;
+
+// A circle item in the continuous form of the exact painter's ink: pixel edges on whole
+// numbers, the pen's outer and inner edge as ellipses about one centre.
+struct Ring {
+    QPointF centre;
+    double rx = 0, ry = 0; // the pen's middle
+    double width = 1;      // the pen
+    bool solid = false;    // the pen covers the middle: a filled ellipse
+    double outerX() const { return rx + width / 2; }
+    double outerY() const { return ry + width / 2; }
+    double innerX() const { return rx - width / 2; }
+    double innerY() const { return ry - width / 2; }
+    QRectF outerBox() const
+    {
+        return {centre.x() - outerX(), centre.y() - outerY(), 2 * outerX(), 2 * outerY()};
+    }
+};
+
+std::optional<Ring> ringOf(const CircleItem &c)
+{
+    const qint64 x1 = std::min(c.x1, c.x2), x2 = std::max(c.x1, c.x2);
+    const qint64 y1 = std::min(c.y1, c.y2), y2 = std::max(c.y1, c.y2);
+    if (x1 == x2 || y1 == y2)
+        return std::nullopt;
+    Ring r;
+    r.centre = QPointF((double(x1) + double(x2)) / 2.0, (double(y1) + double(y2)) / 2.0);
+    r.rx = (double(x2) - double(x1) - 1.0) / 2.0;
+    r.ry = (double(y2) - double(y1) - 1.0) / 2.0;
+    r.width = std::max(c.penWidth, 1);
+    r.solid = !(r.innerX() > 0 && r.innerY() > 0);
+    return r;
+}
+
+// An ellipse of sixteen cubic curves, within a millionth of its radius.
+void addEllipse(QPainterPath &path, QPointF centre, double rx, double ry)
+{
+    constexpr int kCurves = 16;
+    constexpr double kStep = 2 * std::numbers::pi / kCurves;
+    const double k = 4.0 / 3.0 * std::tan(kStep / 4);
+    const auto at = [&](double x, double y) { return QPointF(centre.x() + rx * x, centre.y() + ry * y); };
+    path.moveTo(at(1, 0));
+    for (int i = 0; i < kCurves; ++i) {
+        const double t0 = i * kStep, t1 = t0 + kStep;
+        const double c0 = std::cos(t0), s0 = std::sin(t0), c1 = std::cos(t1), s1 = std::sin(t1);
+        path.cubicTo(at(c0 - k * s0, s0 + k * c0), at(c1 + k * s1, s1 - k * c1), at(c1, s1));
+    }
+    path.closeSubpath();
+}
+
+bool insideEllipse(QPointF p, QPointF centre, double a, double b)
+{
+    const double u = (p.x() - centre.x()) / a, v = (p.y() - centre.y()) / b;
+    return u * u + v * v < 1.0;
+}
+
+// The part of the ellipse (centre, radii a and b) inside the window, as a convex polygon: the
+// arcs inside it, finely divided, and the window's corners that lie inside the ellipse.
+QPolygonF ellipseInWindow(QPointF centre, double a, double b, const QRectF &window)
+{
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    std::vector<double> angles{0.0, kTwoPi};
+    const auto wrap = [&](double t) { angles.push_back(t < 0 ? t + kTwoPi : t); };
+    for (double x : {window.left(), window.right()}) {
+        const double u = (x - centre.x()) / a;
+        if (std::abs(u) <= 1.0) {
+            const double t = std::acos(u);
+            wrap(t);
+            wrap(-t);
+        }
+    }
+    for (double y : {window.top(), window.bottom()}) {
+        const double v = (y - centre.y()) / b;
+        if (std::abs(v) <= 1.0) {
+            const double t = std::asin(v);
+            wrap(t);
+            wrap(std::numbers::pi - t);
+        }
+    }
+    std::sort(angles.begin(), angles.end());
+
+    const auto at = [&](double t) {
+        return QPointF(centre.x() + a * std::cos(t), centre.y() + b * std::sin(t));
+    };
+    const double radius = std::max(a, b);
+    const double step = 2.0 * std::acos(std::max(0.0, 1.0 - kArcTolerance / radius));
+    QPolygonF points;
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const double t0 = angles[i], t1 = angles[i + 1];
+        if (t1 <= t0 || !window.contains(at((t0 + t1) / 2)))
+            continue;
+        const int n = int(std::clamp(std::ceil((t1 - t0) / step), 1.0, 20000.0));
+        for (int k = 0; k <= n; ++k)
+            points << at(t0 + (t1 - t0) * k / n);
+    }
+    for (const QPointF corner :
+         {window.topLeft(), window.topRight(), window.bottomRight(), window.bottomLeft()}) {
+        if (insideEllipse(corner, centre, a, b))
+            points << corner;
+    }
+    if (points.size() < 3)
+        return {};
+    // A convex region: its boundary points in order of their angle about an inner point.
+    QPointF middle;
+    for (const QPointF &p : points)
+        middle += p;
+    middle /= double(points.size());
+    std::sort(points.begin(), points.end(), [&](const QPointF &p, const QPointF &q) {
+        return std::atan2(p.y() - middle.y(), p.x() - middle.x()) <
+               std::atan2(q.y() - middle.y(), q.x() - middle.x());
+    });
+    return points;
+}
+
+bool fitsDevice(const QRectF &rect, const QTransform &toDevice)
+{
+    const QRectF r = toDevice.mapRect(rect);
+    return std::abs(r.left()) < kDeviceLimit && std::abs(r.right()) < kDeviceLimit &&
+           std::abs(r.top()) < kDeviceLimit && std::abs(r.bottom()) < kDeviceLimit;
+}
+
+// Text runs as outlines, built once per face, size and text: a ring repeats few letters.
+class OutlineCache
+{
+public:
+    const QPainterPath &outline(const TextItem &item, const QString &run)
+    {
+        const QString key = item.face + QChar(0) + QString::number(item.pointSize) + QChar(0) + run;
+        auto found = m_paths.constFind(key);
+        if (found != m_paths.constEnd())
+            return *found;
+        const QFont font = makeFont(item.face, item.pointSize);
+        QPainterPath path;
+        path.addText(0, metrics(item).ascent(), font, run);
+        return *m_paths.insert(key, path);
+    }
+    const QFontMetrics &metrics(const TextItem &item)
+    {
+        const QString key = item.face + QChar(0) + QString::number(item.pointSize);
+        auto found = m_metrics.constFind(key);
+        if (found != m_metrics.constEnd())
+            return *found;
+        // Measured as the exact painter measures, on a 96-dpi image.
+        static const QImage device(1, 1, QImage::Format_RGB32);
+        return *m_metrics.insert(key, QFontMetrics(makeFont(item.face, item.pointSize), &device));
+    }
+
+private:
+    QHash<QString, QPainterPath> m_paths;
+    QHash<QString, QFontMetrics> m_metrics;
+};
+
+class TrueSizePainter
+{
+public:
+    TrueSizePainter(QPainter &painter, const QRectF &target, const Scene &scene, const InkStyle &ink)
+        : m_painter(painter), m_area(QPointF(0, 0), QSizeF(scene.size)), m_ink(ink)
+    {
+        m_outer = painter.worldTransform();
+        m_outerToDevice =
+            painter.worldTransform().inverted() * painter.combinedTransform() * painter.deviceTransform();
+        m_base.translate(target.x(), target.y());
+        m_base.scale(target.width() / m_area.width(), target.height() / m_area.height());
+        m_window = m_area.adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+    }
+
+    void paint(const Scene &scene)
+    {
+        std::vector<const SceneItem *> items;
+        scene.forEachItem([&items](const SceneItem &item) { items.push_back(&item); });
+        // Each item is flipped by the mirror items that follow it, as the view flipped the
+        // pixels painted before each mirror.
+        std::vector<QTransform> flips(items.size());
+        QTransform flip;
+        for (std::size_t i = items.size(); i-- > 0;) {
+            flips[i] = flip;
+            if (const auto *mirror = std::get_if<MirrorItem>(items[i])) {
+                flip *= mirror->leftToRight ? QTransform(-1, 0, 0, 1, m_area.width(), 0)
+                                            : QTransform(1, 0, 0, -1, 0, m_area.height());
+            }
+        }
+
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setWorldTransform(m_base * m_outer);
+        m_painter.setClipRect(m_area);
+        m_painter.fillRect(m_area, toQColor(m_ink.paper()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const QTransform place = flips[i] * m_base;
+            if (const auto *circle = std::get_if<CircleItem>(items[i]))
+                paintCircle(*circle, place);
+            else if (const auto *text = std::get_if<TextItem>(items[i]))
+                paintText(*text, place);
+            else if (const auto *emblem = std::get_if<EmblemItem>(items[i]))
+                paintEmblem(*emblem, place);
+        }
+        m_painter.restore();
+    }
+
+private:
+    void setPlace(const QTransform &place) { m_painter.setWorldTransform(place * m_outer); }
+    QTransform toDevice(const QTransform &place) const { return place * m_outerToDevice; }
+
+    void paintCircle(const CircleItem &item, const QTransform &place)
+    {
+        const std::optional<Ring> ring = ringOf(item);
+        if (!ring || !circleTouchesArea(item, m_area.size().toSize()))
+            return;
+        const QColor color = toQColor(m_ink.map(item.color));
+        setPlace(place);
+        if (fitsDevice(ring->outerBox(), toDevice(place))) {
+            if (m_painter.paintEngine()->type() != QPaintEngine::Raster) {
+                // Vector files keep a circle a circle, its pen a stroke.
+                if (ring->solid) {
+                    m_painter.setBrush(color);
+                    m_painter.drawEllipse(ring->centre, ring->outerX(), ring->outerY());
+                } else {
+                    m_painter.setPen(QPen(color, ring->width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+                    m_painter.setBrush(Qt::NoBrush);
+                    m_painter.drawEllipse(ring->centre, ring->rx, ring->ry);
+                }
+                m_painter.setPen(Qt::NoPen);
+                return;
+            }
+            // On pixels the pen's two edges are filled as the exact painter places them: the
+            // stroker and four-curve ellipses are each off by a tenth of a design pixel.
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            addEllipse(path, ring->centre, ring->outerX(), ring->outerY());
+            if (!ring->solid)
+                addEllipse(path, ring->centre, ring->innerX(), ring->innerY());
+            m_painter.fillPath(path, color);
+            return;
+        }
+        // A circle far larger than the design area: only its part near the area is drawn.
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addPolygon(ellipseInWindow(ring->centre, ring->outerX(), ring->outerY(), m_window));
+        if (!ring->solid)
+            path.addPolygon(ellipseInWindow(ring->centre, ring->innerX(), ring->innerY(), m_window));
+        m_painter.fillPath(path, color);
+    }
+
+    void paintText(const TextItem &item, const QTransform &place)
+    {
+        QString run = item.text;
+        run.remove(QLatin1Char('\r'));
+        run.remove(QLatin1Char('\n'));
+        if (run.isEmpty())
+            return;
+        const QFontMetrics &metrics = m_outlines.metrics(item);
+        // As in the exact painter: a turned cell stays within reach of its corner.
+        const double reach = double(run.size()) * std::max(metrics.maxWidth(), metrics.height()) +
+                             2.0 * metrics.height() + 2.0;
+        if (item.x + reach < 0 || item.x - reach >= m_area.width() || item.y + reach < 0 ||
+            item.y - reach >= m_area.height())
+            return;
+        QTransform cell = QTransform::fromTranslate(item.x, item.y);
+        if (item.degrees != 0.0)
+            cell.rotate(-item.degrees);
+        const QPainterPath &outline = m_outlines.outline(item, run);
+        const QColor color = toQColor(m_ink.map(item.color));
+        if (fitsDevice(outline.controlPointRect(), toDevice(cell * place))) {
+            setPlace(cell * place);
+            m_painter.fillPath(outline, color);
+            return;
+        }
+        QPainterPath window;
+        window.addRect(m_window);
+        setPlace(place);
+        m_painter.fillPath(cell.map(outline).intersected(window), color);
+    }
+
+    void paintEmblem(const EmblemItem &item, const QTransform &place)
+    {
+        const QRect part = emblemPart(item.image, item.x, item.y, m_area.size().toSize());
+        if (part.isEmpty())
+            return;
+        setPlace(place);
+        const QRectF where(double(item.x) + part.x(), double(item.y) + part.y(), part.width(), part.height());
+        m_painter.drawImage(where, m_ink.emblem(item.image).copy(part));
+    }
+
+    QPainter &m_painter;
+    QRectF m_area;
+    QRectF m_window;
+    const InkStyle &m_ink;
+    QTransform m_outer;
+    QTransform m_outerToDevice;
+    QTransform m_base;
+    OutlineCache m_outlines;
+};
+
+} // namespace
+
+TrueSizeGeometry trueSizeGeometry(const Scene &scene, double diameterMm)
+{
+    TrueSizeGeometry g;
+    g.area = scene.size;
+    g.diameterMm = diameterMm;
+    double widest = 0;
+    scene.forEachItem([&widest](const SceneItem &item) {
+        if (const auto *circle = std::get_if<CircleItem>(&item)) {
+            if (const std::optional<Ring> ring = ringOf(*circle))
+                widest = std::max(widest, 2 * ring->outerX());
+        }
+    });
+    g.inkWidth = widest > 0 ? widest : double(kStampSize);
+    return g;
+}
+
+qint64 rasterPixels(double mm, int dpi)
+{
+    const double pixels = mm * dpi / 25.4;
+    if (!(pixels < 1e12))
+        return qint64(1e12);
+    return std::max<qint64>(0, std::llround(pixels));
+}
+
+bool circleTouchesArea(const CircleItem &circle, const QSize &area)
+{
+    const std::optional<Ring> ring = ringOf(circle);
+    if (!ring)
+        return false;
+    const QRectF shown(QPointF(0, 0), QSizeF(area));
+    if (!ring->outerBox().intersects(shown))
+        return false;
+    if (ring->solid)
+        return true;
+    // A ring whose hole holds the whole area inks none of it.
+    for (const QPointF corner :
+         {shown.topLeft(), shown.topRight(), shown.bottomRight(), shown.bottomLeft()}) {
+        if (!insideEllipse(corner, ring->centre, ring->innerX(), ring->innerY()))
+            return true;
+    }
+    return false;
+}
+
+void paintTrueSize(QPainter &painter, const QRectF &target, const Scene &scene, const InkStyle &ink)
+{
+    if (scene.size.isEmpty() || target.isEmpty())
+        return;
+    TrueSizePainter(painter, target, scene, ink).paint(scene);
+}
+
+QImage paintTrueSizeImage(const Scene &scene, const QSize &pixels, const InkStyle &ink)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintTrueSize(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), scene, ink);
+    return image;
+}
+
+} // namespace velmora

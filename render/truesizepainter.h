@@ -1,0 +1,45 @@
+#pragma once
+
+#include "render/inkstyle.h"
+#include "render/scene.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+
+class QPainter;
+
+namespace velmora {
+
+// The design at its real size. The seal's diameter is the outer diameter of the widest drawn
+// circle's ink, `inkWidth` design pixels, so one design pixel measures diameterMm / inkWidth
+// millimetres and the whole design area is measured in the same unit.
+struct TrueSizeGeometry {
+    QSize area;
+    double inkWidth = 500.0;
+    double diameterMm = 40.0;
+
+    double mmPerPixel() const { return diameterMm / inkWidth; }
+    QSizeF areaMm() const { return QSizeF(area) * mmPerPixel(); }
+};
+
+// W = box width - 1 + pen width of the widest circle, as the exact painter inks it; 500 when
+// no circle is drawn.
+TrueSizeGeometry trueSizeGeometry(const Scene &scene, double diameterMm);
+
+// Pixels along a side of `mm` at `dpi`, to the nearest; a size past any image saturates.
+qint64 rasterPixels(double mm, int dpi);
+
+// Whether any ink of the circle falls on an area of the given size.
+bool circleTouchesArea(const CircleItem &circle, const QSize &area);
+
+// Paints the scene's design area onto `target` (in the painter's coordinates): paper, then
+// each circle, text run and emblem where the exact painter puts its ink, scaled, and mirrored
+// as the view's mirror items mirror it. Text is filled outlines, so no font reaches a vector
+// file. The blur and the layout frame are marks of the screen and are left out.
+void paintTrueSize(QPainter &painter, const QRectF &target, const Scene &scene, const InkStyle &ink);
+
+// The same on a new antialiased raster of `pixels`.
+QImage paintTrueSizeImage(const Scene &scene, const QSize &pixels, const InkStyle &ink);
+
+} // namespace velmora

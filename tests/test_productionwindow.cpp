@@ -1,0 +1,311 @@
+// "Экспорт для производства…" and "Печать…" in the window: the dialog, what it tells, what it
+// writes and remembers, and the seal printed at true size, centred on the page.
+
+#include "app/mainwindow.h"
+#include "app/productionexportdialog.h"
+#include "document/sealdocument.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+struct Window {
+    SealDocument doc;
+    ScriptedDialogs dialogs;
+    MainWindow window{doc, dialogs, QStringLiteral("http://127.0.0.1:1")};
+
+    template <typename T = QWidget> T *find(const QString &name, QObject *in = nullptr)
+    {
+        T *w = (in ? in : &window)->findChild<T *>(name);
+        if (!w)
+            qWarning("no control named %s", qPrintable(name));
+        return w;
+    }
+    void click(const char *name) { find<QPushButton>(QLatin1String(name))->click(); }
+    ProductionExportDialog *openExport()
+    {
+        click("ProductionExportButton");
+        return window.findChild<ProductionExportDialog *>(QStringLiteral("ProductionExportDialog"));
+    }
+};
+
+QString textOf(ProductionExportDialog *dialog, const char *label)
+{
+    return dialog->findChild<QLabel *>(QLatin1String(label))->text();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProductionWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+
+private slots:
+    void initTestCase() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path()); }
+    void init() { QFile::remove(m_settings.filePath(QStringLiteral("Velmora/Velmora.ini"))); }
+
+    // The two buttons take free space in the left panel: every control that was there before
+    // keeps its place and size.
+    void nothingElseMoves()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QStringList lines =
+            QString::fromUtf8(readAll(QStringLiteral(VELMORA_TEST_DATA "/window-geometry.txt")))
+                .split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 80);
+        for (const QString &line : lines) {
+            const QStringList f = line.split(u' ');
+            QWidget *control = w.find(f[0]);
+            QVERIFY(control);
+            QCOMPARE(QRect(control->mapTo(&w.window, QPoint(0, 0)), control->size()),
+                     QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
+        }
+        QWidget *panel = w.find(QStringLiteral("TabControl1"));
+        for (const char *name : {"ProductionExportButton", "PrintButton"}) {
+            auto *b = w.find<QPushButton>(QLatin1String(name));
+            QVERIFY(b->isVisible());
+            const QRect r(b->mapTo(&w.window, QPoint(0, 0)), b->size());
+            QVERIFY(QRect(panel->pos(), panel->size()).contains(r));
+            for (const QString &line : lines) {
+                const QStringList f = line.split(u' ');
+                if (f[0] != QLatin1String("TabControl1"))
+                    QVERIFY2(!r.intersects(QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt())),
+                             qPrintable(f[0]));
+            }
+        }
+        QCOMPARE(w.find<QPushButton>(QStringLiteral("ProductionExportButton"))->text(),
+                 QStringLiteral("Экспорт для производства…"));
+        QCOMPARE(w.find<QPushButton>(QStringLiteral("PrintButton"))->text(), QStringLiteral("Печать…"));
+    }
+
+    void dialogStartsAtPdf40mm1200dpiBlack()
+    {
+        Window w;
+        ProductionExportDialog *d = w.openExport();
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->currentText(),
+                 QStringLiteral("PDF (вектор)"));
+        QCOMPARE(d->findChild<QDoubleSpinBox *>(QStringLiteral("DiameterBox"))->value(), 40.0);
+        QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("DpiBox"))->currentText(), QStringLiteral("1200"));
+        QVERIFY(d->findChild<QRadioButton *>(QStringLiteral("BlackInk"))->isChecked());
+        QVERIFY(!d->findChild<QCheckBox *>(QStringLiteral("NegativeBox"))->isChecked());
+        QVERIFY(!d->findChild<QCheckBox *>(QStringLiteral("BilevelBox"))->isChecked());
+        QVERIFY(textOf(d, "BlurNote").contains(QStringLiteral("Размытие")));
+        // Nothing to export yet: the dialog says so and offers no export.
+        QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->isEnabled());
+        QVERIFY(textOf(d, "ProblemLabel").contains(QStringLiteral("no seal image")));
+    }
+
+    // Before anything is written the dialog tells the size, the finest line and the smallest
+    // capitals at the diameter chosen.
+    void dialogTellsWhatTheFileWillBe_data()
+    {
+        QTest::addColumn<int>("format"); // row of the format list
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<QString>("dpi");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("PDF, 40 mm") << 0 << 40.0 << "1200"
+                                    << "Размер: 41,49 × 41,49 мм"
+                                    << "0,08 мм";
+        QTest::newRow("PNG, 40 mm, 1200 dpi") << 2 << 40.0 << "1200"
+                                              << "Размер: 41,49 × 41,49 мм, 1960 × 1960 пикселей"
+                                              << "0,08 мм";
+        QTest::newRow("TIFF, 45 mm, any dpi") << 3 << 45.0 << "900"
+                                              << "Размер: 46,68 × 46,68 мм, 1654 × 1654 пикселей"
+                                              << "0,09 мм";
+        QTest::newRow("SVG, 80 mm") << 1 << 80.0 << "600"
+                                    << "Размер: 82,99 × 82,99 мм"
+                                    << "0,17 мм";
+    }
+    void dialogTellsWhatTheFileWillBe()
+    {
+        QFETCH(int, format);
+        QFETCH(double, diameter);
+        QFETCH(QString, dpi);
+        QFETCH(QString, size);
+        QFETCH(QString, line);
+        Window w;
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->setCurrentIndex(format);
+        d->findChild<QDoubleSpinBox *>(QStringLiteral("DiameterBox"))->setValue(diameter);
+        d->findChild<QComboBox *>(QStringLiteral("DpiBox"))->setEditText(dpi);
+        QCOMPARE(textOf(d, "SizeLabel"), size);
+        QVERIFY2(textOf(d, "ThinnestLineLabel").startsWith(QStringLiteral("Самая тонкая линия: ") + line),
+                 qPrintable(textOf(d, "ThinnestLineLabel")));
+        QCOMPARE(textOf(d, "ThinnestLineLabel").contains(QStringLiteral("меньше 0,10 мм")), diameter < 48);
+        // The ring letters, 11 pixels of Tahoma: capitals 8 design pixels high, about 0.66 mm
+        // at 40 mm, in proportion to the diameter.
+        const QString caps = textOf(d, "CapHeightLabel");
+        const double capMm = QLocale(QLocale::Russian).toDouble(caps.section(u' ', 4, 4));
+        QVERIFY2(std::abs(capMm - 0.66 * diameter / 40) < 0.05 * diameter / 40, qPrintable(caps));
+        QVERIFY(caps.contains(QStringLiteral("меньше 1,50 мм")));
+        QVERIFY(d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->isEnabled());
+        QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("DpiBox"))->isEnabled(), format >= 2);
+    }
+
+    void valuesThatMakeNoFileAreRefused()
+    {
+        Window w;
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->setCurrentIndex(2);
+        d->findChild<QComboBox *>(QStringLiteral("DpiBox"))->setEditText(QStringLiteral("20000"));
+        QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->isEnabled());
+        QVERIFY(textOf(d, "ProblemLabel").contains(QStringLiteral("20000")));
+        // JPEG holds no 1-bit image: the box cannot be ticked for it.
+        d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->setCurrentIndex(5);
+        QVERIFY(!d->findChild<QCheckBox *>(QStringLiteral("BilevelBox"))->isEnabled());
+    }
+
+    // "Сохранить…" asks for the name through the save dialog, writes the format chosen under a
+    // name with its extension and remembers the choice for the next time.
+    void exportWritesAndRemembers_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("PDF, extension added") << 0 << "seal"
+                                              << "seal.pdf" << QByteArray("%PDF");
+        QTest::newRow("SVG named so") << 1 << "seal.SVG"
+                                      << "seal.SVG" << QByteArray("<?xml");
+        QTest::newRow("TIFF named .tif") << 3 << "seal.tif"
+                                         << "seal.tif" << QByteArray("II*");
+        QTest::newRow("PNG named otherwise") << 2 << "seal.pdf"
+                                             << "seal.pdf.png" << QByteArray("\x89PNG");
+    }
+    void exportWritesAndRemembers()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        Window w;
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->setCurrentIndex(format);
+        d->findChild<QDoubleSpinBox *>(QStringLiteral("DiameterBox"))->setValue(42.5);
+        d->findChild<QComboBox *>(QStringLiteral("DpiBox"))->setEditText(QStringLiteral("300"));
+        d->findChild<QRadioButton *>(QStringLiteral("SealColourInk"))->setChecked(true);
+        d->findChild<QCheckBox *>(QStringLiteral("NegativeBox"))->setChecked(true);
+        w.dialogs.files.push_back(dir.filePath(chosen));
+        d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->click();
+        QVERIFY(w.dialogs.errors.isEmpty());
+        QVERIFY(readAll(dir.filePath(written)).startsWith(magic));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QVERIFY(!d->isVisible());
+
+        const ProductionOptions kept{42.5, 300, false, true, false};
+        QCOMPARE(w.doc.productionOptions(), kept);
+        const ProductionChoice remembered = rememberedChoice();
+        QCOMPARE(int(remembered.format),
+                 d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->currentData().toInt());
+        QCOMPARE(remembered.options, kept);
+        // The next run starts where this one left off.
+        SealDocument nextRun;
+        nextRun.setProductionOptions(rememberedChoice().options);
+        const ProductionExportDialog next(nextRun, w.dialogs);
+        QCOMPARE(next.choice().format, remembered.format);
+        QCOMPARE(next.choice().options, kept);
+    }
+
+    void cancelledOrFailedExportWritesNothing()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        w.dialogs.files.push_back(std::nullopt);
+        w.dialogs.files.push_back(dir.filePath(QStringLiteral("missing/seal.pdf")));
+        d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->click();
+        QVERIFY(w.dialogs.errors.isEmpty());
+        QVERIFY(d->isVisible());
+        d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->click();
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY2(w.dialogs.errors.first().contains(QStringLiteral("Cannot create file")),
+                 qPrintable(w.dialogs.errors.first()));
+        QVERIFY(d->isVisible());
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(w.dialogs.startFolders.first().endsWith(QStringLiteral("stamp/")));
+    }
+
+    // "Печать…" puts the seal on the page at true size, in its middle.
+    void printsAtTrueSizeCentred()
+    {
+        QTemporaryDir dir;
+        Window w;
+        for (int ring = 0; ring < kRingCount; ++ring)
+            w.doc.setChecked(ringControls(ring).drawn, false);
+        w.click("Button3");
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        w.dialogs.printouts = {std::nullopt, pdf};
+        w.click("PrintButton");
+        QVERIFY(!QFile::exists(pdf));
+        w.click("PrintButton");
+        QVERIFY(w.dialogs.errors.isEmpty());
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm is not installed (tools/setup.sh installs it)");
+        QProcess process;
+        // A band across the middle of the A4 page (4960 x 7016 pixels at 600 dpi).
+        process.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"),
+                                 QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"),
+                                 QStringLiteral("3408"), QStringLiteral("-W"), QStringLiteral("4960"),
+                                 QStringLiteral("-H"), QStringLiteral("200"), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+        QVERIFY(process.waitForFinished(60000));
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(page.width() > 4900 && page.height() == 200);
+        const int row = 100;
+        int left = 0, right = page.width() - 1;
+        while (qGray(page.pixel(left, row)) >= 128)
+            ++left;
+        while (qGray(page.pixel(right, row)) >= 128)
+            --right;
+        const double mmPerPixel = 25.4 / 600;
+        QVERIFY2(std::abs((right - left + 1) * mmPerPixel - 40.0) <= 0.05,
+                 qPrintable(QString::number((right - left + 1) * mmPerPixel)));
+        QVERIFY(std::abs((left + right + 1) / 2.0 - page.width() / 2.0) <= 3);
+    }
+
+    void printWithoutSealSaysSo()
+    {
+        QTemporaryDir dir;
+        Window w;
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        w.dialogs.printouts = {pdf};
+        w.click("PrintButton");
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY(w.dialogs.errors.first().contains(QStringLiteral("no seal image")));
+        QVERIFY(!QFile::exists(pdf));
+    }
+};
+
+VELMORA_TEST_MAIN(TestProductionWindow)
+#include "test_productionwindow.moc"
