@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QUrl>
 
 namespace velmora {
@@ -100,6 +101,37 @@ bool QtDialogs::setUpPrinter(QPrinter &printer)
 void QtDialogs::openUrl(const QString &url)
 {
     QDesktopServices::openUrl(QUrl(url));
+}
+
+Dialogs::SaveChoice QtDialogs::askToSave(const QString &designName)
+{
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Velmora"),
+        QCoreApplication::translate("Dialogs", "Сохранить изменения в шаблоне «%1» перед закрытием?")
+            .arg(designName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    box.setInformativeText(
+        QCoreApplication::translate("Dialogs", "Если не сохранить, изменения будут потеряны."));
+    // The window speaks Russian whatever the desktop's language.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Dialogs", "Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Dialogs", "Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
+void QtDialogs::showAbout(const QString &title, const QString &text)
+{
+    QMessageBox::about(m_parent, title, text);
 }
 
 } // namespace velmora

@@ -19,6 +19,7 @@ public:
     virtual ~Dialogs() = default;
 
     enum class FileKind { Template, Image, Emblem, Production };
+    enum class SaveChoice { Save, Discard, Cancel };
 
     // A file to open or to save, starting in the given folder; nullopt when cancelled.
     virtual std::optional<QString> openFile(FileKind kind, const QString &startFolder) = 0;
@@ -29,6 +30,9 @@ public:
     // Lets the user choose the printer and its page; false when cancelled.
     virtual bool setUpPrinter(QPrinter &printer) = 0;
     virtual void openUrl(const QString &url) = 0;
+    // Whether to save the design named so before it is closed.
+    virtual SaveChoice askToSave(const QString &designName) = 0;
+    virtual void showAbout(const QString &title, const QString &text) = 0;
 };
 
 class QtDialogs : public Dialogs
@@ -44,6 +48,8 @@ public:
     void showError(const QString &title, const QString &message) override;
     bool setUpPrinter(QPrinter &printer) override;
     void openUrl(const QString &url) override;
+    SaveChoice askToSave(const QString &designName) override;
+    void showAbout(const QString &title, const QString &text) override;
 
 private:
     QWidget *m_parent = nullptr;

@@ -24,6 +24,7 @@ int runWindow(int argc, char **argv, Language language)
     QApplication app(argc, argv);
     installTranslations(language);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
     registerSealFonts();
     QFont font(QStringLiteral("Tahoma"));

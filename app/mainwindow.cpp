@@ -6,24 +6,36 @@
 #include "app/productionexportdialog.h"
 #include "app/sealprinting.h"
 #include "app/sealview.h"
+#include "app/undokeys.h"
 #include "files/filewriting.h"
 #include "files/outputformat.h"
 #include "files/workingfolders.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStringListModel>
+#include <QStyle>
+#include <QUndoStack>
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -39,60 +51,208 @@ QString memoFromWidget(const QString &text)
     return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
+const QString kComposeAtOnceKey = QStringLiteral("composeAtOnce");
+
 } // namespace
 
 MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent,
                        const UpdateProbeTiming &updateTiming)
-    : QWidget(parent), m_doc(document), m_dialogs(dialogs), m_siteUrl(siteUrl)
+    : QMainWindow(parent), m_doc(document), m_dialogs(dialogs), m_siteUrl(siteUrl)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Velmora ver %1").arg(QLatin1String(kProgramVersion)));
-    setFixedSize(1085, 790);
+    setObjectName(QStringLiteral("MainWindow"));
+    buildForm();
+    buildMenus();
+    bindControls();
+    setComposeAtOnce(QSettings().value(kComposeAtOnceKey, false).toBool());
+    showView();
+    updateCaption();
+    resize(fullSize());
 
-    buildLeftPanel(this, m_controls)->setGeometry(0, 0, 256, 790);
-    buildCentreTextPanel(this, m_controls)->setGeometry(257, 543, 507, 247);
-    buildRingPanel(this, m_controls)->setGeometry(770, 19, 315, 771);
+    m_updateProbe = new UpdateProbe(m_siteUrl, QLatin1String(kProgramVersion), updateTiming, this);
+    connect(m_updateProbe, &UpdateProbe::updateFound, this, &MainWindow::showUpdateNotice);
+}
 
-    m_view = new SealView(this);
+void MainWindow::buildForm()
+{
+    m_form = new QWidget;
+    m_form->setObjectName(QStringLiteral("Form1"));
+    m_form->setFixedSize(kFormSize);
+
+    buildLeftPanel(m_form, m_controls)->setGeometry(0, 0, 256, 790);
+    buildCentreTextPanel(m_form, m_controls)->setGeometry(257, 543, 507, 247);
+    buildRingPanel(m_form, m_controls)->setGeometry(770, 19, 315, 771);
+
+    m_view = new SealView(m_form);
     m_view->setObjectName(QStringLiteral("Image1"));
     m_view->move(262, 31);
 
-    m_notice = new QLabel(tr("Обнаружено обновление"), this);
+    m_notice = new QLabel(tr("Обнаружено обновление"), m_form);
     m_notice->setObjectName(QStringLiteral("Label32"));
     m_notice->setStyleSheet(QStringLiteral("color: red"));
     m_notice->move(262, 12);
     m_notice->adjustSize();
     m_notice->hide();
 
-    auto *coords = new QLabel(tr("Координаты x.y"), this);
+    auto *coords = new QLabel(tr("Координаты x.y"), m_form);
     coords->move(773, 4);
     coords->adjustSize();
-    m_pointerX = new QLabel(QStringLiteral("0"), this);
+    m_pointerX = new QLabel(QStringLiteral("0"), m_form);
     m_pointerX->setObjectName(QStringLiteral("Label27"));
     m_pointerX->setGeometry(coords->x() + coords->width() + 6, 4, 30, coords->height());
-    m_pointerY = new QLabel(QStringLiteral("0"), this);
+    m_pointerY = new QLabel(QStringLiteral("0"), m_form);
     m_pointerY->setObjectName(QStringLiteral("Label28"));
     m_pointerY->setGeometry(m_pointerX->x() + 32, 4, 30, coords->height());
 
-    m_link = new LinkLabel(this);
+    m_link = new LinkLabel(m_form);
     m_link->setObjectName(QStringLiteral("Label30"));
     m_link->setText(m_siteUrl);
     m_link->adjustSize();
     // Top right; a longer address than the corner holds moves left to stay whole.
-    m_link->move(std::min(980, width() - m_link->width()), 0);
+    m_link->move(std::min(980, m_form->width() - m_link->width()), 0);
 
-    bindControls();
-    showView();
-
-    m_updateProbe = new UpdateProbe(m_siteUrl, QLatin1String(kProgramVersion), updateTiming, this);
-    connect(m_updateProbe, &UpdateProbe::updateFound, this, &MainWindow::showUpdateNotice);
+    // The form keeps its size; a screen too small for it gets scroll bars, not a cut.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("FormScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_form);
+    setCentralWidget(m_scroll);
 }
 
+void MainWindow::buildMenus()
+{
+    const auto add = [this](QMenu *menu, const char *name, const QString &text, QList<QKeySequence> keys,
+                            auto slot) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    using K = QKeySequence;
+
+    QMenu *file = menuBar()->addMenu(tr("&Файл"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    add(file, "actionOpenTemplate", tr("&Загрузить шаблон…"), {K(Qt::CTRL | Qt::Key_O)},
+        &MainWindow::loadTemplate);
+    add(file, "actionSaveTemplate", tr("&Сохранить шаблон"), {K(Qt::CTRL | Qt::Key_S)},
+        &MainWindow::saveTemplate);
+    add(file, "actionSaveTemplateAs", tr("Сохранить шаблон &как…"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        [this] { saveTemplateAs(); });
+    file->addSeparator();
+    add(file, "actionSaveImage", tr("Сохранить &печать в файл…"), {K(Qt::CTRL | Qt::Key_E)},
+        &MainWindow::exportImage);
+    add(file, "actionProductionExport", tr("&Экспорт для производства…"),
+        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportForProduction);
+    add(file, "actionPrint", tr("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, &MainWindow::print);
+    file->addSeparator();
+    add(file, "actionQuit", tr("&Выход"), {K(Qt::CTRL | Qt::Key_Q)}, &MainWindow::close);
+
+    QMenu *edit = menuBar()->addMenu(tr("&Правка"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    m_undoAction =
+        add(edit, "actionUndo", tr("&Отменить"), {K(Qt::CTRL | Qt::Key_Z)}, [this] { m_doc.undo(); });
+    m_redoAction =
+        add(edit, "actionRedo", tr("&Повторить"),
+            {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, [this] { m_doc.redo(); });
+
+    QMenu *help = menuBar()->addMenu(tr("&Справка"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    add(help, "actionAbout", tr("&О программе"), {}, &MainWindow::showAbout);
+
+    QUndoStack &stack = m_doc.undoStack();
+    const auto showUndo = [this, &stack] {
+        m_undoAction->setEnabled(stack.canUndo());
+        m_redoAction->setEnabled(stack.canRedo());
+        m_undoAction->setText(stack.canUndo() ? tr("&Отменить: %1").arg(stack.undoText()) : tr("&Отменить"));
+        m_redoAction->setText(stack.canRedo() ? tr("&Повторить: %1").arg(stack.redoText())
+                                              : tr("&Повторить"));
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, showUndo);
+    connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::updateCaption);
+    showUndo();
+
+    m_undoKeys = new UndoKeys(m_undoAction, m_redoAction, this);
+    for (QWidget *field : m_form->findChildren<QAbstractSpinBox *>())
+        m_undoKeys->watch(field);
+    for (QWidget *field : m_form->findChildren<QLineEdit *>())
+        m_undoKeys->watch(field);
+    for (QWidget *field : m_form->findChildren<QPlainTextEdit *>())
+        m_undoKeys->watch(field);
+    // Typing in another field, or in the same one again after leaving it, is a new step.
+    // Focus also moves while the window is being taken apart, so the document, which outlives
+    // it, receives the signal.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(app, &QApplication::focusChanged, &m_doc, [doc = &m_doc] { doc->breakMerging(); });
+}
+
+QSize MainWindow::fullSize() const
+{
+    return {kFormSize.width(), kFormSize.height() + menuBar()->sizeHint().height()};
+}
+
+QSize MainWindow::fittedSize(QSize full, QSize available, QSize frame, int scrollBarExtent)
+{
+    const QSize room = (available - frame).expandedTo(QSize(200, 150));
+    bool cutHeight = full.height() > room.height();
+    bool cutWidth = full.width() > room.width();
+    // A scroll bar along one side takes room from the other.
+    if (cutHeight && !cutWidth)
+        cutWidth = full.width() + scrollBarExtent > room.width();
+    if (cutWidth && !cutHeight)
+        cutHeight = full.height() + scrollBarExtent > room.height();
+    const int width = cutWidth ? room.width() : full.width() + (cutHeight ? scrollBarExtent : 0);
+    const int height = cutHeight ? room.height() : full.height() + (cutWidth ? scrollBarExtent : 0);
+    return {width, height};
+}
+
+void MainWindow::fitToScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    QSize frame = frameGeometry().size() - geometry().size();
+    // Before the window manager has framed the window, its frame is a guess: borders and a
+    // title bar.
+    if (frame.isNull())
+        frame = QSize(8, 8 + style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize full = fullSize();
+    setMaximumSize(full + QSize(extent, extent));
+    resize(fittedSize(full, screen->availableGeometry().size(), frame, extent));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    if (!m_fitted) {
+        m_fitted = true;
+        fitToScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+// Unsaved changes are offered for saving first; cancelling keeps the window and the design.
 // Closing ends the run: a check not yet begun never starts, a pending request is dropped.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_doc.undoStack().isClean()) {
+        const QString name =
+            m_templatePath.isEmpty() ? tr("без имени") : QFileInfo(m_templatePath).fileName();
+        switch (m_dialogs.askToSave(name)) {
+        case Dialogs::SaveChoice::Save:
+            if (!(m_templatePath.isEmpty() ? saveTemplateAs() : saveTemplateTo(m_templatePath))) {
+                event->ignore();
+                return;
+            }
+            break;
+        case Dialogs::SaveChoice::Discard:
+            break;
+        case Dialogs::SaveChoice::Cancel:
+            event->ignore();
+            return;
+        }
+    }
     m_updateProbe->cancel();
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::bindControls()
@@ -117,8 +277,11 @@ void MainWindow::bindControls()
         edit->setText(m_doc.text(t));
         connect(edit, &QLineEdit::textChanged, this,
                 [this, t](const QString &text) { m_doc.setText(t, text); });
-        connect(c.clearButtons[std::size_t(ring)], &QPushButton::clicked, this,
-                [this, ring] { m_doc.clearLetterTable(ring); });
+        connect(c.clearButtons[std::size_t(ring)], &QPushButton::clicked, this, [this, ring] {
+            if (m_picked && m_picked->ring == ring)
+                m_picked.reset();
+            m_doc.clearLetterTable(ring);
+        });
         QListView *list = c.lists[std::size_t(ring)];
         // A row is chosen by keyboard (the current row moves) or by mouse (a click, also on
         // the row that is already current); a mouse press that moves the current row is
@@ -149,19 +312,34 @@ void MainWindow::bindControls()
         connect(c.applyButtons[std::size_t(ring)], &QPushButton::clicked, this,
                 [this, ring] { report(m_doc.applyLetter(ring)); });
     }
+    for (int k = 0; k < kCentreTextCount; ++k)
+        connect(c.centreTextButtons[std::size_t(k)], &QPushButton::clicked, this,
+                [this, k] { m_doc.centreText(k); });
+    connect(c.centreEmblemButton, &QPushButton::clicked, this, [this] { m_doc.centreEmblem(); });
+    connect(c.composeAtOnce, &QCheckBox::toggled, this, [this](bool on) {
+        QSettings().setValue(kComposeAtOnceKey, on);
+        setComposeAtOnce(on);
+    });
 
     connect(&m_doc, &SealDocument::intFieldChanged, this, &MainWindow::showIntField);
     connect(&m_doc, &SealDocument::switchChanged, this, &MainWindow::showSwitch);
     connect(&m_doc, &SealDocument::textChanged, this, &MainWindow::showText);
     connect(&m_doc, &SealDocument::letterTableChanged, this, &MainWindow::showLetterTable);
+    connect(&m_doc, &SealDocument::selectionChanged, this, &MainWindow::showSelection);
     connect(&m_doc, &SealDocument::viewChanged, this, &MainWindow::showView);
+    connect(&m_doc, &SealDocument::autoComposed, this, &MainWindow::reportUnasked);
+    connect(&m_doc, &SealDocument::intFieldChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::switchChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::textChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::fontsChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::ringStatesChanged, this, &MainWindow::updateLayoutHints);
 
     connect(c.button3, &QPushButton::clicked, this, &MainWindow::compose);
     connect(c.button7, &QPushButton::clicked, this, &MainWindow::chooseFont);
     connect(c.button35, &QPushButton::clicked, this, &MainWindow::chooseFont);
     connect(c.button8, &QPushButton::clicked, this, &MainWindow::chooseColor);
     connect(c.button14, &QPushButton::clicked, this, &MainWindow::exportImage);
-    connect(c.button15, &QPushButton::clicked, this, &MainWindow::saveTemplate);
+    connect(c.button15, &QPushButton::clicked, this, [this] { saveTemplateAs(); });
     connect(c.button16, &QPushButton::clicked, this, &MainWindow::loadTemplate);
     connect(c.button18, &QPushButton::clicked, this, [this] { report(m_doc.blur()); });
     connect(c.button21, &QPushButton::clicked, this, &MainWindow::loadEmblem);
@@ -171,11 +349,22 @@ void MainWindow::bindControls()
     connect(m_view, &SealView::pointerMoved, this, [this](int x, int y) {
         m_pointerX->setText(QString::number(x));
         m_pointerY->setText(QString::number(y));
+        // The hand tells that a letter under the pointer can be taken and moved.
+        if (!m_draggingLetter)
+            m_view->setCursor(m_doc.letterAt(QPoint(x, y)) ? Qt::OpenHandCursor : Qt::ArrowCursor);
     });
+    connect(m_view, &SealView::pressed, this, &MainWindow::pressOnSeal);
+    connect(m_view, &SealView::dragged, this, &MainWindow::dragOnSeal);
+    connect(m_view, &SealView::released, this, [this] {
+        m_draggingLetter = false;
+        m_view->setCursor(Qt::OpenHandCursor);
+    });
+    connect(m_view, &SealView::wheelTurned, this, &MainWindow::turnOnSeal);
     connect(m_link, &LinkLabel::clicked, this, [this] { m_dialogs.openUrl(m_siteUrl); });
 
     c.button35->setEnabled(m_doc.isChecked(Switch::CheckBox16));
     updateApplyButtons();
+    updateLayoutHints();
 }
 
 void MainWindow::showIntField(IntField f)
@@ -234,6 +423,23 @@ void MainWindow::showLetterTable(int ring)
     m_updatingList = false;
 }
 
+void MainWindow::showSelection(int ring)
+{
+    // Only an undo moves the selection behind the list's back; the list follows it quietly.
+    QListView *list = m_controls.lists[std::size_t(ring)];
+    const LetterSelection &sel = m_doc.selection(ring);
+    const QModelIndex row = list->model()->index(sel.index, 0);
+    const QModelIndex shown = sel.letter.isEmpty() || !row.isValid() ? QModelIndex() : row;
+    if (list->currentIndex() == shown)
+        return;
+    m_updatingList = true;
+    if (shown.isValid())
+        list->setCurrentIndex(shown);
+    else
+        list->selectionModel()->clear();
+    m_updatingList = false;
+}
+
 void MainWindow::showView()
 {
     m_view->showImage(m_doc.viewImage(), m_doc.viewSize());
@@ -246,10 +452,100 @@ void MainWindow::updateApplyButtons()
         b->setEnabled(m_doc.hasStamp());
 }
 
+void MainWindow::updateLayoutHints()
+{
+    for (int ring = 0; ring < kRingCount; ++ring)
+        m_controls.layoutHints[std::size_t(ring)]->setVisible(m_doc.layoutOutdated(ring));
+}
+
+void MainWindow::updateCaption()
+{
+    const QString program = tr("Velmora ver %1").arg(QLatin1String(kProgramVersion));
+    setWindowTitle(m_templatePath.isEmpty()
+                       ? program + QStringLiteral("[*]")
+                       : QFileInfo(m_templatePath).fileName() + QStringLiteral("[*] - ") + program);
+    setWindowModified(!m_doc.undoStack().isClean());
+}
+
 void MainWindow::report(const Status &status)
 {
     if (!status)
         m_dialogs.showError(status.title(), status.message());
+}
+
+void MainWindow::reportUnasked(const Status &status)
+{
+    if (status) {
+        m_shownUnaskedError.clear();
+    } else if (status.message() != m_shownUnaskedError) {
+        m_shownUnaskedError = status.message();
+        report(status);
+    }
+}
+
+void MainWindow::setComposeAtOnce(bool on)
+{
+    if (m_controls.composeAtOnce->isChecked() != on) {
+        const QSignalBlocker block(m_controls.composeAtOnce);
+        m_controls.composeAtOnce->setChecked(on);
+    }
+    m_doc.setComposeAtOnce(on);
+}
+
+bool MainWindow::selectLetter(int ring, int record)
+{
+    const int row = record * 5;
+    if (row < 0 || row >= m_doc.letterTable(ring).size())
+        return false;
+    QListView *list = m_controls.lists[std::size_t(ring)];
+    const QModelIndex index = m_controls.listModels[std::size_t(ring)]->index(row);
+    m_updatingList = true;
+    list->setCurrentIndex(index);
+    list->scrollTo(index);
+    m_updatingList = false;
+    report(m_doc.chooseLetter(ring, row));
+    const RingControls &rc = ringControls(ring);
+    m_picked = PickedLetter{ring, record, {}, m_doc.value(rc.x), m_doc.value(rc.y)};
+    return true;
+}
+
+void MainWindow::pressOnSeal(QPoint pixel)
+{
+    m_draggingLetter = false;
+    const std::optional<ItemOrigin> hit = m_doc.letterAt(pixel);
+    if (!hit || !selectLetter(hit->group, hit->index))
+        return;
+    m_picked->grabbedAt = m_doc.sealPixel(pixel);
+    m_draggingLetter = true;
+    m_view->setCursor(Qt::ClosedHandCursor);
+}
+
+void MainWindow::dragOnSeal(QPoint pixel)
+{
+    if (!m_draggingLetter || !m_picked)
+        return;
+    // In seal pixels, so that a mirrored view moves the letter the way the pointer goes.
+    const QPoint moved = m_doc.sealPixel(pixel) - m_picked->grabbedAt;
+    const auto field = [](qint64 v) {
+        return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    reportUnasked(m_doc.moveLetter(m_picked->ring, field(qint64(m_picked->x) + moved.x()),
+                                   field(qint64(m_picked->y) + moved.y())));
+}
+
+void MainWindow::turnOnSeal(QPoint pixel, int degrees)
+{
+    if (const std::optional<ItemOrigin> hit = m_doc.letterAt(pixel);
+        hit && !(m_picked && m_picked->ring == hit->group && m_picked->record == hit->index)) {
+        if (!selectLetter(hit->group, hit->index))
+            return;
+    }
+    // The letter picked last keeps turning when the turn has taken it from under the pointer,
+    // as long as it is still its ring's chosen letter.
+    if (!m_picked || m_doc.selection(m_picked->ring).index != m_picked->record * 5 ||
+        m_picked->record * 5 >= m_doc.letterTable(m_picked->ring).size())
+        return;
+    reportUnasked(m_doc.turnLetter(m_picked->ring, degrees));
 }
 
 void MainWindow::showUpdateNotice()
@@ -259,7 +555,9 @@ void MainWindow::showUpdateNotice()
 
 void MainWindow::compose()
 {
-    report(m_doc.compose());
+    const Status status = m_doc.compose();
+    m_shownUnaskedError = status ? QString() : status.message();
+    report(status);
 }
 
 void MainWindow::chooseFont()
@@ -284,10 +582,29 @@ void MainWindow::exportImage()
 
 void MainWindow::saveTemplate()
 {
+    if (m_templatePath.isEmpty())
+        saveTemplateAs();
+    else
+        saveTemplateTo(m_templatePath);
+}
+
+bool MainWindow::saveTemplateAs()
+{
     const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Template, templateFolder());
     if (!chosen)
-        return;
-    report(m_doc.saveTemplate(withExtensionUnlessPresent(*chosen, QStringLiteral(".txt"))));
+        return false;
+    return saveTemplateTo(withExtensionUnlessPresent(*chosen, QStringLiteral(".txt")));
+}
+
+bool MainWindow::saveTemplateTo(const QString &path)
+{
+    const Status status = m_doc.saveTemplate(path);
+    report(status);
+    if (!status)
+        return false;
+    m_templatePath = path;
+    updateCaption();
+    return true;
 }
 
 void MainWindow::loadTemplate()
@@ -299,7 +616,12 @@ void MainWindow::loadTemplate()
 
 void MainWindow::loadTemplateFile(const QString &path)
 {
-    report(m_doc.loadTemplate(path));
+    const Status status = m_doc.loadTemplate(path);
+    report(status);
+    if (status) {
+        m_templatePath = path;
+        updateCaption();
+    }
 }
 
 void MainWindow::loadEmblem()
@@ -320,6 +642,14 @@ void MainWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     if (m_dialogs.setUpPrinter(printer))
         report(printSeal(m_doc, printer));
+}
+
+void MainWindow::showAbout()
+{
+    m_dialogs.showAbout(tr("О программе Velmora"),
+                        tr("Velmora %1\n\nРисует круглые печати и штампы: круги, текст по кольцам, текст в "
+                           "центре, герб; сохраняет изображение и шаблон.\n\n%2")
+                            .arg(QLatin1String(kProgramVersion), m_siteUrl));
 }
 
 } // namespace velmora

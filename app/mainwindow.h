@@ -4,25 +4,32 @@
 #include "app/windowpanels.h"
 #include "document/sealdocument.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
+#include <optional>
+
+class QAction;
 class QLabel;
+class QScrollArea;
 
 namespace velmora {
 
 class Dialogs;
 class LinkLabel;
 class SealView;
+class UndoKeys;
 
 inline constexpr char kProgramVersion[] = "1.2";
 
-// The one window. It shows the document, forwards every edit to it and reports the errors
-// of the operations it runs; it holds no setting of its own.
-class MainWindow : public QWidget
+// The one window: a menu bar over the form. It shows the document, forwards every edit to it
+// and reports the errors of the operations it runs; it holds no setting of its own.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    static constexpr QSize kFormSize{1085, 790};
+
     // An empty siteUrl switches the update check off; updateTiming is shortened by tests only.
     MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent = nullptr,
                const UpdateProbeTiming &updateTiming = {});
@@ -31,6 +38,14 @@ public:
     const QString &siteUrl() const { return m_siteUrl; }
     void showUpdateNotice();
     UpdateProbe *updateProbe() const { return m_updateProbe; }
+    // The template the design was last loaded from or saved to; empty before either.
+    const QString &templatePath() const { return m_templatePath; }
+
+    // The size that shows the whole form under the menu; on a smaller screen, the size that
+    // fits its available area (less the window frame), the form scrolling inside.
+    QSize fullSize() const;
+    static QSize fittedSize(QSize full, QSize available, QSize frame, int scrollBarExtent);
+    void fitToScreen();
 
     // The actions of the buttons, as the clicks run them.
     void compose();
@@ -38,38 +53,73 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void buildForm();
+    void buildMenus();
     void bindControls();
     void showIntField(IntField f);
     void showSwitch(Switch s);
     void showText(TextField t);
     void showLetterTable(int ring);
+    void showSelection(int ring);
     void showView();
     void updateApplyButtons();
+    void updateLayoutHints();
+    void updateCaption();
     void report(const Status &status);
+    // Compositions nobody pressed a button for repeat themselves; each error shows once.
+    void reportUnasked(const Status &status);
+    void setComposeAtOnce(bool on);
+
+    // Editing on the seal view.
+    bool selectLetter(int ring, int record);
+    void pressOnSeal(QPoint pixel);
+    void dragOnSeal(QPoint pixel);
+    void turnOnSeal(QPoint pixel, int degrees);
 
     void chooseFont();
     void chooseColor();
     void exportImage();
     void saveTemplate();
+    bool saveTemplateAs();
+    bool saveTemplateTo(const QString &path);
     void loadTemplate();
     void loadEmblem();
     void exportForProduction();
     void print();
+    void showAbout();
 
     SealDocument &m_doc;
     Dialogs &m_dialogs;
     QString m_siteUrl;
+    QString m_templatePath;
     WindowControls m_controls;
+    QWidget *m_form = nullptr;
+    QScrollArea *m_scroll = nullptr;
     SealView *m_view = nullptr;
     QLabel *m_notice = nullptr;
     QLabel *m_pointerX = nullptr;
     QLabel *m_pointerY = nullptr;
     LinkLabel *m_link = nullptr;
     UpdateProbe *m_updateProbe = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
+    UndoKeys *m_undoKeys = nullptr;
     bool m_updatingList = false;
     bool m_choiceByPress = false;
+    QString m_shownUnaskedError;
+    // The letter last picked on the seal, and where a drag of it started.
+    struct PickedLetter {
+        int ring = 0;
+        int record = 0;
+        QPoint grabbedAt; // seal pixel
+        int x = 0, y = 0;
+    };
+    std::optional<PickedLetter> m_picked;
+    bool m_draggingLetter = false;
+    bool m_fitted = false;
 };
 
 } // namespace velmora

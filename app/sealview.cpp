@@ -2,8 +2,15 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace velmora {
+
+namespace {
+
+constexpr int kNotch = 120; // eighths of a degree
+
+} // namespace
 
 SealView::SealView(QWidget *parent) : QWidget(parent)
 {
@@ -25,10 +32,41 @@ void SealView::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_image);
 }
 
+void SealView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_dragging = true;
+    emit pressed(event->position().toPoint());
+}
+
 void SealView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     emit pointerMoved(p.x(), p.y());
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
+        emit dragged(p);
+}
+
+void SealView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragging)
+        return;
+    m_dragging = false;
+    emit released();
+}
+
+void SealView::wheelEvent(QWheelEvent *event)
+{
+    // Some systems turn a wheel with Shift held into a sideways one.
+    const QPoint delta = event->angleDelta();
+    m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = m_wheelRest / kNotch;
+    m_wheelRest -= notches * kNotch;
+    event->accept();
+    if (notches != 0)
+        emit wheelTurned(event->position().toPoint(),
+                         notches * ((event->modifiers() & Qt::ShiftModifier) ? 15 : 1));
 }
 
 } // namespace velmora

@@ -6,7 +6,7 @@
 namespace velmora {
 
 // Shows an image at 1:1 from its top-left corner, takes the size it is given and reports the
-// pointer position over it.
+// pointer over it: its position, a left-button press and the drag that follows, the wheel.
 class SealView : public QWidget
 {
     Q_OBJECT
@@ -19,13 +19,24 @@ public:
 
 signals:
     void pointerMoved(int x, int y);
+    void pressed(QPoint pixel);
+    void dragged(QPoint pixel);
+    void released();
+    // Whole notches of the wheel as degrees: 1 a notch, 15 with Shift; away from the user is
+    // positive.
+    void wheelTurned(QPoint pixel, int degrees);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QImage m_image;
+    bool m_dragging = false;
+    int m_wheelRest = 0; // eighths of a degree short of a notch, as fine wheels send them
 };
 
 } // namespace velmora

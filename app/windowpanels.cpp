@@ -82,6 +82,11 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     top->addWidget(c.button8);
     top->addWidget(c.button3);
     layout->addLayout(top);
+    c.composeAtOnce = new QCheckBox(QCoreApplication::translate("WindowPanels", "сразу"), page);
+    c.composeAtOnce->setObjectName(QStringLiteral("ComposeAtOnce"));
+    c.composeAtOnce->setToolTip(
+        QCoreApplication::translate("WindowPanels", "Создавать печать заново при каждом изменении"));
+    layout->addWidget(c.composeAtOnce, 0, Qt::AlignRight);
     layout->addSpacing(6);
 
     auto *circles = new QGridLayout;
@@ -115,6 +120,9 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     auto *emblem = new QHBoxLayout;
     emblem->addWidget(intField(page, c, IntField::SpinEdit38, 70));
     emblem->addWidget(intField(page, c, IntField::SpinEdit37, 70));
+    c.centreEmblemButton =
+        button(page, "CentreEmblem", QCoreApplication::translate("WindowPanels", "по центру"));
+    emblem->addWidget(c.centreEmblemButton);
     emblem->addStretch();
     layout->addLayout(emblem);
 
@@ -176,6 +184,10 @@ QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &c)
         grid->addWidget(intField(panel, c, g.y), 2, 1);
         grid->addWidget(label(panel, QCoreApplication::translate("WindowPanels", "размер шрифта")), 0, 2);
         grid->addWidget(intField(panel, c, g.size), 1, 2);
+        c.centreTextButtons[std::size_t(i)] =
+            button(panel, i == 0 ? "CentreText1" : "CentreText2",
+                   QCoreApplication::translate("WindowPanels", "по центру"));
+        grid->addWidget(c.centreTextButtons[std::size_t(i)], 2, 2);
         grid->setColumnStretch(0, 1);
         layout->addLayout(grid);
     }
@@ -214,7 +226,26 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         auto *edit = new QLineEdit(panel);
         edit->setObjectName(fieldName(rc.text));
         c.ringTexts[std::size_t(ring)] = edit;
-        grid->addWidget(edit, 1, 0, 1, 2);
+        auto *textRow = new QHBoxLayout;
+        textRow->setSpacing(2);
+        textRow->addWidget(edit, 1);
+        auto *hint = new QLabel(QStringLiteral("!"), panel);
+        hint->setObjectName(QStringLiteral("LayoutHint%1").arg(ring + 1));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setFixedSize(14, 14);
+        hint->setStyleSheet(QStringLiteral(
+            "QLabel { color: white; background: #d05000; border-radius: 7px; font-weight: bold; }"));
+        hint->setToolTip(QCoreApplication::translate(
+            "WindowPanels", "Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт "
+                            "или «по кругу» с тех пор изменились.\n«очистить» разложит буквы "
+                            "заново, без исправлений."));
+        QSizePolicy keep = hint->sizePolicy();
+        keep.setRetainSizeWhenHidden(true); // the button stays put when the hint shows
+        hint->setSizePolicy(keep);
+        hint->hide();
+        c.layoutHints[std::size_t(ring)] = hint;
+        textRow->addWidget(hint);
+        grid->addLayout(textRow, 1, 0, 1, 2);
         c.clearButtons[std::size_t(ring)] =
             button(panel, clearNames[ring], QCoreApplication::translate("WindowPanels", "очистить"));
         grid->addWidget(c.clearButtons[std::size_t(ring)], 1, 2);
@@ -231,6 +262,11 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         angles->addWidget(intField(panel, c, rc.endAngle, 55));
         angles->addStretch();
         left->addLayout(angles);
+        QCheckBox *along =
+            switchBox(panel, c, rc.alongCircle, QCoreApplication::translate("WindowPanels", "по кругу"));
+        along->setToolTip(
+            QCoreApplication::translate("WindowPanels", "Буквы по окружности, каждая повёрнута вдоль неё"));
+        left->addWidget(along);
         if (ring == 0) {
             left->addWidget(switchBox(panel, c, Switch::CheckBox16,
                                       QCoreApplication::translate("WindowPanels", "текст на поле")));

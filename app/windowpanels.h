@@ -5,6 +5,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPlainTextEdit;
@@ -26,9 +27,13 @@ struct WindowControls {
     std::array<QStringListModel *, kRingCount> listModels{};
     std::array<QPushButton *, kRingCount> clearButtons{};
     std::array<QPushButton *, 3> applyButtons{};
-    QPushButton *button3 = nullptr;          // "создать печать"
-    QPushButton *button7 = nullptr;          // "шрифт"
-    QPushButton *button8 = nullptr;          // "Цвет"
+    std::array<QLabel *, kRingCount> layoutHints{}; // beside "очистить": letters laid out from old inputs
+    std::array<QPushButton *, kCentreTextCount> centreTextButtons{}; // "по центру"
+    QPushButton *centreEmblemButton = nullptr;                       // "по центру"
+    QCheckBox *composeAtOnce = nullptr;                              // "сразу"
+    QPushButton *button3 = nullptr;                                  // "создать печать"
+    QPushButton *button7 = nullptr;                                  // "шрифт"
+    QPushButton *button8 = nullptr;                                  // "Цвет"
     QPushButton *button14 = nullptr;         // "Сохранить печать в BMP"
     QPushButton *button15 = nullptr;         // "Сохранить шаблон"
     QPushButton *button16 = nullptr;         // "Загрузить шаблон"

@@ -15,10 +15,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Composes a seal without a window: load a template, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
-        <translation>Composes a seal without a window: load a template, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</translation>
-    </message>
-    <message>
         <source>Compose a seal without a window.</source>
         <translation>Compose a seal without a window.</translation>
     </message>
@@ -124,6 +120,60 @@ Without a window: velmora render --help</translation>
         <source>Note: the blur is left out of true-size output.</source>
         <translation>Note: the blur is left out of true-size output.</translation>
     </message>
+    <message>
+        <source>%1 cannot be given inside a batch line.</source>
+        <translation>%1 cannot be given inside a batch line.</translation>
+    </message>
+    <message>
+        <source>--help and --version cannot be given inside a batch line.</source>
+        <translation>--help and --version cannot be given inside a batch line.</translation>
+    </message>
+    <message>
+        <source>Set a control as typing it in would, after the template and before the colour; repeatable. The names are listed below.</source>
+        <translation>Set a control as typing it in would, after the template and before the colour; repeatable. The names are listed below.</translation>
+    </message>
+    <message>
+        <source>Lay all four rings out along their circles.</source>
+        <translation>Lay all four rings out along their circles.</translation>
+    </message>
+    <message>
+        <source>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</source>
+        <translation>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</translation>
+    </message>
+    <message>
+        <source>Render a batch on N threads (default: one per core).</source>
+        <translation>Render a batch on N threads (default: one per core).</translation>
+    </message>
+    <message>
+        <source>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
+        <translation>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</translation>
+    </message>
+    <message>
+        <source>
+Names for --set. Integer fields and switches read their value as a template line
+(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
+</source>
+        <translation>
+Names for --set. Integer fields and switches read their value as a template line
+(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
+</translation>
+    </message>
+    <message>
+        <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
+        <translation>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</source>
+        <translation>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--jobs goes only with --batch.</source>
+        <translation>--jobs goes only with --batch.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
+        <translation>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -146,6 +196,26 @@ Without a window: velmora render --help</translation>
     <message>
         <source>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
         <translation>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в шаблоне «%1» перед закрытием?</source>
+        <translation>Save the changes to the template “%1” before closing?</translation>
+    </message>
+    <message>
+        <source>Если не сохранить, изменения будут потеряны.</source>
+        <translation>If you do not save, the changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -466,6 +536,62 @@ Without a window: velmora render --help</translation>
         <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
         <translation>There is no seal image to save yet: press &quot;создать печать&quot; first.</translation>
     </message>
+    <message>
+        <source>поле %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>переключатель %1</source>
+        <translation>switch %1</translation>
+    </message>
+    <message>
+        <source>текст %1</source>
+        <translation>text %1</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>seal colour</translation>
+    </message>
+    <message>
+        <source>параметры производства</source>
+        <translation>production settings</translation>
+    </message>
+    <message>
+        <source>шрифт колец</source>
+        <translation>ring font</translation>
+    </message>
+    <message>
+        <source>выбор буквы</source>
+        <translation>letter choice</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>создать печать</source>
+        <translation>create seal</translation>
+    </message>
+    <message>
+        <source>применить</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>load emblem</translation>
+    </message>
+    <message>
+        <source>размыть</source>
+        <translation>blur</translation>
+    </message>
+    <message>
+        <source>загрузить шаблон</source>
+        <translation>load template</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -780,6 +906,32 @@ Without a window: velmora render --help</translation>
         <source>Печать…</source>
         <translation>Print…</translation>
     </message>
+    <message>
+        <source>сразу</source>
+        <translation>at once</translation>
+    </message>
+    <message>
+        <source>Создавать печать заново при каждом изменении</source>
+        <translation>Create the seal again at every change</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</source>
+        <translation>The letters of this ring were corrected by hand, and the text, distance, angles, font or “along the circle” have changed since.
+“clear” lays the letters out afresh, without the corrections.</translation>
+    </message>
+    <message>
+        <source>по кругу</source>
+        <translation>along the circle</translation>
+    </message>
+    <message>
+        <source>Буквы по окружности, каждая повёрнута вдоль неё</source>
+        <translation>Letters along the circle, each turned to follow it</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FontColorDialog</name>
@@ -805,6 +957,86 @@ Without a window: velmora render --help</translation>
     <message>
         <source>Координаты x.y</source>
         <translation>Coordinates x.y</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить шаблон…</source>
+        <translation>&amp;Load template…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить шаблон</source>
+        <translation>&amp;Save template</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон &amp;как…</source>
+        <translation>Save template &amp;as…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;печать в файл…</source>
+        <translation>Save seal &amp;image…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт для производства…</source>
+        <translation>&amp;Export for production…</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>О программе Velmora</source>
+        <translation>About Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora %1
+
+Рисует круглые печати и штампы: круги, текст по кольцам, текст в центре, герб; сохраняет изображение и шаблон.
+
+%2</source>
+        <translation>Velmora %1
+
+Draws round seals and stamps: circles, text along the rings, text in the centre, an emblem; saves the image and the template.
+
+%2</translation>
     </message>
 </context>
 </TS>

@@ -15,10 +15,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Composes a seal without a window: load a template, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
-        <translation>Создаёт печать без окна: загружает шаблон, выбирает цвет, создаёт печать, ставит герб, зеркалит, размывает, затем сохраняет изображение и шаблон.</translation>
-    </message>
-    <message>
         <source>Compose a seal without a window.</source>
         <translation>Создать печать без окна.</translation>
     </message>
@@ -124,6 +120,60 @@ Without a window: velmora render --help</source>
         <source>Note: the blur is left out of true-size output.</source>
         <translation>Примечание: размытие не попадает в вывод в натуральную величину.</translation>
     </message>
+    <message>
+        <source>%1 cannot be given inside a batch line.</source>
+        <translation>%1 нельзя указывать в строке пакета.</translation>
+    </message>
+    <message>
+        <source>--help and --version cannot be given inside a batch line.</source>
+        <translation>--help и --version нельзя указывать в строке пакета.</translation>
+    </message>
+    <message>
+        <source>Set a control as typing it in would, after the template and before the colour; repeatable. The names are listed below.</source>
+        <translation>Задать поле так, как если бы его ввели вручную, после шаблона и до цвета; можно повторять. Имена перечислены ниже.</translation>
+    </message>
+    <message>
+        <source>Lay all four rings out along their circles.</source>
+        <translation>Разложить все четыре кольца по их окружностям.</translation>
+    </message>
+    <message>
+        <source>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</source>
+        <translation>Выполнить по одному выводу на строку FILE, каждый с новой печати; кроме --jobs, другие параметры не указываются.</translation>
+    </message>
+    <message>
+        <source>Render a batch on N threads (default: one per core).</source>
+        <translation>Выполнять пакет в N потоков (по умолчанию по одному на ядро).</translation>
+    </message>
+    <message>
+        <source>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
+        <translation>Создаёт печать без окна: загружает шаблон, задаёт поля, выбирает цвет, создаёт печать, ставит герб, зеркалит, размывает, затем сохраняет изображение и шаблон.</translation>
+    </message>
+    <message>
+        <source>
+Names for --set. Integer fields and switches read their value as a template line
+(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
+</source>
+        <translation>
+Имена для --set. Целые поля и переключатели читают значение как строку шаблона
+(&quot;-1&quot; — включено); в многострочном тексте \n — перевод строки; цвета — #RRGGBB.
+</translation>
+    </message>
+    <message>
+        <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
+        <translation>--batch не сочетается ни с какими параметрами, кроме --jobs: каждая строка файла пакета содержит параметры одного вывода.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</source>
+        <translation>--jobs принимает целое число потоков больше 0, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--jobs goes only with --batch.</source>
+        <translation>--jobs указывается только вместе с --batch.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
+        <translation>Нечего записывать: укажите -o FILE для изображения, -s FILE для шаблона или --batch FILE.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -146,6 +196,26 @@ Without a window: velmora render --help</source>
     <message>
         <source>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
         <translation>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в шаблоне «%1» перед закрытием?</source>
+        <translation>Сохранить изменения в шаблоне «%1» перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Если не сохранить, изменения будут потеряны.</source>
+        <translation>Если не сохранить, изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -468,6 +538,62 @@ Without a window: velmora render --help</source>
         <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
         <translation>Печати для сохранения ещё нет: сначала нажмите «создать печать».</translation>
     </message>
+    <message>
+        <source>поле %1</source>
+        <translation>поле %1</translation>
+    </message>
+    <message>
+        <source>переключатель %1</source>
+        <translation>переключатель %1</translation>
+    </message>
+    <message>
+        <source>текст %1</source>
+        <translation>текст %1</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>цвет печати</translation>
+    </message>
+    <message>
+        <source>параметры производства</source>
+        <translation>параметры производства</translation>
+    </message>
+    <message>
+        <source>шрифт колец</source>
+        <translation>шрифт колец</translation>
+    </message>
+    <message>
+        <source>выбор буквы</source>
+        <translation>выбор буквы</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>очистить</translation>
+    </message>
+    <message>
+        <source>создать печать</source>
+        <translation>создать печать</translation>
+    </message>
+    <message>
+        <source>применить</source>
+        <translation>применить</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>загрузить герб</translation>
+    </message>
+    <message>
+        <source>размыть</source>
+        <translation>размыть</translation>
+    </message>
+    <message>
+        <source>загрузить шаблон</source>
+        <translation>загрузить шаблон</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -782,6 +908,32 @@ Without a window: velmora render --help</source>
         <source>Печать…</source>
         <translation>Печать…</translation>
     </message>
+    <message>
+        <source>сразу</source>
+        <translation>сразу</translation>
+    </message>
+    <message>
+        <source>Создавать печать заново при каждом изменении</source>
+        <translation>Создавать печать заново при каждом изменении</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>по центру</translation>
+    </message>
+    <message>
+        <source>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</source>
+        <translation>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</translation>
+    </message>
+    <message>
+        <source>по кругу</source>
+        <translation>по кругу</translation>
+    </message>
+    <message>
+        <source>Буквы по окружности, каждая повёрнута вдоль неё</source>
+        <translation>Буквы по окружности, каждая повёрнута вдоль неё</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FontColorDialog</name>
@@ -807,6 +959,86 @@ Without a window: velmora render --help</source>
     <message>
         <source>Координаты x.y</source>
         <translation>Координаты x.y</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить шаблон…</source>
+        <translation>&amp;Загрузить шаблон…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить шаблон</source>
+        <translation>&amp;Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон &amp;как…</source>
+        <translation>Сохранить шаблон &amp;как…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;печать в файл…</source>
+        <translation>Сохранить &amp;печать в файл…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт для производства…</source>
+        <translation>&amp;Экспорт для производства…</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать…</source>
+        <translation>П&amp;ечать…</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить: %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить: %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>без имени</translation>
+    </message>
+    <message>
+        <source>О программе Velmora</source>
+        <translation>О программе Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora %1
+
+Рисует круглые печати и штампы: круги, текст по кольцам, текст в центре, герб; сохраняет изображение и шаблон.
+
+%2</source>
+        <translation>Velmora %1
+
+Рисует круглые печати и штампы: круги, текст по кольцам, текст в центре, герб; сохраняет изображение и шаблон.
+
+%2</translation>
     </message>
 </context>
 </TS>

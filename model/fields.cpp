@@ -43,6 +43,10 @@ constexpr std::array<SwitchInfo, kSwitchCount> kSwitches = {{
     {"CheckBox13", false},
     {"CheckBox15", true},
     {"CheckBox16", false},
+    {"AlongCircle1", false},
+    {"AlongCircle2", false},
+    {"AlongCircle3", false},
+    {"AlongCircle4", false},
 }};
 
 constexpr std::array<const char *, kTextFieldCount> kTextNames = {"Edit1", "Edit2", "Edit3",
@@ -50,13 +54,13 @@ constexpr std::array<const char *, kTextFieldCount> kTextNames = {"Edit1", "Edit
 
 const std::array<RingControls, kRingCount> kRings = {{
     {TextField::Edit1, Switch::CheckBox4, IntField::SpinEdit11, IntField::SpinEdit14, IntField::SpinEdit15,
-     IntField::SpinEdit26, IntField::SpinEdit27, IntField::SpinEdit28},
+     IntField::SpinEdit26, IntField::SpinEdit27, IntField::SpinEdit28, Switch::AlongCircle1},
     {TextField::Edit2, Switch::CheckBox5, IntField::SpinEdit12, IntField::SpinEdit16, IntField::SpinEdit17,
-     IntField::SpinEdit29, IntField::SpinEdit30, IntField::SpinEdit31},
+     IntField::SpinEdit29, IntField::SpinEdit30, IntField::SpinEdit31, Switch::AlongCircle2},
     {TextField::Edit3, Switch::CheckBox8, IntField::SpinEdit18, IntField::SpinEdit19, IntField::SpinEdit20,
-     IntField::SpinEdit32, IntField::SpinEdit33, IntField::SpinEdit34},
+     IntField::SpinEdit32, IntField::SpinEdit33, IntField::SpinEdit34, Switch::AlongCircle3},
     {TextField::Edit4, Switch::CheckBox15, IntField::SpinEdit43, IntField::SpinEdit44, IntField::SpinEdit45,
-     IntField::SpinEdit46, IntField::SpinEdit47, IntField::SpinEdit48},
+     IntField::SpinEdit46, IntField::SpinEdit47, IntField::SpinEdit48, Switch::AlongCircle4},
 }};
 
 const std::array<CircleControls, kCircleCount> kCircles = {{

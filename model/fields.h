@@ -35,6 +35,11 @@ enum class Switch {
     CheckBox13,
     CheckBox15,
     CheckBox16,
+    // Per ring: letters along the circle rather than the upright layout. Not template value lines.
+    AlongCircle1,
+    AlongCircle2,
+    AlongCircle3,
+    AlongCircle4,
     Count
 };
 
@@ -62,6 +67,7 @@ struct RingControls {
     Switch drawn;
     IntField distance, startAngle, endAngle;
     IntField x, y, angle;
+    Switch alongCircle;
 };
 const RingControls &ringControls(int ring);
 

@@ -16,9 +16,57 @@ LetterStyle letterStyle(const StampSettings &settings)
             settings.stampColor};
 }
 
+RingLayoutInput layoutInput(int ring, const RingLayoutInputs &inputs)
+{
+    RingLayoutInput input;
+    // Along the circle the cells are spaced evenly, so the space rings 2 to 4 add would only
+    // widen the gap after their last letter.
+    input.text = inputs.text + (ring > 0 && !inputs.alongCircle ? QStringLiteral(" ") : QString());
+    input.distance = inputs.distance;
+    input.startAngle = inputs.startAngle;
+    input.endAngle = inputs.endAngle;
+    return input;
+}
+
+// Lays the ring out on the surface, the frame included when the table was empty.
+LetterTable layOutOnSurface(SealSurface &surface, int ring, const RingLayoutInputs &inputs)
+{
+    if (!inputs.alongCircle)
+        return LayoutRing(surface, layoutInput(ring, inputs), inputs.font);
+    surface.setPen(0, 1);
+    surface.frameBorder();
+    return layoutRingAlongCircle(layoutInput(ring, inputs), inputs.font, surface.areaSize());
+}
+
 } // namespace
 
-Composition composeSeal(const StampSettings &settings, const std::array<LetterTable, kRingCount> &tables)
+RingLayoutInputs ringLayoutInputs(const StampSettings &settings, int ring)
+{
+    const RingControls &rc = ringControls(ring);
+    RingLayoutInputs inputs;
+    inputs.text = settings.text(rc.text);
+    inputs.distance = settings.value(rc.distance);
+    inputs.startAngle = settings.value(rc.startAngle);
+    inputs.endAngle = settings.value(rc.endAngle);
+    inputs.alongCircle = settings.isChecked(rc.alongCircle);
+    const FontSpec &font = inputs.alongCircle && ring == 0 ? settings.firstRingFont : settings.ringFont;
+    inputs.font = FontSpec{font.face, font.pointSize, 0};
+    return inputs;
+}
+
+LetterTable layOutRing(int ring, const RingLayoutInputs &inputs)
+{
+    if (inputs.alongCircle)
+        return layoutRingAlongCircle(layoutInput(ring, inputs), inputs.font, QSize(kStampSize, kStampSize));
+    // The frame the layout draws lands on a scene nobody paints.
+    Scene scratch;
+    scratch.size = QSize(kStampSize, kStampSize);
+    SceneRecorder surface(scratch);
+    return LayoutRing(surface, layoutInput(ring, inputs), inputs.font);
+}
+
+Composition composeSeal(const StampSettings &settings, const std::array<LetterTable, kRingCount> &tables,
+                        const CompositionOptions &options)
 {
     Composition result;
     result.tables = tables;
@@ -54,12 +102,17 @@ Composition composeSeal(const StampSettings &settings, const std::array<LetterTa
             continue;
         LetterTable &table = result.tables[std::size_t(ring)];
         if (table.isEmpty()) {
-            RingLayoutInput input;
-            input.text = settings.text(rc.text) + (ring > 0 ? QStringLiteral(" ") : QString());
-            input.distance = settings.value(rc.distance);
-            input.startAngle = settings.value(rc.startAngle);
-            input.endAngle = settings.value(rc.endAngle);
-            table = LayoutRing(surface, input, settings.ringFont);
+            table = layOutOnSurface(surface, ring, ringLayoutInputs(settings, ring));
+            result.laidOut[std::size_t(ring)] = true;
+        } else if (options.relayout[std::size_t(ring)]) {
+            table = layOutRing(ring, ringLayoutInputs(settings, ring));
+            // A table that comes out empty is laid out from empty, frame and all, at the next
+            // composition; framing it now keeps every composition of the design alike.
+            if (table.isEmpty()) {
+                surface.setPen(0, 1);
+                surface.frameBorder();
+            }
+            result.laidOut[std::size_t(ring)] = true;
         }
         if (table.isEmpty())
             continue;
@@ -68,6 +121,9 @@ Composition composeSeal(const StampSettings &settings, const std::array<LetterTa
         if (!drawn.status) {
             result.status = drawn.status;
             result.scene = std::move(scene);
+            for (int k = 0; k < kCentreTextCount; ++k)
+                result.centreTextFonts[std::size_t(k)] = {
+                    surface.fontFace(), settings.value(centreTextControls(k).size), surface.fontColor()};
             return result;
         }
     }
@@ -75,6 +131,8 @@ Composition composeSeal(const StampSettings &settings, const std::array<LetterTa
     // The centre texts take the face and colour the last letter left on the surface.
     for (int k = 0; k < kCentreTextCount; ++k) {
         const CentreTextControls &ct = centreTextControls(k);
+        result.centreTextFonts[std::size_t(k)] = {surface.fontFace(), settings.value(ct.size),
+                                                  surface.fontColor()};
         if (!settings.isChecked(ct.drawn))
             continue;
         surface.setOrigin({ItemOrigin::Kind::CentreText, k});

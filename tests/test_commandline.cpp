@@ -1,3 +1,4 @@
+#include "document/sealdocument.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -26,7 +27,8 @@ private slots:
         QTest::newRow("blur beyond 32 bits")
             << QStringList{"render", "-b", "9999999999"} << 2 << "whole number";
         QTest::newRow("stray argument") << QStringList{"render", "extra"} << 2 << "extra";
-        QTest::newRow("nothing to save") << QStringList{"render"} << 0 << "";
+        // Such a run would write nothing.
+        QTest::newRow("nothing to save") << QStringList{"render"} << 2 << "Nothing to write";
         QTest::newRow("help names the production options")
             << QStringList{"render", "--help"} << 0 << "--bilevel";
     }
@@ -226,6 +228,39 @@ private slots:
                  0);
         const QImage image(path);
         QCOMPARE(velmora::test::rgbAt(image, 10, 249), QRgb(0xFF0000)); // circle 1
+    }
+
+    // "--along-circle" lays all four rings out along their circles for that run, as the four
+    // switches do; a template given too keeps its corrected rings.
+    void alongCircle_data()
+    {
+        QTest::addColumn<QString>("templateFile");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("defaults") << QString() << true;
+        QTest::newRow("sample template") << QStringLiteral(VELMORA_SAMPLES "/shablon/red_seal.txt") << true;
+        QTest::newRow("every ring corrected by hand")
+            << QStringLiteral(VELMORA_TEST_DATA "/templates/adjusted.txt") << false;
+    }
+    void alongCircle()
+    {
+        QFETCH(QString, templateFile);
+        QFETCH(bool, changes);
+        using namespace velmora;
+        QTemporaryDir dir;
+        const QString along = dir.filePath(QStringLiteral("along.png"));
+        const QString upright = dir.filePath(QStringLiteral("upright.png"));
+        const QStringList first = templateFile.isEmpty() ? QStringList() : QStringList{"-t", templateFile};
+        QCOMPARE(runProgram(QStringList{"render", "--along-circle", "-o", along} + first).exitCode, 0);
+        QCOMPARE(runProgram(QStringList{"render", "-o", upright} + first).exitCode, 0);
+
+        SealDocument doc;
+        if (!templateFile.isEmpty())
+            QVERIFY(doc.loadTemplate(templateFile));
+        for (int ring = 0; ring < kRingCount; ++ring)
+            doc.setChecked(ringControls(ring).alongCircle, true);
+        QVERIFY(doc.compose());
+        QCOMPARE(velmora::test::differingPixels(QImage(along), doc.viewImage()), 0);
+        QCOMPARE(velmora::test::differingPixels(QImage(along), QImage(upright)) > 0, changes);
     }
 
     void failedWriteIsReported()

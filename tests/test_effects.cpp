@@ -247,9 +247,9 @@ private slots:
         QCOMPARE(doc.viewImage(), upsideDown);
         QCOMPARE(doc.stampBitmap(), seal);
 
-        // A new composition shows the plain seal; the boxes keep their state.
+        // A new composition shows the seal mirrored as the boxes say; they keep their state.
         QVERIFY(doc.compose());
-        QCOMPARE(doc.viewImage(), seal);
+        QCOMPARE(doc.viewImage(), upsideDown);
         QVERIFY(doc.isChecked(Switch::CheckBox13));
     }
 

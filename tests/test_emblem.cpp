@@ -153,7 +153,8 @@ private slots:
     }
 
     // 0, a minus sign or nothing does not redraw; the button then draws there, the old copy
-    // staying. A value above 0 brings back the plain seal with the emblem at the new place.
+    // staying. A value above 0 brings back the seal with the emblem at the new place, mirrored
+    // as the mirror box shows, without the blur.
     void positionRules_data()
     {
         QTest::addColumn<QString>("text");
@@ -182,13 +183,13 @@ private slots:
         QVERIFY(doc.loadEmblem(std::nullopt));
         QCOMPARE(doc.viewImage(), withEmblem(first, emblem, x, 200));
 
-        // Mirrored and blurred, then moved: the plain seal, the emblem only at its new place.
+        // Mirrored and blurred, then moved: the seal, the emblem only at its new place, mirrored.
         doc.setChecked(Switch::CheckBox12, true);
         QVERIFY(doc.blur());
         doc.setValue(IntField::SpinEdit37, 40);
-        QCOMPARE(doc.viewImage(), withEmblem(seal, emblem, x, 40));
+        QCOMPARE(doc.viewImage(), withEmblem(seal, emblem, x, 40).mirrored(true, false));
         doc.setValue(IntField::SpinEdit38, 7);
-        QCOMPARE(doc.viewImage(), withEmblem(seal, emblem, 7, 40));
+        QCOMPARE(doc.viewImage(), withEmblem(seal, emblem, 7, 40).mirrored(true, false));
     }
 
     void emblemBeforeTheFirstSeal()
@@ -217,7 +218,8 @@ private slots:
         QCOMPARE(rgbAt(doc.viewImage(), 466, 391), kWhite);
     }
 
-    // Every press recolours, the cancelled ones too; a move draws the colour of the last press.
+    // Every press recolours, the cancelled ones too; a view made from the seal draws the emblem
+    // in the seal's present colour.
     void colourFollowsThePresses()
     {
         const QString path = writeFile("three.bmp", bmp24(kEmblemRows));
@@ -230,7 +232,7 @@ private slots:
         doc.setChosenColor(0x000000FF); // red
         QVERIFY(doc.compose());
         doc.setValue(IntField::SpinEdit38, 10);
-        QCOMPARE(rgbAt(doc.viewImage(), 11, 200), kBlue);
+        QCOMPARE(rgbAt(doc.viewImage(), 11, 200), kRed);
         QVERIFY(doc.loadEmblem(std::nullopt));
         QCOMPARE(rgbAt(doc.emblemBitmap(), 1, 0), kRed);
         QCOMPARE(rgbAt(doc.viewImage(), 11, 200), kRed);

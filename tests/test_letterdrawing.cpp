@@ -280,7 +280,7 @@ private slots:
     }
 
     // "Apply" draws the letter again at its new place; the composed image stays, and the
-    // view is refreshed from the seal (a mirror shown only in the view is gone).
+    // view is made again from the seal, mirrored as the mirror box shows.
     void applyLeavesBothImages()
     {
         SealDocument doc;
@@ -301,7 +301,7 @@ private slots:
             for (int x = place.left(); x <= place.right(); ++x)
                 outside.setPixel(x, y, composed.pixel(x, y));
         QCOMPARE(test::differingPixels(outside, composed), 0);
-        QCOMPARE(test::differingPixels(doc.viewImage(), doc.stampBitmap()), 0);
+        QCOMPARE(test::differingPixels(doc.viewImage(), doc.stampBitmap().mirrored(true, false)), 0);
     }
 
     // Ring 1's "apply" draws as the composition does.

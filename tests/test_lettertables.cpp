@@ -222,6 +222,9 @@ private slots:
         QVERIFY(doc.chooseLetter(0, 0));
         doc.setValue(IntField::SpinEdit26, 123);
         const LetterTable corrected = doc.letterTable(0);
+        // Ring 2 corrected by hand too, so that a new text does not reach it.
+        QVERIFY(doc.chooseLetter(1, 0));
+        doc.setValue(IntField::SpinEdit30, 77);
         doc.setText(TextField::Edit2, QStringLiteral("ab"));
         QVERIFY(doc.compose());
         QCOMPARE(doc.letterTable(1).size(), 165);

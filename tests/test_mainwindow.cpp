@@ -49,8 +49,10 @@ private slots:
     void captionAndStartState()
     {
         Window w;
-        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velmora ver 1.2"));
-        QCOMPARE(w.window.size(), QSize(1085, 790));
+        // The caption marks unsaved changes; a fresh design has none.
+        QCOMPARE(w.window.windowTitle(), QStringLiteral("Velmora ver 1.2[*]"));
+        QVERIFY(!w.window.isWindowModified());
+        QCOMPARE(w.find<QWidget>(QStringLiteral("Form1"))->size(), QSize(1085, 790));
         auto *view = w.find<SealView>(QStringLiteral("Image1"));
         QVERIFY(view);
         QVERIFY(view->image().isNull());

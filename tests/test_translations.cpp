@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +37,7 @@ test::ProgramRun runWithLanguageVariable(const QStringList &arguments, const QSt
     return run;
 }
 
-// Every text a user reads on the window's own controls.
+// Every text a user reads on the window's own controls, menus and tooltips.
 QStringList shownTexts(const QWidget &window)
 {
     QStringList texts{window.windowTitle()};
@@ -44,6 +45,10 @@ QStringList shownTexts(const QWidget &window)
         texts << l->text();
     for (const QAbstractButton *b : window.findChildren<QAbstractButton *>())
         texts << b->text();
+    for (const QAction *a : window.findChildren<QAction *>())
+        texts << a->text();
+    for (const QWidget *w : window.findChildren<QWidget *>())
+        texts << w->toolTip();
     for (const QTabWidget *t : window.findChildren<QTabWidget *>())
         for (int i = 0; i < t->count(); ++i)
             texts << t->tabText(i);

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace velmora::test {
 
@@ -37,6 +39,9 @@ public:
     QStringList startFolders; // the folder each file dialog started in
     QStringList openedUrls;
     QList<std::optional<QString>> printouts; // PDF files the printer writes; nullopt cancels
+    QList<SaveChoice> saveChoices;           // answers to the question before closing; Cancel when empty
+    QStringList savePrompts;                 // the design named in each such question
+    QStringList aboutTexts;
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
@@ -63,6 +68,12 @@ public:
         printer.setPageSize(QPageSize(QPageSize::A4));
         return true;
     }
+    SaveChoice askToSave(const QString &designName) override
+    {
+        savePrompts << designName;
+        return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.takeFirst();
+    }
+    void showAbout(const QString &, const QString &text) override { aboutTexts << text; }
 
 private:
     template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)
@@ -92,9 +103,10 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun runProgram(const QStringList &arguments)
+inline ProgramRun runProgram(const QStringList &arguments, const QString &workingDirectory = {})
 {
     QProcess process;
+    process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
@@ -138,6 +150,10 @@ inline QRgb rgbAt(const QImage &image, int x, int y)
     {                                                                                                        \
         QApplication app(argc, argv);                                                                        \
         velmora::registerSealFonts();                                                                        \
+        /* What the window remembers goes to a folder of this run, never to the user's settings. */          \
+        QTemporaryDir settingsDir;                                                                           \
+        QSettings::setDefaultFormat(QSettings::IniFormat);                                                   \
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());                  \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

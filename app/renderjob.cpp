@@ -1,0 +1,333 @@
+#include "app/renderjob.h"
+
+#include "app/translations.h"
+
+#include "document/sealdocument.h"
+#include "model/numbers.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// The options of one render, built afresh for every parse: a parser is not shared between the
+// threads of a batch.
+struct RenderOptions {
+    QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("CommandLine", "Show this help.")};
+    QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                               QCoreApplication::translate("CommandLine", "Show the version.")};
+    QCommandLineOption templateFile{
+        QStringList{QStringLiteral("t"), QStringLiteral("template")},
+        QCoreApplication::translate("CommandLine", "Load the template FILE first."), QStringLiteral("FILE")};
+    QCommandLineOption set{QStringLiteral("set"),
+                           QCoreApplication::translate(
+                               "CommandLine", "Set a control as typing it in would, after the template and "
+                                              "before the colour; repeatable. The names are listed below."),
+                           QStringLiteral("NAME=VALUE")};
+    QCommandLineOption colour{QStringList{QStringLiteral("c"), QStringLiteral("colour")},
+                              QCoreApplication::translate("CommandLine", "Seal colour as #RRGGBB."),
+                              QStringLiteral("COLOUR")};
+    QCommandLineOption emblem{
+        QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
+        QCoreApplication::translate("CommandLine", "Place the emblem BMP FILE at the emblem position."),
+        QStringLiteral("FILE")};
+    QCommandLineOption alongCircle{
+        QStringLiteral("along-circle"),
+        QCoreApplication::translate("CommandLine", "Lay all four rings out along their circles.")};
+    QCommandLineOption mirror{QStringLiteral("mirror"),
+                              QCoreApplication::translate("CommandLine", "Mirror left to right.")};
+    QCommandLineOption mirrorVertical{QStringLiteral("mirror-vertical"),
+                                      QCoreApplication::translate("CommandLine", "Mirror top to bottom.")};
+    QCommandLineOption blur{QStringList{QStringLiteral("b"), QStringLiteral("blur")},
+                            QCoreApplication::translate("CommandLine", "Blur once with strength S."),
+                            QStringLiteral("S")};
+    QCommandLineOption output{
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("CommandLine",
+                                    "Save the seal image to FILE; the extension chooses the format "
+                                    "(.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other "
+                                    "name is a BMP."),
+        QStringLiteral("FILE")};
+    QCommandLineOption diameter{
+        QStringLiteral("diameter"),
+        QCoreApplication::translate("CommandLine",
+                                    "True size: the seal's outer diameter in millimetres (default 40)."),
+        QStringLiteral("MM")};
+    QCommandLineOption dpi{
+        QStringLiteral("dpi"),
+        QCoreApplication::translate("CommandLine",
+                                    "Write a raster FILE at true size with N dots per inch; without it a "
+                                    "raster FILE is the 500-pixel view image. SVG and PDF are always "
+                                    "true size."),
+        QStringLiteral("N")};
+    QCommandLineOption black{
+        QStringLiteral("black"),
+        QCoreApplication::translate("CommandLine", "Pure black ink instead of the seal colour.")};
+    QCommandLineOption negative{QStringLiteral("negative"),
+                                QCoreApplication::translate("CommandLine", "Paper and ink swapped.")};
+    QCommandLineOption bilevel{
+        QStringLiteral("bilevel"),
+        QCoreApplication::translate("CommandLine", "1-bit image: every pixel ink or paper (not with JPEG).")};
+    QCommandLineOption saveTemplate{
+        QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
+        QCoreApplication::translate("CommandLine", "Save the design as a template FILE."),
+        QStringLiteral("FILE")};
+    QCommandLineOption batch{
+        QStringLiteral("batch"),
+        QCoreApplication::translate("CommandLine",
+                                    "Run one render per line of FILE, each from a fresh design; no "
+                                    "other option but --jobs goes with it."),
+        QStringLiteral("FILE")};
+    QCommandLineOption jobs{
+        QStringLiteral("jobs"),
+        QCoreApplication::translate("CommandLine", "Render a batch on N threads (default: one per core)."),
+        QStringLiteral("N")};
+
+    QCommandLineOption language = languageOption();
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Composes a seal without a window: load a template, set controls, choose the "
+                           "colour, compose, place an emblem, mirror, blur, then save the image and the "
+                           "template."));
+        parser.addPositionalArgument(
+            QStringLiteral("render"),
+            QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
+        for (const QCommandLineOption *o :
+             {&help,   &version,  &language,       &templateFile, &set,    &colour,   &alongCircle,
+              &emblem, &mirror,   &mirrorVertical, &blur,         &output, &diameter, &dpi,
+              &black,  &negative, &bilevel,        &saveTemplate, &batch,  &jobs})
+            parser.addOption(*o);
+    }
+};
+
+// The names --set takes, wrapped as the help text wraps its lines.
+QString setNamesText()
+{
+    QString text = QCoreApplication::translate(
+        "CommandLine", "\nNames for --set. Integer fields and switches read their value as a "
+                       "template line\n(\"-1\" is on); in a memo, \\n is a line break; colours "
+                       "are #RRGGBB.\n");
+    QString line = QStringLiteral(" ");
+    for (const QString &name : setAssignmentNames()) {
+        if (line.size() + 1 + name.size() > 78) {
+            text += line + u'\n';
+            line = QStringLiteral(" ");
+        }
+        line += u' ' + name;
+    }
+    return text + line + u'\n';
+}
+
+bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o)
+{
+    for (const QCommandLineOption *option :
+         {&o.templateFile, &o.set, &o.colour, &o.alongCircle, &o.emblem, &o.mirror, &o.mirrorVertical,
+          &o.blur, &o.output, &o.diameter, &o.dpi, &o.black, &o.negative, &o.bilevel, &o.saveTemplate}) {
+        if (parser.isSet(*option))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString renderHelpText()
+{
+    QCommandLineParser parser;
+    RenderOptions options;
+    options.addTo(parser);
+    return parser.helpText() + setNamesText();
+}
+
+Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
+{
+    QCommandLineParser parser;
+    RenderOptions o;
+    o.addTo(parser);
+    // The parser skips its first word, the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("velmora")} + arguments))
+        return Status::error(parser.errorText());
+
+    RenderRequest read;
+    if (parser.isSet(o.help)) {
+        read.kind = RenderRequest::Kind::Help;
+        *request = read;
+        return Status::ok();
+    }
+    if (parser.isSet(o.version)) {
+        read.kind = RenderRequest::Kind::Version;
+        *request = read;
+        return Status::ok();
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Status::error(QCoreApplication::translate("CommandLine", "Unexpected arguments: %1")
+                                 .arg(parser.positionalArguments().join(u' ')));
+
+    if (parser.isSet(o.batch)) {
+        if (hasJobOptions(parser, o))
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "--batch takes no other option but --jobs: each line of the "
+                               "batch file holds the options of one render."));
+        read.kind = RenderRequest::Kind::Batch;
+        read.batchFile = parser.value(o.batch);
+        if (parser.isSet(o.jobs)) {
+            const std::optional<int> n = strToInt(parser.value(o.jobs));
+            if (!n || *n < 1)
+                return Status::error(
+                    QCoreApplication::translate("CommandLine",
+                                                "--jobs takes a whole number of threads above 0, not \"%1\".")
+                        .arg(parser.value(o.jobs)));
+            read.jobs = *n;
+        }
+        *request = read;
+        return Status::ok();
+    }
+    if (parser.isSet(o.jobs))
+        return Status::error(QCoreApplication::translate("CommandLine", "--jobs goes only with --batch."));
+
+    RenderJob &job = read.job;
+    for (const QString &assignment : parser.values(o.set)) {
+        SetAssignment a;
+        if (Status s = readSetAssignment(assignment, &a); !s)
+            return s;
+        job.assignments.append(a);
+    }
+    if (parser.isSet(o.colour)) {
+        const QString value = parser.value(o.colour);
+        const std::optional<ColorRef> colour = readColorText(value);
+        if (!colour)
+            return Status::error(
+                QCoreApplication::translate("CommandLine", "The colour must be #RRGGBB, not \"%1\".")
+                    .arg(value));
+        job.colour = *colour;
+    }
+    if (parser.isSet(o.blur)) {
+        bool ok = false;
+        job.blur = parser.value(o.blur).toInt(&ok);
+        if (!ok)
+            return Status::error(QCoreApplication::translate(
+                                     "CommandLine", "The blur strength must be a whole number, not \"%1\".")
+                                     .arg(parser.value(o.blur)));
+    }
+    if (parser.isSet(o.diameter)) {
+        bool ok = false;
+        const double mm = parser.value(o.diameter).toDouble(&ok);
+        if (!ok || !std::isfinite(mm) || mm <= 0)
+            return Status::error(
+                QCoreApplication::translate(
+                    "CommandLine", "The diameter must be a number of millimetres above 0, not \"%1\".")
+                    .arg(parser.value(o.diameter)));
+        job.diameterMm = mm;
+    }
+    if (parser.isSet(o.dpi)) {
+        bool ok = false;
+        const int n = parser.value(o.dpi).toInt(&ok);
+        if (!ok || n <= 0)
+            return Status::error(QCoreApplication::translate(
+                                     "CommandLine", "The dpi must be a whole number above 0, not \"%1\".")
+                                     .arg(parser.value(o.dpi)));
+        job.dpi = n;
+    }
+    job.outputFormat = formatForName(parser.value(o.output));
+    job.black = parser.isSet(o.black);
+    job.negative = parser.isSet(o.negative);
+    job.bilevel = parser.isSet(o.bilevel);
+    if (job.bilevel && parser.isSet(o.output) && job.outputFormat == OutputFormat::Jpeg)
+        return Status::error(QCoreApplication::translate(
+            "CommandLine", "--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image."));
+    job.trueSize = isVector(job.outputFormat) || job.dpi.has_value();
+    job.alongCircle = parser.isSet(o.alongCircle);
+    if (!parser.isSet(o.output) && !parser.isSet(o.saveTemplate))
+        return Status::error(QCoreApplication::translate(
+            "CommandLine", "Nothing to write: give -o FILE for the image, -s FILE for the "
+                           "template, or --batch FILE."));
+    const auto optional = [&parser](const QCommandLineOption &option) {
+        return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+    };
+    job.templateFile = optional(o.templateFile);
+    job.emblem = optional(o.emblem);
+    job.output = optional(o.output);
+    job.saveTemplate = optional(o.saveTemplate);
+    job.mirror = parser.isSet(o.mirror);
+    job.mirrorVertical = parser.isSet(o.mirrorVertical);
+    *request = read;
+    return Status::ok();
+}
+
+RenderOutcome runRenderJob(const RenderJob &job)
+{
+    RenderOutcome outcome;
+    const auto failed = [&outcome](const Status &s) {
+        outcome.status = s;
+        return outcome;
+    };
+    SealDocument doc;
+    doc.setUndoEnabled(false);
+    if (job.templateFile) {
+        if (Status s = doc.loadTemplate(*job.templateFile); !s)
+            return failed(s);
+    }
+    for (const SetAssignment &a : job.assignments)
+        doc.apply(a);
+    if (job.colour)
+        doc.setChosenColor(*job.colour);
+    if (job.alongCircle) {
+        for (int ring = 0; ring < kRingCount; ++ring)
+            doc.setChecked(ringControls(ring).alongCircle, true);
+    }
+    if (Status s = doc.compose(); !s)
+        return failed(s);
+    if (job.emblem) {
+        if (Status s = doc.loadEmblem(*job.emblem); !s)
+            return failed(s);
+    }
+    if (job.mirror)
+        doc.setChecked(role::mirrorLeftRight, !doc.isChecked(role::mirrorLeftRight));
+    if (job.mirrorVertical)
+        doc.setChecked(role::mirrorTopBottom, !doc.isChecked(role::mirrorTopBottom));
+    if (job.blur) {
+        doc.setValue(role::blurStrength, *job.blur);
+        if (Status s = doc.blur(); !s)
+            return failed(s);
+    }
+    if (job.output) {
+        ProductionOptions options = doc.productionOptions();
+        if (job.diameterMm)
+            options.diameterMm = *job.diameterMm;
+        if (job.dpi)
+            options.dpi = *job.dpi;
+        options.black = job.black;
+        options.negative = job.negative;
+        options.bilevel = job.bilevel;
+        doc.setProductionOptions(options);
+        if (!job.trueSize) {
+            if (Status s = doc.exportViewInInk(*job.output, job.outputFormat); !s)
+                return failed(s);
+        } else {
+            const ProductionPlan plan = doc.planTrueSize(job.outputFormat);
+            if (!plan.status) {
+                outcome.usageError = true;
+                return failed(plan.status);
+            }
+            if (job.blur)
+                outcome.notices << QCoreApplication::translate(
+                    "CommandLine", "Note: the blur is left out of true-size output.");
+            if (Status s = doc.exportTrueSize(*job.output, job.outputFormat); !s)
+                return failed(s);
+        }
+    }
+    if (job.saveTemplate) {
+        if (Status s = doc.saveTemplate(*job.saveTemplate); !s)
+            return failed(s);
+    }
+    return outcome;
+}
+
+} // namespace velmora

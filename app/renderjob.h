@@ -1,0 +1,64 @@
+#pragma once
+
+#include "files/outputformat.h"
+#include "model/setassignment.h"
+#include "model/stampsettings.h"
+#include "model/status.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velmora {
+
+// One seal made without a window, as the options of "velmora render" ask for it.
+struct RenderJob {
+    std::optional<QString> templateFile;
+    QList<SetAssignment> assignments;
+    std::optional<ColorRef> colour;
+    std::optional<QString> emblem;
+    bool mirror = false;
+    bool mirrorVertical = false;
+    bool alongCircle = false;
+    std::optional<int> blur;
+    std::optional<QString> output;
+    // The image of -o: in which format, at true size or as the view shows it, and in what ink.
+    OutputFormat outputFormat = OutputFormat::Bmp;
+    bool trueSize = false;
+    std::optional<double> diameterMm;
+    std::optional<int> dpi;
+    bool black = false;
+    bool negative = false;
+    bool bilevel = false;
+    std::optional<QString> saveTemplate;
+};
+
+// How a job ended: its status, whether the values it was given make no image (a usage error),
+// and notices for standard error that are not failures.
+struct RenderOutcome {
+    Status status;
+    bool usageError = false;
+    QStringList notices;
+};
+
+// What one "velmora render" command line asks for.
+struct RenderRequest {
+    enum class Kind { Help, Version, Job, Batch };
+    Kind kind = Kind::Job;
+    RenderJob job;
+    QString batchFile;
+    int jobs = 0; // threads for a batch; 0: one per core
+};
+
+// Reads the options that follow the word "render" (or make up one batch line). A failure is
+// a usage error; its message says what is wrong. The help text is the same whatever fails.
+Status parseRenderOptions(const QStringList &options, RenderRequest *request);
+QString renderHelpText();
+
+// Runs the job on a fresh design, in the order the README gives; the first failing step
+// ends it, leaving no half-written file.
+RenderOutcome runRenderJob(const RenderJob &job);
+
+} // namespace velmora

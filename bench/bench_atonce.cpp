@@ -1,0 +1,78 @@
+// With "сразу" on, one change of the design to the view painted afresh: the composition, the
+// layout of every ring that follows its text, and the exact painter.
+#include "benchsupport.h"
+#include "document/sealdocument.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace velmora;
+
+namespace {
+
+// The default seal composed once (its rings follow their texts), "сразу" on.
+void atOnce(SealDocument &doc)
+{
+    doc.compose();
+    doc.setComposeAtOnce(true);
+}
+
+void viewReady(benchmark::State &state, const SealDocument &doc)
+{
+    if (!doc.viewHasImage() || doc.viewImage().isNull())
+        state.SkipWithError("no view");
+    benchmark::DoNotOptimize(doc.viewImage().constBits());
+}
+
+// A centre text's x field, typed: the rings follow and are laid out again.
+void fieldChange(benchmark::State &state)
+{
+    SealDocument doc;
+    atOnce(doc);
+    int x = 110;
+    for (auto _ : state) {
+        x = x == 110 ? 111 : 110;
+        doc.setValue(IntField::SpinEdit21, x);
+        viewReady(state, doc);
+    }
+}
+
+// The same with every ring along its circle.
+void fieldChangeAlongCircle(benchmark::State &state)
+{
+    SealDocument doc;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        doc.setChecked(ringControls(ring).alongCircle, true);
+    atOnce(doc);
+    int x = 110;
+    for (auto _ : state) {
+        x = x == 110 ? 111 : 110;
+        doc.setValue(IntField::SpinEdit21, x);
+        viewReady(state, doc);
+    }
+}
+
+// One step of a drag: a letter's x and y written, composed once.
+void dragStep(benchmark::State &state)
+{
+    SealDocument doc;
+    atOnce(doc);
+    doc.chooseLetter(1, 25);
+    const int x = doc.value(IntField::SpinEdit29), y = doc.value(IntField::SpinEdit30);
+    int step = 0;
+    for (auto _ : state) {
+        step = 1 - step;
+        doc.moveLetter(1, x + step, y + step);
+        viewReady(state, doc);
+    }
+}
+
+} // namespace
+
+BENCHMARK(fieldChange)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(fieldChangeAlongCircle)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(dragStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    return velmora::bench::runBenchmarks(argc, argv);
+}

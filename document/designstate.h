@@ -1,0 +1,53 @@
+#pragma once
+
+#include "files/templatecodec.h"
+#include "model/stampsettings.h"
+#include "render/composition.h"
+#include "render/scene.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+namespace velmora {
+
+// The letter a ring's value fields write into and its "apply" draws: the row last chosen in
+// that ring's own list.
+struct LetterSelection {
+    int index = 0;
+    QString letter;
+    bool operator==(const LetterSelection &) const = default;
+};
+
+// What a ring's records were laid out from, and the records that layout gave.
+struct RingOrigin {
+    bool known = false;
+    RingLayoutInputs inputs;
+    LetterTable layout;
+    bool operator==(const RingOrigin &) const = default;
+};
+
+// Everything one undo step restores: what the user set and what the view showed. Images are
+// not part of it; they are painted again from the scenes. Every member shares its data on
+// copy, so a snapshot costs a few reference counts.
+struct DesignState {
+    static constexpr QSize kInitialViewSize{467, 392};
+
+    StampSettings settings = StampSettings::defaults();
+    std::array<LetterTable, kRingCount> tables;
+    std::array<LetterSelection, kRingCount> selection;
+    bool hasStamp = false;
+    SceneRef stampScene;
+    bool viewHasImage = false;
+    SceneRef viewScene;
+    QSize viewSize = kInitialViewSize;
+    QImage loadedEmblem; // as read from its file
+    QImage emblem;       // recoloured in the seal colour of its last placing
+    std::array<RingOrigin, kRingCount> origins;
+
+    bool operator==(const DesignState &) const = default;
+};
+
+} // namespace velmora

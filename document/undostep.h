@@ -1,0 +1,33 @@
+#pragma once
+
+#include "document/designstate.h"
+#include "document/sealdocument.h"
+
+#include <QUndoCommand>
+
+namespace velmora {
+
+// One change of the design: the state before and after it. Undo and redo put one of them
+// back whole; the images follow from its scenes.
+class UndoStep : public QUndoCommand
+{
+public:
+    UndoStep(SealDocument &doc, const QString &label, DesignState before, DesignState after, MergeKey key,
+             int generation);
+
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+    void undo() override;
+    void redo() override;
+
+private:
+    SealDocument &m_doc;
+    DesignState m_before;
+    DesignState m_after;
+    MergeKey m_key;
+    int m_generation;
+    // The stack runs redo when a step is pushed; the change has happened by then.
+    bool m_pushed = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,33 @@
+#include "render/centring.h"
+
+#include "render/canvas.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+int centredEdge(qint64 extent, int outerCircleSize)
+{
+    const qint64 twice = 10 + qint64(outerCircleSize) - extent;
+    // Floor division, so that both signs of an odd remainder round the same way.
+    const qint64 edge = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
+    return int(std::clamp<qint64>(edge, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int centredTextX(const QString &text, const FontSpec &font, int outerCircleSize)
+{
+    QString run = text;
+    run.remove(QLatin1Char('\r'));
+    run.remove(QLatin1Char('\n'));
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(makeFont(font.face, font.pointSize), &probe);
+    return centredEdge(metrics.horizontalAdvance(run), outerCircleSize);
+}
+
+QPoint centredEmblem(QSize emblem, int outerCircleSize)
+{
+    return {centredEdge(emblem.width(), outerCircleSize), centredEdge(emblem.height(), outerCircleSize)};
+}
+
+} // namespace velmora

@@ -1,0 +1,346 @@
+// The command line for many seals, end to end through the built program: --set, --batch and
+// --jobs.
+
+#include "document/sealdocument.h"
+#include "model/numbers.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace velmora;
+using velmora::test::ProgramRun;
+using velmora::test::runProgram;
+
+namespace {
+
+QString templatePath(const QString &name)
+{
+    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A value of a loaded design, by the name --set gives it.
+QString probe(const SealDocument &doc, const QString &name)
+{
+    for (std::size_t i = 0; i < kIntFieldCount; ++i) {
+        if (fieldName(IntField(i)) == name)
+            return doc.intText(IntField(i));
+    }
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        if (fieldName(Switch(i)) == name)
+            return doc.isChecked(Switch(i)) ? QStringLiteral("on") : QStringLiteral("off");
+    }
+    for (std::size_t i = 0; i < kTextFieldCount; ++i) {
+        if (fieldName(TextField(i)) == name)
+            return doc.text(TextField(i));
+    }
+    if (name.startsWith(QLatin1String("AlongCircle")))
+        return doc.isChecked(ringControls(name.back().digitValue() - 1).alongCircle) ? QStringLiteral("on")
+                                                                                     : QStringLiteral("off");
+    if (name == QLatin1String("RingFontName"))
+        return doc.ringFont().face;
+    if (name == QLatin1String("RingFontSize"))
+        return QString::number(doc.ringFont().pointSize);
+    if (name == QLatin1String("FirstRingFontFace"))
+        return doc.firstRingFont().face;
+    if (name == QLatin1String("FirstRingFontSize"))
+        return QString::number(doc.firstRingFont().pointSize);
+    if (name == QLatin1String("FirstRingFontColor"))
+        return colorText(doc.firstRingFont().color);
+    if (name == QLatin1String("StampColor"))
+        return colorText(doc.stampColor());
+    return QStringLiteral("(no such name)");
+}
+
+} // namespace
+
+class TestBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setReachesTheDesign_data()
+    {
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ring text") << "Edit2=Завод № 5"
+                                   << "Edit2"
+                                   << "Завод № 5";
+        QTest::newRow("memo with a break") << "Memo2=один\\nдва"
+                                           << "Memo2"
+                                           << "один\r\nдва\r\n";
+        QTest::newRow("integer") << "SpinEdit21=-40"
+                                 << "SpinEdit21"
+                                 << "-40";
+        QTest::newRow("integer as a template reads it") << "SpinEdit22=$10"
+                                                        << "SpinEdit22"
+                                                        << "16";
+        QTest::newRow("the field's reaction runs") << "SpinEdit2=495"
+                                                   << "SpinEdit2"
+                                                   << "489";
+        QTest::newRow("switch off") << "CheckBox9=0"
+                                    << "CheckBox9"
+                                    << "off";
+        QTest::newRow("switch on as -1") << "CheckBox16=-1"
+                                         << "CheckBox16"
+                                         << "on";
+        QTest::newRow("along the circle") << "AlongCircle3=1"
+                                          << "AlongCircle3"
+                                          << "on";
+        QTest::newRow("ring font") << "RingFontName=Liberation Serif"
+                                   << "RingFontName"
+                                   << "Liberation Serif";
+        QTest::newRow("ring font size") << "RingFontSize=11"
+                                        << "RingFontSize"
+                                        << "11";
+        QTest::newRow("first-ring font") << "FirstRingFontFace=Liberation Mono"
+                                         << "FirstRingFontFace"
+                                         << "Liberation Mono";
+        QTest::newRow("first-ring size") << "FirstRingFontSize=13"
+                                         << "FirstRingFontSize"
+                                         << "13";
+        QTest::newRow("first-ring colour") << "FirstRingFontColor=#12ab34"
+                                           << "FirstRingFontColor"
+                                           << "#12AB34";
+        QTest::newRow("seal colour") << "StampColor=#FF0000"
+                                     << "StampColor"
+                                     << "#FF0000";
+    }
+    void setReachesTheDesign()
+    {
+        QFETCH(QString, assignment);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("out.txt"));
+        const ProgramRun run = runProgram(
+            {QStringLiteral("render"), QStringLiteral("--set"), assignment, QStringLiteral("-s"), saved});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        SealDocument doc;
+        QVERIFY(doc.loadTemplate(saved));
+        QCOMPARE(probe(doc, name), expected);
+    }
+
+    // --set comes after the template and before the colour, in the order given.
+    void setOrder()
+    {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("out.txt"));
+        const QString image = dir.filePath(QStringLiteral("out.png"));
+        const ProgramRun run = runProgram(
+            {QStringLiteral("render"), QStringLiteral("--set"), QStringLiteral("Edit1=Первое"),
+             QStringLiteral("-c"), QStringLiteral("#0000FF"), QStringLiteral("-t"),
+             templatePath(QStringLiteral("adjusted.txt")), QStringLiteral("--set"),
+             QStringLiteral("StampColor=#00FF00"), QStringLiteral("--set"), QStringLiteral("Edit1=Второе"),
+             QStringLiteral("-s"), saved, QStringLiteral("-o"), image});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        SealDocument doc;
+        QVERIFY(doc.loadTemplate(saved));
+        QCOMPARE(doc.text(TextField::Edit1), QStringLiteral("Второе"));
+        QCOMPARE(doc.stampColor(), ColorRef(0x00FF0000)); // blue, as -c said last
+        QCOMPARE(test::rgbAt(QImage(image), 250, 11), test::kBlue);
+    }
+
+    void badSetIsAUsageError_data()
+    {
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<QString>("inMessage");
+        QTest::newRow("unknown name") << "SpinEdit36=1"
+                                      << "SpinEdit36";
+        QTest::newRow("wrong case") << "edit1=x"
+                                    << "Edit1";
+        QTest::newRow("no value") << "Edit1"
+                                  << "NAME=VALUE";
+        QTest::newRow("not an integer") << "SpinEdit4=big"
+                                        << "SpinEdit4";
+        QTest::newRow("not a boolean") << "CheckBox1=maybe"
+                                       << "maybe";
+        QTest::newRow("bad colour") << "StampColor=red"
+                                    << "#RRGGBB";
+        QTest::newRow("line break in a one-line text") << "Edit1=a\nb"
+                                                       << "Edit1";
+    }
+    void badSetIsAUsageError()
+    {
+        QFETCH(QString, assignment);
+        QFETCH(QString, inMessage);
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QStringLiteral("never.png"));
+        const ProgramRun run = runProgram(
+            {QStringLiteral("render"), QStringLiteral("--set"), assignment, QStringLiteral("-o"), image});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(inMessage), qPrintable(run.err));
+        QVERIFY(!QFile::exists(image));
+    }
+
+    void helpListsTheNames()
+    {
+        const ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("--help")});
+        QCOMPARE(run.exitCode, 0);
+        for (const char *name : {"--set", "--batch", "--jobs", "Memo1", "SpinEdit48", "CheckBox16",
+                                 "AlongCircle4", "RingFontName", "FirstRingFontColor", "StampColor"})
+            QVERIFY2(run.out.contains(QLatin1String(name)), name);
+    }
+
+    void batchUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("inMessage");
+        QTest::newRow("batch with job options")
+            << QStringList{"--batch", "jobs.txt", "-o", "x.png"} << "--batch";
+        QTest::newRow("no threads") << QStringList{"--batch", "jobs.txt", "--jobs", "0"} << "--jobs";
+        QTest::newRow("threads not a number")
+            << QStringList{"--batch", "jobs.txt", "--jobs", "many"} << "many";
+        QTest::newRow("jobs without a batch") << QStringList{"--jobs", "2", "-o", "x.png"} << "--jobs";
+        QTest::newRow("unreadable batch file")
+            << QStringList{"--batch", "no-such-file.txt"} << "no-such-file.txt";
+    }
+    void batchUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, inMessage);
+        QTemporaryDir dir;
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + arguments, dir.path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(inMessage), qPrintable(run.err));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // Failing lines are reported with their line number and the others go on; relative paths
+    // count from the current folder.
+    void batchWithFailingJobs()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+        const QByteArray batch = "# seals for the branch offices\n"
+                                 "-o out/first.png --set 'Edit1=Филиал №1'\n"
+                                 "\n"
+                                 "   # an indented comment\n"
+                                 "-t missing.txt -o out/never1.png\n"
+                                 "-o \"out/with space.bmp\" -c '#FF0000'\n"
+                                 "--jobs 2 -o out/never2.png\n"
+                                 "-o out/never3.png --set 'Edit1=unterminated\n"
+                                 "-o out/never4.png --set Bogus=1\n"
+                                 "-o out/never5.png --batch other.txt\n"
+                                 "-s out/last.txt --set SpinEdit21=7\r\n";
+        writeText(dir.filePath(QStringLiteral("jobs.txt")), batch);
+        const ProgramRun run =
+            runProgram({QStringLiteral("render"), QStringLiteral("--batch"), QStringLiteral("jobs.txt"),
+                        QStringLiteral("--jobs"), QStringLiteral("3")},
+                       dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QStringList errors = run.err.split(u'\n', Qt::SkipEmptyParts);
+        errors.removeIf([](const QString &l) { return l.startsWith(QLatin1String("QStandardPaths")); });
+        errors.sort();
+        QCOMPARE(errors.size(), 5);
+        QVERIFY2(errors.at(0).startsWith(QLatin1String("jobs.txt:10: ")) &&
+                     errors.at(0).contains(QLatin1String("--batch")),
+                 qPrintable(errors.at(0)));
+        QVERIFY2(errors.at(1).startsWith(QLatin1String("jobs.txt:5: missing.txt: Cannot open file")),
+                 qPrintable(errors.at(1)));
+        QVERIFY2(errors.at(2).startsWith(QLatin1String("jobs.txt:7: --jobs")), qPrintable(errors.at(2)));
+        QVERIFY2(errors.at(3).startsWith(QLatin1String("jobs.txt:8: ")) &&
+                     errors.at(3).contains(QLatin1String("quote")),
+                 qPrintable(errors.at(3)));
+        QVERIFY2(errors.at(4).startsWith(QLatin1String("jobs.txt:9: ")) &&
+                     errors.at(4).contains(QLatin1String("Bogus")),
+                 qPrintable(errors.at(4)));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+                 (QStringList{"first.png", "last.txt", "with space.bmp"}));
+        QVERIFY(!run.err.contains(QLatin1String("jobs done"))); // not a terminal
+
+        SealDocument last;
+        QVERIFY(last.loadTemplate(dir.filePath(QStringLiteral("out/last.txt"))));
+        QCOMPARE(last.value(IntField::SpinEdit21), 7);
+        // Each job starts from a fresh design: the first job's text is not in the last.
+        QCOMPARE(last.text(TextField::Edit1), defaultText(TextField::Edit1));
+        QCOMPARE(test::rgbAt(QImage(dir.filePath(QStringLiteral("out/with space.bmp"))), 250, 11),
+                 test::kRed);
+    }
+
+    // Jobs on several threads make exactly what one process per seal makes.
+    void threadsMakeTheSameSeals()
+    {
+        QTemporaryDir dir;
+        const QStringList designs = {
+            QStringLiteral("--set Edit1=Один -c '#1F3A93'"),
+            QStringLiteral("-t '%1' --set SpinEdit22=30").arg(templatePath(QStringLiteral("adjusted.txt"))),
+            QStringLiteral("--set RingFontName='Liberation Serif' --set Memo1='A\\nB' --mirror -b 5"),
+            QStringLiteral("-t '%1' -e '%2'")
+                .arg(templatePath(QStringLiteral("velmora_section.txt")),
+                     QStringLiteral(VELMORA_SAMPLES "/gerb/star.bmp")),
+        };
+        QByteArray batch;
+        for (int i = 0; i < 12; ++i)
+            batch += (designs.at(i % designs.size()) + QStringLiteral(" -o batch%1.bmp\n").arg(i)).toUtf8();
+        writeText(dir.filePath(QStringLiteral("jobs.txt")), batch);
+        const ProgramRun run =
+            runProgram({QStringLiteral("render"), QStringLiteral("--batch"), QStringLiteral("jobs.txt"),
+                        QStringLiteral("--jobs"), QStringLiteral("4")},
+                       dir.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+        for (int d = 0; d < designs.size(); ++d) {
+            // The same words, split by a shell this time, in a process of their own.
+            QProcess shell;
+            shell.setWorkingDirectory(dir.path());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            shell.setProcessEnvironment(env);
+            shell.start(QStringLiteral("/bin/sh"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("\"$0\" render %1 -o single%2.bmp").arg(designs.at(d)).arg(d),
+                         QStringLiteral(VELMORA_BINARY)});
+            QVERIFY(shell.waitForFinished(60000));
+            QCOMPARE(shell.exitCode(), 0);
+            const QByteArray single = readAll(dir.filePath(QStringLiteral("single%1.bmp").arg(d)));
+            QVERIFY(!single.isEmpty());
+            for (int i = d; i < 12; i += int(designs.size()))
+                QVERIFY2(readAll(dir.filePath(QStringLiteral("batch%1.bmp").arg(i))) == single,
+                         qPrintable(designs.at(d)));
+        }
+    }
+
+    // On a terminal a progress line counts the jobs.
+    void progressOnATerminal()
+    {
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("jobs.txt")), "-o a.bmp\n-o b.bmp\n-t nothing.txt -o c.bmp\n");
+        QProcess script;
+        script.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        script.setProcessEnvironment(env);
+        script.start(QStringLiteral("script"),
+                     {QStringLiteral("-qec"),
+                      QStringLiteral("'%1' render --batch jobs.txt --jobs 1").arg(VELMORA_BINARY),
+                      QStringLiteral("/dev/null")});
+        if (!script.waitForStarted())
+            QSKIP("no script(1) to give the program a terminal");
+        QVERIFY(script.waitForFinished(60000));
+        const QString shown = QString::fromLocal8Bit(script.readAllStandardOutput());
+        QVERIFY2(shown.contains(QLatin1String("3/3 jobs done, 1 failed")), qPrintable(shown));
+        QVERIFY2(shown.contains(QLatin1String("jobs.txt:3: nothing.txt")), qPrintable(shown));
+        QCOMPARE(script.exitCode(), 1);
+    }
+};
+
+VELMORA_TEST_MAIN(TestBatch)
+#include "test_batch.moc"
