@@ -234,6 +234,17 @@ void SealDocument::setStampColor(ColorRef color)
     designChanged();
 }
 
+void SealDocument::setFirstRingFont(const FontSpec &font)
+{
+    if (m_state.settings.firstRingFont == font)
+        return;
+    const Step step(*this, QCoreApplication::translate("SealDocument", "шрифт"));
+    const ComposeHold hold(*this);
+    m_state.settings.firstRingFont = font;
+    emit fontsChanged();
+    designChanged();
+}
+
 void SealDocument::setProductionOptions(const ProductionOptions &options)
 {
     if (m_state.settings.production == options)

@@ -592,6 +592,10 @@ Names for --set. Integer fields and switches read their value as a template line
         <source>загрузить шаблон</source>
         <translation>load template</translation>
     </message>
+    <message>
+        <source>шрифт</source>
+        <translation>font</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>

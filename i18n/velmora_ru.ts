@@ -594,6 +594,10 @@ Names for --set. Integer fields and switches read their value as a template line
         <source>загрузить шаблон</source>
         <translation>загрузить шаблон</translation>
     </message>
+    <message>
+        <source>шрифт</source>
+        <translation>шрифт</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
