@@ -5,6 +5,7 @@
 #include "model/shellwords.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -95,13 +96,15 @@ Status runLine(const QString &line)
         if (word == QLatin1String("--batch") || word.startsWith(QLatin1String("--batch=")) ||
             word == QLatin1String("--jobs") || word.startsWith(QLatin1String("--jobs=")))
             return Status::error(
-                QStringLiteral("%1 cannot be given inside a batch line.").arg(word.section(u'=', 0, 0)));
+                QCoreApplication::translate("CommandLine", "%1 cannot be given inside a batch line.")
+                    .arg(word.section(u'=', 0, 0)));
     }
     RenderRequest request;
     if (Status s = parseRenderOptions(words, &request); !s)
         return s;
     if (request.kind != RenderRequest::Kind::Job)
-        return Status::error(QStringLiteral("--help and --version cannot be given inside a batch line."));
+        return Status::error(QCoreApplication::translate(
+            "CommandLine", "--help and --version cannot be given inside a batch line."));
     return runRenderJob(request.job).status;
 }
 

@@ -3,6 +3,7 @@
 #include "app/fontcolordialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -27,14 +28,15 @@ QString filterFor(Dialogs::FileKind kind)
 {
     switch (kind) {
     case Dialogs::FileKind::Template:
-        return QStringLiteral("Шаблоны (*.txt);;Все файлы (*)");
+        return QCoreApplication::translate("Dialogs", "Шаблоны (*.txt);;Все файлы (*)");
     case Dialogs::FileKind::Image:
-        return QStringLiteral("BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
+        return QCoreApplication::translate("Dialogs", "BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
     case Dialogs::FileKind::Emblem:
-        return QStringLiteral("BMP (*.bmp);;Все файлы (*)");
+        return QCoreApplication::translate("Dialogs", "BMP (*.bmp);;Все файлы (*)");
     case Dialogs::FileKind::Production:
-        return QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;"
-                              "JPEG (*.jpg *.jpeg);;Все файлы (*)");
+        return QCoreApplication::translate(
+            "Dialogs", "PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;"
+                       "JPEG (*.jpg *.jpeg);;Все файлы (*)");
     }
     return {};
 }
@@ -85,7 +87,8 @@ std::optional<FontSpec> QtDialogs::chooseFont(const FontSpec &current)
 
 void QtDialogs::showError(const QString &title, const QString &message)
 {
-    QMessageBox::critical(m_parent, title.isEmpty() ? QStringLiteral("Velmora") : title, message);
+    QMessageBox::critical(
+        m_parent, title.isEmpty() ? QCoreApplication::translate("Dialogs", "Velmora") : title, message);
 }
 
 bool QtDialogs::setUpPrinter(QPrinter &printer)
@@ -102,15 +105,18 @@ void QtDialogs::openUrl(const QString &url)
 
 Dialogs::SaveChoice QtDialogs::askToSave(const QString &designName)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"),
-                    QStringLiteral("Сохранить изменения в шаблоне «%1» перед закрытием?").arg(designName),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Velmora"),
+        QCoreApplication::translate("Dialogs", "Сохранить изменения в шаблоне «%1» перед закрытием?")
+            .arg(designName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
     box.setObjectName(QStringLiteral("SaveChangesBox"));
-    box.setInformativeText(QStringLiteral("Если не сохранить, изменения будут потеряны."));
+    box.setInformativeText(
+        QCoreApplication::translate("Dialogs", "Если не сохранить, изменения будут потеряны."));
     // The window speaks Russian whatever the desktop's language.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("Dialogs", "Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("Dialogs", "Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

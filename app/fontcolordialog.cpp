@@ -14,7 +14,7 @@ FontColorDialog::FontColorDialog(const FontSpec &current, QWidget *parent)
     : QDialog(parent), m_fonts(new QFontDialog(this)), m_colorButton(new QPushButton(this)),
       m_color(current.color)
 {
-    setWindowTitle(QStringLiteral("Шрифт"));
+    setWindowTitle(tr("Шрифт"));
     QFont font(current.face);
     font.setPointSize(qBound(1, current.pointSize, 512));
     m_fonts->setWindowFlags(Qt::Widget);
@@ -22,7 +22,7 @@ FontColorDialog::FontColorDialog(const FontSpec &current, QWidget *parent)
     m_fonts->setCurrentFont(font);
 
     auto *colorRow = new QHBoxLayout;
-    colorRow->addWidget(new QLabel(QStringLiteral("Цвет:"), this));
+    colorRow->addWidget(new QLabel(tr("Цвет:"), this));
     colorRow->addWidget(m_colorButton);
     colorRow->addStretch();
     connect(m_colorButton, &QPushButton::clicked, this, [this] {

@@ -3,23 +3,26 @@
 #include "app/mainwindow.h"
 #include "app/productionexportdialog.h"
 #include "app/siteurl.h"
+#include "app/translations.h"
 #include "document/sealdocument.h"
 #include "render/fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 
-#include <cstring>
+#include <cstdio>
 
 using namespace velmora;
 
 namespace {
 
-int runWindow(int argc, char **argv)
+int runWindow(int argc, char **argv, Language language)
 {
     QApplication app(argc, argv);
+    installTranslations(language);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
@@ -29,18 +32,22 @@ int runWindow(int argc, char **argv)
     QApplication::setFont(font);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Designs round seals and stamps.\n"
-                                                    "Without a window: velmora render --help"));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+                                                                 "Designs round seals and stamps.\n"
+                                                                 "Without a window: velmora render --help"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption siteUrlOption(
         QStringLiteral("site-url"),
-        QStringLiteral("The maker's site, asked for updates and opened by the link (default %1, or the "
-                       "environment variable %2). Empty switches the update check off.")
+        QCoreApplication::translate(
+            "CommandLine", "The maker's site, asked for updates and opened by the link (default %1, or the "
+                           "environment variable %2). Empty switches the update check off.")
             .arg(QLatin1String(kDefaultSiteUrl), QLatin1String(kSiteUrlVariable)),
         QStringLiteral("URL"));
     parser.addOption(siteUrlOption);
-    parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("A template to load at start."),
+    parser.addOption(languageOption());
+    parser.addPositionalArgument(QStringLiteral("TEMPLATE"),
+                                 QCoreApplication::translate("CommandLine", "A template to load at start."),
                                  QStringLiteral("[TEMPLATE]"));
     parser.process(app);
     if (parser.positionalArguments().size() > 1) {
@@ -62,13 +69,14 @@ int runWindow(int argc, char **argv)
     return app.exec();
 }
 
-int runHeadless(int argc, char **argv)
+int runHeadless(int argc, char **argv, Language language)
 {
     // No display is needed for composing and saving.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
+    installTranslations(language);
     registerSealFonts();
     return runRender(app.arguments());
 }
@@ -77,7 +85,22 @@ int runHeadless(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "render") == 0)
-        return runHeadless(argc, argv);
-    return runWindow(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The language is settled before any text is made; the parsers know --lang only for its help.
+    QString error;
+    const std::optional<QString> option = takeLanguageOption(arguments, &error);
+    const bool window = arguments.value(1) != QLatin1String("render");
+    const std::optional<QString> variable = qEnvironmentVariableIsSet(kLanguageVariable)
+                                                ? std::optional(qEnvironmentVariable(kLanguageVariable))
+                                                : std::nullopt;
+    const Language language = chooseLanguage(option, variable, window, QLocale::system(), &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+    if (!window)
+        return runHeadless(argc, argv, language);
+    return runWindow(argc, argv, language);
 }

@@ -86,14 +86,14 @@ void MainWindow::buildForm()
     m_view->setObjectName(QStringLiteral("Image1"));
     m_view->move(262, 31);
 
-    m_notice = new QLabel(QStringLiteral("Обнаружено обновление"), m_form);
+    m_notice = new QLabel(tr("Обнаружено обновление"), m_form);
     m_notice->setObjectName(QStringLiteral("Label32"));
     m_notice->setStyleSheet(QStringLiteral("color: red"));
     m_notice->move(262, 12);
     m_notice->adjustSize();
     m_notice->hide();
 
-    auto *coords = new QLabel(QStringLiteral("Координаты x.y"), m_form);
+    auto *coords = new QLabel(tr("Координаты x.y"), m_form);
     coords->move(773, 4);
     coords->adjustSize();
     m_pointerX = new QLabel(QStringLiteral("0"), m_form);
@@ -130,43 +130,42 @@ void MainWindow::buildMenus()
     };
     using K = QKeySequence;
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    QMenu *file = menuBar()->addMenu(tr("&Файл"));
     file->setObjectName(QStringLiteral("menuFile"));
-    add(file, "actionOpenTemplate", QStringLiteral("&Загрузить шаблон…"), {K(Qt::CTRL | Qt::Key_O)},
+    add(file, "actionOpenTemplate", tr("&Загрузить шаблон…"), {K(Qt::CTRL | Qt::Key_O)},
         &MainWindow::loadTemplate);
-    add(file, "actionSaveTemplate", QStringLiteral("&Сохранить шаблон"), {K(Qt::CTRL | Qt::Key_S)},
+    add(file, "actionSaveTemplate", tr("&Сохранить шаблон"), {K(Qt::CTRL | Qt::Key_S)},
         &MainWindow::saveTemplate);
-    add(file, "actionSaveTemplateAs", QStringLiteral("Сохранить шаблон &как…"),
-        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveTemplateAs(); });
+    add(file, "actionSaveTemplateAs", tr("Сохранить шаблон &как…"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        [this] { saveTemplateAs(); });
     file->addSeparator();
-    add(file, "actionSaveImage", QStringLiteral("Сохранить &печать в файл…"), {K(Qt::CTRL | Qt::Key_E)},
+    add(file, "actionSaveImage", tr("Сохранить &печать в файл…"), {K(Qt::CTRL | Qt::Key_E)},
         &MainWindow::exportImage);
-    add(file, "actionProductionExport", QStringLiteral("&Экспорт для производства…"),
+    add(file, "actionProductionExport", tr("&Экспорт для производства…"),
         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportForProduction);
-    add(file, "actionPrint", QStringLiteral("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, &MainWindow::print);
+    add(file, "actionPrint", tr("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, &MainWindow::print);
     file->addSeparator();
-    add(file, "actionQuit", QStringLiteral("&Выход"), {K(Qt::CTRL | Qt::Key_Q)}, &MainWindow::close);
+    add(file, "actionQuit", tr("&Выход"), {K(Qt::CTRL | Qt::Key_Q)}, &MainWindow::close);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+    QMenu *edit = menuBar()->addMenu(tr("&Правка"));
     edit->setObjectName(QStringLiteral("menuEdit"));
-    m_undoAction = add(edit, "actionUndo", QStringLiteral("&Отменить"), {K(Qt::CTRL | Qt::Key_Z)},
-                       [this] { m_doc.undo(); });
+    m_undoAction =
+        add(edit, "actionUndo", tr("&Отменить"), {K(Qt::CTRL | Qt::Key_Z)}, [this] { m_doc.undo(); });
     m_redoAction =
-        add(edit, "actionRedo", QStringLiteral("&Повторить"),
+        add(edit, "actionRedo", tr("&Повторить"),
             {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, [this] { m_doc.redo(); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Справка"));
+    QMenu *help = menuBar()->addMenu(tr("&Справка"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    add(help, "actionAbout", QStringLiteral("&О программе"), {}, &MainWindow::showAbout);
+    add(help, "actionAbout", tr("&О программе"), {}, &MainWindow::showAbout);
 
     QUndoStack &stack = m_doc.undoStack();
     const auto showUndo = [this, &stack] {
         m_undoAction->setEnabled(stack.canUndo());
         m_redoAction->setEnabled(stack.canRedo());
-        m_undoAction->setText(stack.canUndo() ? QStringLiteral("&Отменить: %1").arg(stack.undoText())
-                                              : QStringLiteral("&Отменить"));
-        m_redoAction->setText(stack.canRedo() ? QStringLiteral("&Повторить: %1").arg(stack.redoText())
-                                              : QStringLiteral("&Повторить"));
+        m_undoAction->setText(stack.canUndo() ? tr("&Отменить: %1").arg(stack.undoText()) : tr("&Отменить"));
+        m_redoAction->setText(stack.canRedo() ? tr("&Повторить: %1").arg(stack.redoText())
+                                              : tr("&Повторить"));
     };
     connect(&stack, &QUndoStack::indexChanged, this, showUndo);
     connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::updateCaption);
@@ -237,7 +236,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_doc.undoStack().isClean()) {
         const QString name =
-            m_templatePath.isEmpty() ? QStringLiteral("без имени") : QFileInfo(m_templatePath).fileName();
+            m_templatePath.isEmpty() ? tr("без имени") : QFileInfo(m_templatePath).fileName();
         switch (m_dialogs.askToSave(name)) {
         case Dialogs::SaveChoice::Save:
             if (!(m_templatePath.isEmpty() ? saveTemplateAs() : saveTemplateTo(m_templatePath))) {
@@ -461,7 +460,7 @@ void MainWindow::updateLayoutHints()
 
 void MainWindow::updateCaption()
 {
-    const QString program = QStringLiteral("Velmora ver %1").arg(QLatin1String(kProgramVersion));
+    const QString program = tr("Velmora ver %1").arg(QLatin1String(kProgramVersion));
     setWindowTitle(m_templatePath.isEmpty()
                        ? program + QStringLiteral("[*]")
                        : QFileInfo(m_templatePath).fileName() + QStringLiteral("[*] - ") + program);
@@ -647,11 +646,10 @@ void MainWindow::print()
 
 void MainWindow::showAbout()
 {
-    m_dialogs.showAbout(
-        QStringLiteral("О программе Velmora"),
-        QStringLiteral("Velmora %1\n\nРисует круглые печати и штампы: круги, текст по кольцам, текст в "
-                       "центре, герб; сохраняет изображение и шаблон.\n\n%2")
-            .arg(QLatin1String(kProgramVersion), m_siteUrl));
+    m_dialogs.showAbout(tr("О программе Velmora"),
+                        tr("Velmora %1\n\nРисует круглые печати и штампы: круги, текст по кольцам, текст в "
+                           "центре, герб; сохраняет изображение и шаблон.\n\n%2")
+                            .arg(QLatin1String(kProgramVersion), m_siteUrl));
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -33,12 +34,15 @@ constexpr OutputFormat kFormats[] = {OutputFormat::Pdf,  OutputFormat::Svg, Outp
 
 QString mm(double value)
 {
-    return QLocale(QLocale::Russian).toString(value, 'f', 2) + QStringLiteral(" мм");
+    return QLocale(QLocale::Russian).toString(value, 'f', 2) +
+           QCoreApplication::translate("ProductionExportDialog", " мм");
 }
 
 QString belowMinimum(double value, double minimum)
 {
-    return value < minimum ? QStringLiteral(" <span style=\"color: red\">— меньше %1</span>").arg(mm(minimum))
+    return value < minimum ? QStringLiteral(" <span style=\"color: red\">%1</span>")
+                                 .arg(QCoreApplication::translate("ProductionExportDialog", "— меньше %1")
+                                          .arg(mm(minimum)))
                            : QString();
 }
 
@@ -85,12 +89,14 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     : QDialog(parent), m_doc(document), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("ProductionExportDialog"));
-    setWindowTitle(QStringLiteral("Экспорт для производства"));
+    setWindowTitle(QCoreApplication::translate("ProductionExportDialog", "Экспорт для производства"));
 
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("FormatBox"));
     for (const OutputFormat f : kFormats)
-        m_format->addItem(isVector(f) ? displayName(f) + QStringLiteral(" (вектор)") : displayName(f),
+        m_format->addItem(isVector(f) ? displayName(f) +
+                                            QCoreApplication::translate("ProductionExportDialog", " (вектор)")
+                                      : displayName(f),
                           int(f));
 
     m_diameter = new QDoubleSpinBox(this);
@@ -98,7 +104,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     m_diameter->setDecimals(2);
     m_diameter->setRange(1.0, 500.0);
     m_diameter->setSingleStep(0.5);
-    m_diameter->setSuffix(QStringLiteral(" мм"));
+    m_diameter->setSuffix(QCoreApplication::translate("ProductionExportDialog", " мм"));
     m_diameter->setLocale(QLocale(QLocale::Russian));
 
     m_dpi = new QComboBox(this);
@@ -109,32 +115,36 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
         {QStringLiteral("300"), QStringLiteral("600"), QStringLiteral("1200"), QStringLiteral("2400")});
     m_dpi->setValidator(new QIntValidator(1, 1000000, m_dpi));
 
-    m_black = new QRadioButton(QStringLiteral("чёрная"), this);
+    m_black = new QRadioButton(QCoreApplication::translate("ProductionExportDialog", "чёрная"), this);
     m_black->setObjectName(QStringLiteral("BlackInk"));
-    m_sealColour = new QRadioButton(QStringLiteral("цвет печати"), this);
+    m_sealColour =
+        new QRadioButton(QCoreApplication::translate("ProductionExportDialog", "цвет печати"), this);
     m_sealColour->setObjectName(QStringLiteral("SealColourInk"));
-    m_negative = new QCheckBox(QStringLiteral("негатив (краска и бумага меняются местами)"), this);
+    m_negative = new QCheckBox(
+        QCoreApplication::translate("ProductionExportDialog", "негатив (краска и бумага меняются местами)"),
+        this);
     m_negative->setObjectName(QStringLiteral("NegativeBox"));
-    m_bilevel = new QCheckBox(QStringLiteral("1 бит (только краска и бумага)"), this);
+    m_bilevel = new QCheckBox(
+        QCoreApplication::translate("ProductionExportDialog", "1 бит (только краска и бумага)"), this);
     m_bilevel->setObjectName(QStringLiteral("BilevelBox"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Формат:"), m_format);
-    form->addRow(QStringLiteral("Диаметр печати:"), m_diameter);
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Формат:"), m_format);
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Диаметр печати:"), m_diameter);
     auto *dpiRow = new QHBoxLayout;
     dpiRow->addWidget(m_dpi);
     dpiRow->addWidget(new QLabel(QStringLiteral("dpi"), this));
     dpiRow->addStretch();
-    form->addRow(QStringLiteral("Разрешение:"), dpiRow);
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Разрешение:"), dpiRow);
     auto *inkRow = new QHBoxLayout;
     inkRow->addWidget(m_black);
     inkRow->addWidget(m_sealColour);
     inkRow->addStretch();
-    form->addRow(QStringLiteral("Краска:"), inkRow);
+    form->addRow(QCoreApplication::translate("ProductionExportDialog", "Краска:"), inkRow);
     form->addRow(QString(), m_negative);
     form->addRow(QString(), m_bilevel);
 
-    auto *facts = new QGroupBox(QStringLiteral("Что получится"), this);
+    auto *facts = new QGroupBox(QCoreApplication::translate("ProductionExportDialog", "Что получится"), this);
     auto *factsLayout = new QVBoxLayout(facts);
     const auto fact = [&](const char *name) {
         auto *label = new QLabel(facts);
@@ -146,9 +156,11 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     m_size = fact("SizeLabel");
     m_thinnestLine = fact("ThinnestLineLabel");
     m_capHeight = fact("CapHeightLabel");
-    auto *blur = new QLabel(QStringLiteral("Размытие и рамка разметки в файл не попадают: на форме они "
-                                           "испортили бы оттиск."),
-                            facts);
+    auto *blur =
+        new QLabel(QCoreApplication::translate("ProductionExportDialog",
+                                               "Размытие и рамка разметки в файл не попадают: на форме они "
+                                               "испортили бы оттиск."),
+                   facts);
     blur->setObjectName(QStringLiteral("BlurNote"));
     blur->setWordWrap(true);
     factsLayout->addWidget(blur);
@@ -158,9 +170,11 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     m_problem->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_export = buttons->addButton(QStringLiteral("Сохранить…"), QDialogButtonBox::AcceptRole);
+    m_export = buttons->addButton(QCoreApplication::translate("ProductionExportDialog", "Сохранить…"),
+                                  QDialogButtonBox::AcceptRole);
     m_export->setObjectName(QStringLiteral("ExportButton"));
-    QPushButton *close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(QCoreApplication::translate("ProductionExportDialog", "Закрыть"),
+                                            QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("CloseButton"));
     connect(m_export, &QPushButton::clicked, this, &ProductionExportDialog::exportArtwork);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -226,22 +240,25 @@ void ProductionExportDialog::showPlan()
     }
     const TrueSizeGeometry g = trueSizeGeometry(*view, c.options.diameterMm);
     const QSizeF area = g.areaMm();
-    QString size = QStringLiteral("Размер: %1 × %2")
+    QString size = QCoreApplication::translate("ProductionExportDialog", "Размер: %1 × %2")
                        .arg(QLocale(QLocale::Russian).toString(area.width(), 'f', 2), mm(area.height()));
     if (plan.status && !isVector(c.format))
-        size += QStringLiteral(", %1 × %2 пикселей").arg(plan.pixels.width()).arg(plan.pixels.height());
+        size += QCoreApplication::translate("ProductionExportDialog", ", %1 × %2 пикселей")
+                    .arg(plan.pixels.width())
+                    .arg(plan.pixels.height());
     m_size->setText(size);
     const FinestDetail check = finestDetail(*view, g);
     m_thinnestLine->setText(
         check.thinnestLineMm
-            ? QStringLiteral("Самая тонкая линия: %1%2")
+            ? QCoreApplication::translate("ProductionExportDialog", "Самая тонкая линия: %1%2")
                   .arg(mm(*check.thinnestLineMm), belowMinimum(*check.thinnestLineMm, kThinnestLineMm))
-            : QStringLiteral("Линий нет"));
-    m_capHeight->setText(check.smallestCapHeightMm
-                             ? QStringLiteral("Самые мелкие прописные буквы: %1%2")
-                                   .arg(mm(*check.smallestCapHeightMm),
-                                        belowMinimum(*check.smallestCapHeightMm, kSmallestLetterMm))
-                             : QStringLiteral("Надписей нет"));
+            : QCoreApplication::translate("ProductionExportDialog", "Линий нет"));
+    m_capHeight->setText(
+        check.smallestCapHeightMm
+            ? QCoreApplication::translate("ProductionExportDialog", "Самые мелкие прописные буквы: %1%2")
+                  .arg(mm(*check.smallestCapHeightMm),
+                       belowMinimum(*check.smallestCapHeightMm, kSmallestLetterMm))
+            : QCoreApplication::translate("ProductionExportDialog", "Надписей нет"));
 }
 
 void ProductionExportDialog::exportArtwork()

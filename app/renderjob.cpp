@@ -1,9 +1,12 @@
 #include "app/renderjob.h"
 
+#include "app/translations.h"
+
 #include "document/sealdocument.h"
 #include "model/numbers.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -15,69 +18,91 @@ namespace {
 // threads of a batch.
 struct RenderOptions {
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help.")};
+                            QCoreApplication::translate("CommandLine", "Show this help.")};
     QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version.")};
-    QCommandLineOption templateFile{QStringList{QStringLiteral("t"), QStringLiteral("template")},
-                                    QStringLiteral("Load the template FILE first."), QStringLiteral("FILE")};
+                               QCoreApplication::translate("CommandLine", "Show the version.")};
+    QCommandLineOption templateFile{
+        QStringList{QStringLiteral("t"), QStringLiteral("template")},
+        QCoreApplication::translate("CommandLine", "Load the template FILE first."), QStringLiteral("FILE")};
     QCommandLineOption set{QStringLiteral("set"),
-                           QStringLiteral("Set a control as typing it in would, after the template and "
-                                          "before the colour; repeatable. The names are listed below."),
+                           QCoreApplication::translate(
+                               "CommandLine", "Set a control as typing it in would, after the template and "
+                                              "before the colour; repeatable. The names are listed below."),
                            QStringLiteral("NAME=VALUE")};
     QCommandLineOption colour{QStringList{QStringLiteral("c"), QStringLiteral("colour")},
-                              QStringLiteral("Seal colour as #RRGGBB."), QStringLiteral("COLOUR")};
-    QCommandLineOption emblem{QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
-                              QStringLiteral("Place the emblem BMP FILE at the emblem position."),
-                              QStringLiteral("FILE")};
-    QCommandLineOption alongCircle{QStringLiteral("along-circle"),
-                                   QStringLiteral("Lay all four rings out along their circles.")};
-    QCommandLineOption mirror{QStringLiteral("mirror"), QStringLiteral("Mirror left to right.")};
+                              QCoreApplication::translate("CommandLine", "Seal colour as #RRGGBB."),
+                              QStringLiteral("COLOUR")};
+    QCommandLineOption emblem{
+        QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
+        QCoreApplication::translate("CommandLine", "Place the emblem BMP FILE at the emblem position."),
+        QStringLiteral("FILE")};
+    QCommandLineOption alongCircle{
+        QStringLiteral("along-circle"),
+        QCoreApplication::translate("CommandLine", "Lay all four rings out along their circles.")};
+    QCommandLineOption mirror{QStringLiteral("mirror"),
+                              QCoreApplication::translate("CommandLine", "Mirror left to right.")};
     QCommandLineOption mirrorVertical{QStringLiteral("mirror-vertical"),
-                                      QStringLiteral("Mirror top to bottom.")};
+                                      QCoreApplication::translate("CommandLine", "Mirror top to bottom.")};
     QCommandLineOption blur{QStringList{QStringLiteral("b"), QStringLiteral("blur")},
-                            QStringLiteral("Blur once with strength S."), QStringLiteral("S")};
-    QCommandLineOption output{QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("Save the seal image to FILE; the extension chooses the format "
-                                             "(.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other "
-                                             "name is a BMP."),
-                              QStringLiteral("FILE")};
+                            QCoreApplication::translate("CommandLine", "Blur once with strength S."),
+                            QStringLiteral("S")};
+    QCommandLineOption output{
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("CommandLine",
+                                    "Save the seal image to FILE; the extension chooses the format "
+                                    "(.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other "
+                                    "name is a BMP."),
+        QStringLiteral("FILE")};
     QCommandLineOption diameter{
         QStringLiteral("diameter"),
-        QStringLiteral("True size: the seal's outer diameter in millimetres (default 40)."),
+        QCoreApplication::translate("CommandLine",
+                                    "True size: the seal's outer diameter in millimetres (default 40)."),
         QStringLiteral("MM")};
     QCommandLineOption dpi{
         QStringLiteral("dpi"),
-        QStringLiteral("Write a raster FILE at true size with N dots per inch; without it a "
-                       "raster FILE is the 500-pixel view image. SVG and PDF are always "
-                       "true size."),
+        QCoreApplication::translate("CommandLine",
+                                    "Write a raster FILE at true size with N dots per inch; without it a "
+                                    "raster FILE is the 500-pixel view image. SVG and PDF are always "
+                                    "true size."),
         QStringLiteral("N")};
-    QCommandLineOption black{QStringLiteral("black"),
-                             QStringLiteral("Pure black ink instead of the seal colour.")};
-    QCommandLineOption negative{QStringLiteral("negative"), QStringLiteral("Paper and ink swapped.")};
-    QCommandLineOption bilevel{QStringLiteral("bilevel"),
-                               QStringLiteral("1-bit image: every pixel ink or paper (not with JPEG).")};
-    QCommandLineOption saveTemplate{QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
-                                    QStringLiteral("Save the design as a template FILE."),
-                                    QStringLiteral("FILE")};
-    QCommandLineOption batch{QStringLiteral("batch"),
-                             QStringLiteral("Run one render per line of FILE, each from a fresh design; no "
-                                            "other option but --jobs goes with it."),
-                             QStringLiteral("FILE")};
-    QCommandLineOption jobs{QStringLiteral("jobs"),
-                            QStringLiteral("Render a batch on N threads (default: one per core)."),
-                            QStringLiteral("N")};
+    QCommandLineOption black{
+        QStringLiteral("black"),
+        QCoreApplication::translate("CommandLine", "Pure black ink instead of the seal colour.")};
+    QCommandLineOption negative{QStringLiteral("negative"),
+                                QCoreApplication::translate("CommandLine", "Paper and ink swapped.")};
+    QCommandLineOption bilevel{
+        QStringLiteral("bilevel"),
+        QCoreApplication::translate("CommandLine", "1-bit image: every pixel ink or paper (not with JPEG).")};
+    QCommandLineOption saveTemplate{
+        QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
+        QCoreApplication::translate("CommandLine", "Save the design as a template FILE."),
+        QStringLiteral("FILE")};
+    QCommandLineOption batch{
+        QStringLiteral("batch"),
+        QCoreApplication::translate("CommandLine",
+                                    "Run one render per line of FILE, each from a fresh design; no "
+                                    "other option but --jobs goes with it."),
+        QStringLiteral("FILE")};
+    QCommandLineOption jobs{
+        QStringLiteral("jobs"),
+        QCoreApplication::translate("CommandLine", "Render a batch on N threads (default: one per core)."),
+        QStringLiteral("N")};
+
+    QCommandLineOption language = languageOption();
 
     void addTo(QCommandLineParser &parser) const
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Composes a seal without a window: load a template, set controls, choose the "
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Composes a seal without a window: load a template, set controls, choose the "
                            "colour, compose, place an emblem, mirror, blur, then save the image and the "
                            "template."));
-        parser.addPositionalArgument(QStringLiteral("render"),
-                                     QStringLiteral("Compose a seal without a window."));
+        parser.addPositionalArgument(
+            QStringLiteral("render"),
+            QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
         for (const QCommandLineOption *o :
-             {&help, &version, &templateFile, &set, &colour, &alongCircle, &emblem, &mirror, &mirrorVertical,
-              &blur, &output, &diameter, &dpi, &black, &negative, &bilevel, &saveTemplate, &batch, &jobs})
+             {&help,   &version,  &language,       &templateFile, &set,    &colour,   &alongCircle,
+              &emblem, &mirror,   &mirrorVertical, &blur,         &output, &diameter, &dpi,
+              &black,  &negative, &bilevel,        &saveTemplate, &batch,  &jobs})
             parser.addOption(*o);
     }
 };
@@ -85,9 +110,10 @@ struct RenderOptions {
 // The names --set takes, wrapped as the help text wraps its lines.
 QString setNamesText()
 {
-    QString text = QStringLiteral("\nNames for --set. Integer fields and switches read their value as a "
-                                  "template line\n(\"-1\" is on); in a memo, \\n is a line break; colours "
-                                  "are #RRGGBB.\n");
+    QString text = QCoreApplication::translate(
+        "CommandLine", "\nNames for --set. Integer fields and switches read their value as a "
+                       "template line\n(\"-1\" is on); in a memo, \\n is a line break; colours "
+                       "are #RRGGBB.\n");
     QString line = QStringLiteral(" ");
     for (const QString &name : setAssignmentNames()) {
         if (line.size() + 1 + name.size() > 78) {
@@ -141,20 +167,22 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         return Status::ok();
     }
     if (!parser.positionalArguments().isEmpty())
-        return Status::error(
-            QStringLiteral("Unexpected arguments: %1").arg(parser.positionalArguments().join(u' ')));
+        return Status::error(QCoreApplication::translate("CommandLine", "Unexpected arguments: %1")
+                                 .arg(parser.positionalArguments().join(u' ')));
 
     if (parser.isSet(o.batch)) {
         if (hasJobOptions(parser, o))
-            return Status::error(QStringLiteral("--batch takes no other option but --jobs: each line of the "
-                                                "batch file holds the options of one render."));
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "--batch takes no other option but --jobs: each line of the "
+                               "batch file holds the options of one render."));
         read.kind = RenderRequest::Kind::Batch;
         read.batchFile = parser.value(o.batch);
         if (parser.isSet(o.jobs)) {
             const std::optional<int> n = strToInt(parser.value(o.jobs));
             if (!n || *n < 1)
                 return Status::error(
-                    QStringLiteral("--jobs takes a whole number of threads above 0, not \"%1\".")
+                    QCoreApplication::translate("CommandLine",
+                                                "--jobs takes a whole number of threads above 0, not \"%1\".")
                         .arg(parser.value(o.jobs)));
             read.jobs = *n;
         }
@@ -162,7 +190,7 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         return Status::ok();
     }
     if (parser.isSet(o.jobs))
-        return Status::error(QStringLiteral("--jobs goes only with --batch."));
+        return Status::error(QCoreApplication::translate("CommandLine", "--jobs goes only with --batch."));
 
     RenderJob &job = read.job;
     for (const QString &assignment : parser.values(o.set)) {
@@ -175,14 +203,17 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         const QString value = parser.value(o.colour);
         const std::optional<ColorRef> colour = readColorText(value);
         if (!colour)
-            return Status::error(QStringLiteral("The colour must be #RRGGBB, not \"%1\".").arg(value));
+            return Status::error(
+                QCoreApplication::translate("CommandLine", "The colour must be #RRGGBB, not \"%1\".")
+                    .arg(value));
         job.colour = *colour;
     }
     if (parser.isSet(o.blur)) {
         bool ok = false;
         job.blur = parser.value(o.blur).toInt(&ok);
         if (!ok)
-            return Status::error(QStringLiteral("The blur strength must be a whole number, not \"%1\".")
+            return Status::error(QCoreApplication::translate(
+                                     "CommandLine", "The blur strength must be a whole number, not \"%1\".")
                                      .arg(parser.value(o.blur)));
     }
     if (parser.isSet(o.diameter)) {
@@ -190,7 +221,8 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         const double mm = parser.value(o.diameter).toDouble(&ok);
         if (!ok || !std::isfinite(mm) || mm <= 0)
             return Status::error(
-                QStringLiteral("The diameter must be a number of millimetres above 0, not \"%1\".")
+                QCoreApplication::translate(
+                    "CommandLine", "The diameter must be a number of millimetres above 0, not \"%1\".")
                     .arg(parser.value(o.diameter)));
         job.diameterMm = mm;
     }
@@ -198,7 +230,8 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         bool ok = false;
         const int n = parser.value(o.dpi).toInt(&ok);
         if (!ok || n <= 0)
-            return Status::error(QStringLiteral("The dpi must be a whole number above 0, not \"%1\".")
+            return Status::error(QCoreApplication::translate(
+                                     "CommandLine", "The dpi must be a whole number above 0, not \"%1\".")
                                      .arg(parser.value(o.dpi)));
         job.dpi = n;
     }
@@ -207,13 +240,14 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
     job.negative = parser.isSet(o.negative);
     job.bilevel = parser.isSet(o.bilevel);
     if (job.bilevel && parser.isSet(o.output) && job.outputFormat == OutputFormat::Jpeg)
-        return Status::error(
-            QStringLiteral("--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image."));
+        return Status::error(QCoreApplication::translate(
+            "CommandLine", "--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image."));
     job.trueSize = isVector(job.outputFormat) || job.dpi.has_value();
     job.alongCircle = parser.isSet(o.alongCircle);
     if (!parser.isSet(o.output) && !parser.isSet(o.saveTemplate))
-        return Status::error(QStringLiteral("Nothing to write: give -o FILE for the image, -s FILE for the "
-                                            "template, or --batch FILE."));
+        return Status::error(QCoreApplication::translate(
+            "CommandLine", "Nothing to write: give -o FILE for the image, -s FILE for the "
+                           "template, or --batch FILE."));
     const auto optional = [&parser](const QCommandLineOption &option) {
         return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
     };
@@ -283,7 +317,8 @@ RenderOutcome runRenderJob(const RenderJob &job)
                 return failed(plan.status);
             }
             if (job.blur)
-                outcome.notices << QStringLiteral("Note: the blur is left out of true-size output.");
+                outcome.notices << QCoreApplication::translate(
+                    "CommandLine", "Note: the blur is left out of true-size output.");
             if (Status s = doc.exportTrueSize(*job.output, job.outputFormat); !s)
                 return failed(s);
         }

@@ -4,6 +4,7 @@
 #include "render/inkstyle.h"
 #include "render/truesizepainter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -20,10 +21,12 @@ Status printSeal(const SealDocument &document, QPrinter &printer)
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const QSizeF size = plan.geometry.areaMm() / 25.4 * printer.resolution();
     if (size.width() > paper.width() || size.height() > paper.height())
-        return Status::error(QStringLiteral("The seal does not fit on the page."));
+        return Status::error(
+            QCoreApplication::translate("SealPrinting", "The seal does not fit on the page."));
     QPainter painter;
     if (!painter.begin(&printer))
-        return Status::error(QStringLiteral("The printer could not be started."));
+        return Status::error(
+            QCoreApplication::translate("SealPrinting", "The printer could not be started."));
     const QRectF target(paper.center() - QPointF(size.width(), size.height()) / 2, size);
     paintTrueSize(painter, target, *document.viewScene(),
                   InkStyle::fromOptions(document.productionOptions(), document.stampColor()));

@@ -3,6 +3,7 @@
 #include "app/integerfield.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,8 +53,9 @@ void addCircleRow(QWidget *page, QGridLayout *grid, WindowControls &c, int circl
 {
     const CircleControls &cc = circleControls(circle);
     const int row = 2 * circle;
-    grid->addWidget(label(page, QStringLiteral("Размер %1 круга").arg(circle + 1)), row, 0);
-    grid->addWidget(label(page, QStringLiteral("толщина")), row, 1);
+    grid->addWidget(
+        label(page, QCoreApplication::translate("WindowPanels", "Размер %1 круга").arg(circle + 1)), row, 0);
+    grid->addWidget(label(page, QCoreApplication::translate("WindowPanels", "толщина")), row, 1);
     grid->addWidget(intField(page, c, cc.size, 70), row + 1, 0);
     grid->addWidget(intField(page, c, cc.width, 70), row + 1, 1);
     grid->addWidget(switchBox(page, c, cc.drawn), row + 1, 2);
@@ -66,23 +68,24 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     auto *tabs = new QTabWidget(parent);
     tabs->setObjectName(QStringLiteral("TabControl1"));
     auto *page = new QWidget(tabs);
-    tabs->addTab(page, QStringLiteral("Круглая печать"));
+    tabs->addTab(page, QCoreApplication::translate("WindowPanels", "Круглая печать"));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
 
-    layout->addWidget(label(page, QStringLiteral("шрифт, цвет")));
+    layout->addWidget(label(page, QCoreApplication::translate("WindowPanels", "шрифт, цвет")));
     auto *top = new QHBoxLayout;
-    c.button7 = button(page, "Button7", QStringLiteral("шрифт"));
-    c.button8 = button(page, "Button8", QStringLiteral("Цвет"));
-    c.button3 = button(page, "Button3", QStringLiteral("создать печать"));
+    c.button7 = button(page, "Button7", QCoreApplication::translate("WindowPanels", "шрифт"));
+    c.button8 = button(page, "Button8", QCoreApplication::translate("WindowPanels", "Цвет"));
+    c.button3 = button(page, "Button3", QCoreApplication::translate("WindowPanels", "создать печать"));
     top->addWidget(c.button7);
     top->addWidget(c.button8);
     top->addWidget(c.button3);
     layout->addLayout(top);
-    c.composeAtOnce = new QCheckBox(QStringLiteral("сразу"), page);
+    c.composeAtOnce = new QCheckBox(QCoreApplication::translate("WindowPanels", "сразу"), page);
     c.composeAtOnce->setObjectName(QStringLiteral("ComposeAtOnce"));
-    c.composeAtOnce->setToolTip(QStringLiteral("Создавать печать заново при каждом изменении"));
+    c.composeAtOnce->setToolTip(
+        QCoreApplication::translate("WindowPanels", "Создавать печать заново при каждом изменении"));
     layout->addWidget(c.composeAtOnce, 0, Qt::AlignRight);
     layout->addSpacing(6);
 
@@ -95,27 +98,30 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     layout->addLayout(circles);
     layout->addSpacing(8);
 
-    layout->addWidget(switchBox(page, c, Switch::CheckBox12, QStringLiteral("зеркалить по горизонтали")));
-    layout->addWidget(switchBox(page, c, Switch::CheckBox13, QStringLiteral("зеркалить по вертикали")));
+    layout->addWidget(switchBox(page, c, Switch::CheckBox12,
+                                QCoreApplication::translate("WindowPanels", "зеркалить по горизонтали")));
+    layout->addWidget(switchBox(page, c, Switch::CheckBox13,
+                                QCoreApplication::translate("WindowPanels", "зеркалить по вертикали")));
     layout->addSpacing(8);
 
-    layout->addWidget(label(page, QStringLiteral("Размыть")));
+    layout->addWidget(label(page, QCoreApplication::translate("WindowPanels", "Размыть")));
     auto *blur = new QHBoxLayout;
     blur->addWidget(intField(page, c, IntField::SpinEdit35, 70));
-    c.button18 = button(page, "Button18", QStringLiteral("Размыть"));
+    c.button18 = button(page, "Button18", QCoreApplication::translate("WindowPanels", "Размыть"));
     blur->addWidget(c.button18);
     blur->addStretch();
     layout->addLayout(blur);
     layout->addSpacing(8);
 
-    layout->addWidget(label(page, QStringLiteral("Работа с гербом")));
-    c.button21 = button(page, "Button21", QStringLiteral("загрузить герб"));
+    layout->addWidget(label(page, QCoreApplication::translate("WindowPanels", "Работа с гербом")));
+    c.button21 = button(page, "Button21", QCoreApplication::translate("WindowPanels", "загрузить герб"));
     layout->addWidget(c.button21);
-    layout->addWidget(label(page, QStringLiteral("Расположение х у")));
+    layout->addWidget(label(page, QCoreApplication::translate("WindowPanels", "Расположение х у")));
     auto *emblem = new QHBoxLayout;
     emblem->addWidget(intField(page, c, IntField::SpinEdit38, 70));
     emblem->addWidget(intField(page, c, IntField::SpinEdit37, 70));
-    c.centreEmblemButton = button(page, "CentreEmblem", QStringLiteral("по центру"));
+    c.centreEmblemButton =
+        button(page, "CentreEmblem", QCoreApplication::translate("WindowPanels", "по центру"));
     emblem->addWidget(c.centreEmblemButton);
     emblem->addStretch();
     layout->addLayout(emblem);
@@ -123,15 +129,17 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     layout->addStretch();
     // Production artwork sits in the free space above the save buttons, moving nothing.
     auto *production = new QHBoxLayout;
-    c.productionExport = button(page, "ProductionExportButton", QStringLiteral("Экспорт для производства…"));
-    c.print = button(page, "PrintButton", QStringLiteral("Печать…"));
+    c.productionExport = button(page, "ProductionExportButton",
+                                QCoreApplication::translate("WindowPanels", "Экспорт для производства…"));
+    c.print = button(page, "PrintButton", QCoreApplication::translate("WindowPanels", "Печать…"));
     production->addWidget(c.productionExport, 1);
     production->addWidget(c.print);
     layout->addLayout(production);
     layout->addSpacing(6);
-    c.button14 = button(page, "Button14", QStringLiteral("Сохранить печать в BMP"));
-    c.button15 = button(page, "Button15", QStringLiteral("Сохранить шаблон"));
-    c.button16 = button(page, "Button16", QStringLiteral("Загрузить шаблон"));
+    c.button14 =
+        button(page, "Button14", QCoreApplication::translate("WindowPanels", "Сохранить печать в BMP"));
+    c.button15 = button(page, "Button15", QCoreApplication::translate("WindowPanels", "Сохранить шаблон"));
+    c.button16 = button(page, "Button16", QCoreApplication::translate("WindowPanels", "Загрузить шаблон"));
     layout->addWidget(c.button14);
     layout->addWidget(c.button15);
     layout->addWidget(c.button16);
@@ -162,7 +170,7 @@ QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &c)
         auto *grid = new QGridLayout;
         grid->setVerticalSpacing(2);
         auto *head = new QHBoxLayout;
-        head->addWidget(label(panel, QStringLiteral("текст центре печати")));
+        head->addWidget(label(panel, QCoreApplication::translate("WindowPanels", "текст центре печати")));
         head->addWidget(switchBox(panel, c, g.drawn));
         head->addStretch();
         grid->addLayout(head, 0, 0);
@@ -171,13 +179,14 @@ QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &c)
         memo->setFixedHeight(70);
         c.memos[std::size_t(i)] = memo;
         grid->addWidget(memo, 1, 0, 4, 1);
-        grid->addWidget(label(panel, QStringLiteral("расположение Х У")), 0, 1);
+        grid->addWidget(label(panel, QCoreApplication::translate("WindowPanels", "расположение Х У")), 0, 1);
         grid->addWidget(intField(panel, c, g.x), 1, 1);
         grid->addWidget(intField(panel, c, g.y), 2, 1);
-        grid->addWidget(label(panel, QStringLiteral("размер шрифта")), 0, 2);
+        grid->addWidget(label(panel, QCoreApplication::translate("WindowPanels", "размер шрифта")), 0, 2);
         grid->addWidget(intField(panel, c, g.size), 1, 2);
         c.centreTextButtons[std::size_t(i)] =
-            button(panel, i == 0 ? "CentreText1" : "CentreText2", QStringLiteral("по центру"));
+            button(panel, i == 0 ? "CentreText1" : "CentreText2",
+                   QCoreApplication::translate("WindowPanels", "по центру"));
         grid->addWidget(c.centreTextButtons[std::size_t(i)], 2, 2);
         grid->setColumnStretch(0, 1);
         layout->addLayout(grid);
@@ -194,8 +203,10 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(6);
 
-    static const char *const captions[] = {"Текст в первом кругу", "Текст во втором кругу",
-                                           "Текст в третьем кругу", "Текст в четвертом кругу"};
+    static const char *const captions[] = {QT_TRANSLATE_NOOP("WindowPanels", "Текст в первом кругу"),
+                                           QT_TRANSLATE_NOOP("WindowPanels", "Текст во втором кругу"),
+                                           QT_TRANSLATE_NOOP("WindowPanels", "Текст в третьем кругу"),
+                                           QT_TRANSLATE_NOOP("WindowPanels", "Текст в четвертом кругу")};
     static const char *const clearNames[] = {"Button11", "Button12", "Button13", "Button33"};
     static const char *const applyNames[] = {"Button17", "Button19", "Button20"};
     static const char *const listNames[] = {"ListBox1", "ListBox2", "ListBox3", "ListBox4"};
@@ -208,7 +219,7 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
 
         auto *head = new QHBoxLayout;
         head->addWidget(switchBox(panel, c, rc.drawn));
-        head->addWidget(label(panel, QString::fromUtf8(captions[ring])));
+        head->addWidget(label(panel, QCoreApplication::translate("WindowPanels", captions[ring])));
         head->addStretch();
         grid->addLayout(head, 0, 0, 1, 3);
 
@@ -224,10 +235,10 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         hint->setFixedSize(14, 14);
         hint->setStyleSheet(QStringLiteral(
             "QLabel { color: white; background: #d05000; border-radius: 7px; font-weight: bold; }"));
-        hint->setToolTip(
-            QStringLiteral("Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт "
-                           "или «по кругу» с тех пор изменились.\n«очистить» разложит буквы "
-                           "заново, без исправлений."));
+        hint->setToolTip(QCoreApplication::translate(
+            "WindowPanels", "Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт "
+                            "или «по кругу» с тех пор изменились.\n«очистить» разложит буквы "
+                            "заново, без исправлений."));
         QSizePolicy keep = hint->sizePolicy();
         keep.setRetainSizeWhenHidden(true); // the button stays put when the hint shows
         hint->setSizePolicy(keep);
@@ -235,26 +246,31 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         c.layoutHints[std::size_t(ring)] = hint;
         textRow->addWidget(hint);
         grid->addLayout(textRow, 1, 0, 1, 2);
-        c.clearButtons[std::size_t(ring)] = button(panel, clearNames[ring], QStringLiteral("очистить"));
+        c.clearButtons[std::size_t(ring)] =
+            button(panel, clearNames[ring], QCoreApplication::translate("WindowPanels", "очистить"));
         grid->addWidget(c.clearButtons[std::size_t(ring)], 1, 2);
 
         auto *left = new QVBoxLayout;
         left->setSpacing(2);
-        left->addWidget(label(panel, QStringLiteral("растояние от края")));
+        left->addWidget(label(panel, QCoreApplication::translate("WindowPanels", "растояние от края")));
         left->addWidget(intField(panel, c, rc.distance));
-        QLabel *anglesLabel = label(panel, QStringLiteral("начальный, конечный угол"));
+        QLabel *anglesLabel =
+            label(panel, QCoreApplication::translate("WindowPanels", "начальный, конечный угол"));
         left->addWidget(anglesLabel);
         auto *angles = new QHBoxLayout;
         angles->addWidget(intField(panel, c, rc.startAngle, 55));
         angles->addWidget(intField(panel, c, rc.endAngle, 55));
         angles->addStretch();
         left->addLayout(angles);
-        QCheckBox *along = switchBox(panel, c, rc.alongCircle, QStringLiteral("по кругу"));
-        along->setToolTip(QStringLiteral("Буквы по окружности, каждая повёрнута вдоль неё"));
+        QCheckBox *along =
+            switchBox(panel, c, rc.alongCircle, QCoreApplication::translate("WindowPanels", "по кругу"));
+        along->setToolTip(
+            QCoreApplication::translate("WindowPanels", "Буквы по окружности, каждая повёрнута вдоль неё"));
         left->addWidget(along);
         if (ring == 0) {
-            left->addWidget(switchBox(panel, c, Switch::CheckBox16, QStringLiteral("текст на поле")));
-            c.button35 = button(panel, "Button35", QStringLiteral("шрифт"));
+            left->addWidget(switchBox(panel, c, Switch::CheckBox16,
+                                      QCoreApplication::translate("WindowPanels", "текст на поле")));
+            c.button35 = button(panel, "Button35", QCoreApplication::translate("WindowPanels", "шрифт"));
             c.button35->setEnabled(false);
             left->addWidget(c.button35);
         }
@@ -282,7 +298,8 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         right->addWidget(intField(panel, c, rc.y));
         right->addWidget(intField(panel, c, rc.angle));
         if (ring < 3) {
-            c.applyButtons[std::size_t(ring)] = button(panel, applyNames[ring], QStringLiteral("применить"));
+            c.applyButtons[std::size_t(ring)] =
+                button(panel, applyNames[ring], QCoreApplication::translate("WindowPanels", "применить"));
             right->addWidget(c.applyButtons[std::size_t(ring)]);
         }
         right->addStretch();

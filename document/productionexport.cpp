@@ -5,6 +5,8 @@
 #include "render/exactpainter.h"
 #include "render/inkstyle.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 #include <cmath>
 
@@ -57,17 +59,21 @@ QImage greyVersion(const QImage &image)
 Status checkProductionOptions(const ProductionOptions &options, OutputFormat format)
 {
     if (!(std::isfinite(options.diameterMm) && options.diameterMm > 0))
-        return Status::error(QStringLiteral("The diameter must be a number of millimetres above 0."));
+        return Status::error(QCoreApplication::translate(
+            "ProductionExport", "The diameter must be a number of millimetres above 0."));
     if (!isVector(format) && options.dpi <= 0)
-        return Status::error(QStringLiteral("The resolution must be a whole number of dpi above 0."));
+        return Status::error(QCoreApplication::translate(
+            "ProductionExport", "The resolution must be a whole number of dpi above 0."));
     return checkInk(options, format);
 }
 
 Status checkInk(const ProductionOptions &options, OutputFormat format)
 {
     if (options.bilevel && !holdsBilevel(format))
-        return Status::error(QStringLiteral("A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.")
-                                 .arg(displayName(format)));
+        return Status::error(
+            QCoreApplication::translate("ProductionExport",
+                                        "A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.")
+                .arg(displayName(format)));
     return Status::ok();
 }
 
@@ -76,8 +82,8 @@ ProductionPlan planProduction(const Scene *view, const ProductionOptions &option
     ProductionPlan plan;
     plan.format = format;
     if (!view || view->isEmptyImage()) {
-        plan.status = Status::error(
-            QStringLiteral("There is no seal image to save yet: press \"создать печать\" first."));
+        plan.status = Status::error(QCoreApplication::translate(
+            "ProductionExport", "There is no seal image to save yet: press \"создать печать\" first."));
         return plan;
     }
     if (plan.status = checkProductionOptions(options, format); !plan.status)
@@ -87,18 +93,20 @@ ProductionPlan planProduction(const Scene *view, const ProductionOptions &option
     const double side = std::max(mm.width(), mm.height());
     if (isVector(format)) {
         if (!(side <= kMaxPdfPageMm) || std::min(mm.width(), mm.height()) < kMinVectorMm)
-            plan.status =
-                Status::error(QStringLiteral("At %1 mm across the seal, the design area would measure "
-                                             "%2 mm; a vector file can be %3 to %4 mm a side.")
-                                  .arg(millimetres(options.diameterMm), millimetres(side),
-                                       millimetres(kMinVectorMm), millimetres(kMaxPdfPageMm)));
+            plan.status = Status::error(
+                QCoreApplication::translate("ProductionExport",
+                                            "At %1 mm across the seal, the design area would measure "
+                                            "%2 mm; a vector file can be %3 to %4 mm a side.")
+                    .arg(millimetres(options.diameterMm), millimetres(side), millimetres(kMinVectorMm),
+                         millimetres(kMaxPdfPageMm)));
         return plan;
     }
     const qint64 w = rasterPixels(mm.width(), options.dpi);
     const qint64 h = rasterPixels(mm.height(), options.dpi);
     if (std::max(w, h) > kMaxRasterPixels || std::min(w, h) < 1) {
         plan.status = Status::error(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "ProductionExport",
                 "At %1 dpi the design area of %2 mm would be %3 pixels a side; an image can have 1 "
                 "to %4.")
                 .arg(options.dpi)
@@ -137,9 +145,11 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
             image = grey;
     }
     if (image.isNull())
-        return Status::error(QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
-                                 .arg(plan.pixels.width())
-                                 .arg(plan.pixels.height()));
+        return Status::error(
+            QCoreApplication::translate("ProductionExport",
+                                        "There is not enough memory for an image of %1 x %2 pixels.")
+                .arg(plan.pixels.width())
+                .arg(plan.pixels.height()));
     const int dotsPerMetre = int(std::min(std::lround(options.dpi / 0.0254), long(INT_MAX)));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -153,7 +163,8 @@ Status exportViewImage(const QString &path, OutputFormat format, const QImage &v
         return s;
     if (isVector(format))
         return Status::error(
-            QStringLiteral("The seal view's image is a raster: a %1 file is made at true size.")
+            QCoreApplication::translate("ProductionExport",
+                                        "The seal view's image is a raster: a %1 file is made at true size.")
                 .arg(displayName(format)));
     const InkStyle ink = InkStyle::fromOptions(options, sealColor);
     if (options.bilevel)

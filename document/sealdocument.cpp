@@ -13,6 +13,7 @@
 #include "render/exactpainter.h"
 #include "render/picking.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -174,7 +175,8 @@ void SealDocument::setIntText(IntField f, const QString &text)
     QString &shown = m_state.settings.intTexts[std::size_t(f)];
     if (shown == text)
         return;
-    const Step step(*this, QStringLiteral("поле %1").arg(fieldName(f)), {MergeKey::Kind::IntText, int(f)});
+    const Step step(*this, QCoreApplication::translate("SealDocument", "поле %1").arg(fieldName(f)),
+                    {MergeKey::Kind::IntText, int(f)});
     const ComposeHold hold(*this);
     shown = text;
     emit intFieldChanged(f);
@@ -186,7 +188,7 @@ void SealDocument::setChecked(Switch s, bool on)
     bool &current = m_state.settings.switches[std::size_t(s)];
     if (current == on)
         return;
-    const Step step(*this, QStringLiteral("переключатель %1").arg(fieldName(s)));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "переключатель %1").arg(fieldName(s)));
     const ComposeHold hold(*this);
     current = on;
     emit switchChanged(s);
@@ -205,7 +207,8 @@ void SealDocument::setText(TextField t, const QString &text)
     QString &current = m_state.settings.texts[std::size_t(t)];
     if (current == text)
         return;
-    const Step step(*this, QStringLiteral("текст %1").arg(fieldName(t)), {MergeKey::Kind::Text, int(t)});
+    const Step step(*this, QCoreApplication::translate("SealDocument", "текст %1").arg(fieldName(t)),
+                    {MergeKey::Kind::Text, int(t)});
     const ComposeHold hold(*this);
     current = text;
     emit textChanged(t);
@@ -216,7 +219,7 @@ void SealDocument::setChosenColor(ColorRef color)
 {
     if (m_state.settings.chosenColor == color)
         return;
-    const Step step(*this, QStringLiteral("цвет"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "цвет"));
     const ComposeHold hold(*this);
     m_state.settings.chosenColor = color;
     designChanged();
@@ -224,7 +227,7 @@ void SealDocument::setChosenColor(ColorRef color)
 
 void SealDocument::setStampColor(ColorRef color)
 {
-    const Step step(*this, QStringLiteral("цвет печати"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "цвет печати"));
     const ComposeHold hold(*this);
     m_state.settings.stampColor = color;
     m_state.settings.chosenColor = color;
@@ -235,7 +238,7 @@ void SealDocument::setFirstRingFont(const FontSpec &font)
 {
     if (m_state.settings.firstRingFont == font)
         return;
-    const Step step(*this, QStringLiteral("шрифт"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "шрифт"));
     const ComposeHold hold(*this);
     m_state.settings.firstRingFont = font;
     emit fontsChanged();
@@ -246,7 +249,7 @@ void SealDocument::setProductionOptions(const ProductionOptions &options)
 {
     if (m_state.settings.production == options)
         return;
-    const Step step(*this, QStringLiteral("параметры производства"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "параметры производства"));
     m_state.settings.production = options;
 }
 
@@ -254,7 +257,7 @@ void SealDocument::setRingFont(const FontSpec &font)
 {
     if (m_state.settings.ringFont == font)
         return;
-    const Step step(*this, QStringLiteral("шрифт колец"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "шрифт колец"));
     const ComposeHold hold(*this);
     m_state.settings.ringFont = font;
     emit fontsChanged();
@@ -367,7 +370,8 @@ Status SealDocument::chooseLetter(int ring, int row)
     const LetterTable &table = m_state.tables.at(std::size_t(ring));
     if (row < 0 || row % 5 != 0 || row >= table.size())
         return Status::ok();
-    const Step step(*this, QStringLiteral("выбор буквы"), {MergeKey::Kind::ChooseLetter, ring});
+    const Step step(*this, QCoreApplication::translate("SealDocument", "выбор буквы"),
+                    {MergeKey::Kind::ChooseLetter, ring});
     const ComposeHold hold(*this);
     LetterSelection &sel = m_state.selection[std::size_t(ring)];
     sel.letter = table.at(row);
@@ -390,7 +394,7 @@ Status SealDocument::chooseLetter(int ring, int row)
 
 void SealDocument::clearLetterTable(int ring)
 {
-    const Step step(*this, QStringLiteral("очистить"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "очистить"));
     if (m_state.selection[std::size_t(ring)] != LetterSelection{}) {
         m_state.selection[std::size_t(ring)] = LetterSelection{};
         emit selectionChanged(ring);
@@ -583,7 +587,7 @@ void SealDocument::addViewItem(const SceneItem &item)
 
 Status SealDocument::compose()
 {
-    const Step step(*this, QStringLiteral("создать печать"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "создать печать"));
     m_composePending = false;
     m_state.settings.stampColor = m_state.settings.chosenColor;
     Composition composition = composeSeal(m_state.settings, m_state.tables, relayoutOptions());
@@ -611,7 +615,7 @@ Status SealDocument::applyLetter(int ring)
 {
     if (!m_state.hasStamp || ring < 0 || ring >= 3)
         return Status::ok();
-    const Step step(*this, QStringLiteral("применить"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "применить"));
     const LetterSelection &sel = m_state.selection[std::size_t(ring)];
     const TextItem letter = appliedLetter(m_state.settings, ring, sel.index / 5, sel.letter);
     auto stamp = std::make_shared<Scene>(*m_state.stampScene);
@@ -638,7 +642,7 @@ void SealDocument::drawEmblemIntoView()
 
 Status SealDocument::loadEmblem(const std::optional<QString> &path)
 {
-    const Step step(*this, QStringLiteral("загрузить герб"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "загрузить герб"));
     if (path) {
         QByteArray bytes;
         if (Status read = readWholeFile(*path, &bytes); !read)
@@ -670,11 +674,11 @@ void SealDocument::ensureEffectImage()
 
 Status SealDocument::blur()
 {
-    const Step step(*this, QStringLiteral("размыть"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "размыть"));
     ensureEffectImage();
     if (m_view.isNull()) {
         emit viewChanged();
-        return Status::error(QStringLiteral("Scan line index out of range"));
+        return Status::error(QCoreApplication::translate("SealDocument", "Scan line index out of range"));
     }
     const int strength = value(role::blurStrength);
     const Status s = BlurImage(m_view, strength);
@@ -691,8 +695,8 @@ Status SealDocument::blur()
 Status SealDocument::exportView(const QString &path) const
 {
     if (!m_state.viewHasImage || m_view.isNull())
-        return Status::error(
-            QStringLiteral("There is no seal image to save yet: press \"создать печать\" first."));
+        return Status::error(QCoreApplication::translate(
+            "SealDocument", "There is no seal image to save yet: press \"создать печать\" first."));
     return exportImage(m_view, path);
 }
 
@@ -763,7 +767,7 @@ Status SealDocument::loadTemplate(const QString &path)
 
 void SealDocument::applyTemplate(const TemplateData &data)
 {
-    const Step step(*this, QStringLiteral("загрузить шаблон"));
+    const Step step(*this, QCoreApplication::translate("SealDocument", "загрузить шаблон"));
     // The memos and tables are emptied first, so the letter fields set below find nothing to
     // rewrite; then every value goes in, in file order, through the reactions of a user's edit.
     const ComposeHold hold(*this);

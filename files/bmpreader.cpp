@@ -1,5 +1,6 @@
 #include "files/bmpreader.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -13,7 +14,7 @@ constexpr qint64 kFileHeaderSize = 14;
 
 Status notValid()
 {
-    return Status::error(QStringLiteral("Bitmap image is not valid"));
+    return Status::error(QCoreApplication::translate("BitmapFile", "Bitmap image is not valid"));
 }
 
 // What the headers promise, checked against the bytes that are really there.
@@ -147,7 +148,7 @@ Status readBmp(const QByteArray &bytes, QImage *image)
     if (bytes.isEmpty())
         return Status::ok();
     if (bytes.size() < kFileHeaderSize)
-        return Status::error(QStringLiteral("Stream read error"));
+        return Status::error(QCoreApplication::translate("BitmapFile", "Stream read error"));
     if (!bytes.startsWith("BM"))
         return notValid();
 

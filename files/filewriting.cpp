@@ -1,5 +1,6 @@
 #include "files/filewriting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -11,8 +12,8 @@ namespace velmora {
 Status writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     const auto failed = [&](const QString &reason) {
-        return Status::error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+        return Status::error(QCoreApplication::translate("FileWriting", "Cannot create file \"%1\". %2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -23,9 +24,11 @@ Status writeFileAtomically(const QString &path, const QByteArray &bytes)
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         const int error = errno;
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                               : error != 0                         ? qt_error_string(error)
-                                            : QStringLiteral("The file could not be written in full.");
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString()
+            : error != 0
+                ? qt_error_string(error)
+                : QCoreApplication::translate("FileWriting", "The file could not be written in full.");
         file.cancelWriting();
         return failed(reason);
     }
@@ -38,12 +41,12 @@ Status readWholeFile(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return Status::error(QStringLiteral("Cannot open file \"%1\". %2")
+        return Status::error(QCoreApplication::translate("FileWriting", "Cannot open file \"%1\". %2")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return Status::error(QStringLiteral("Cannot open file \"%1\". %2")
+        return Status::error(QCoreApplication::translate("FileWriting", "Cannot open file \"%1\". %2")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     return Status::ok();

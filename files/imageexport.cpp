@@ -3,6 +3,7 @@
 #include "files/filewriting.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -76,7 +77,9 @@ constexpr int kProductionPngCompression = 20;
 Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat format, int pngCompression)
 {
     const auto refuse = [&] {
-        return Status::error(QStringLiteral("The image could not be encoded as %1").arg(displayName(format)));
+        return Status::error(
+            QCoreApplication::translate("ImageExport", "The image could not be encoded as %1")
+                .arg(displayName(format)));
     };
     if (isVector(format) || image.isNull())
         return refuse();

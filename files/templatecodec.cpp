@@ -3,6 +3,7 @@
 #include "model/numbers.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QTextCodec>
 
 #include <cmath>
@@ -96,17 +97,17 @@ QString fieldDescription(TextField t)
 {
     switch (t) {
     case TextField::Edit1:
-        return QStringLiteral("the ring 1 text (Edit1)");
+        return QCoreApplication::translate("TemplateFile", "the ring 1 text (Edit1)");
     case TextField::Edit2:
-        return QStringLiteral("the ring 2 text (Edit2)");
+        return QCoreApplication::translate("TemplateFile", "the ring 2 text (Edit2)");
     case TextField::Edit3:
-        return QStringLiteral("the ring 3 text (Edit3)");
+        return QCoreApplication::translate("TemplateFile", "the ring 3 text (Edit3)");
     case TextField::Edit4:
-        return QStringLiteral("the ring 4 text (Edit4)");
+        return QCoreApplication::translate("TemplateFile", "the ring 4 text (Edit4)");
     case TextField::Memo1:
-        return QStringLiteral("centre text 1 (Memo1)");
+        return QCoreApplication::translate("TemplateFile", "centre text 1 (Memo1)");
     case TextField::Memo2:
-        return QStringLiteral("centre text 2 (Memo2)");
+        return QCoreApplication::translate("TemplateFile", "centre text 2 (Memo2)");
     case TextField::Count:
         break;
     }
@@ -126,24 +127,28 @@ Status appendText(QByteArray &out, const QString &text, const FieldName &field, 
         for (const char32_t ch : text.toUcs4()) {
             const QString one = QString::fromUcs4(&ch, 1);
             if (ch == 0 || !c->canEncode(one)) {
-                return Status::error(
-                    QStringLiteral("The template cannot be saved: %1 holds the character %2, which "
-                                   "Windows-1251 cannot hold. Nothing was written.")
-                        .arg(field(), describeChar(ch)));
+                return Status::error(QCoreApplication::translate(
+                                         "TemplateFile",
+                                         "The template cannot be saved: %1 holds the character %2, which "
+                                         "Windows-1251 cannot hold. Nothing was written.")
+                                         .arg(field(), describeChar(ch)));
             }
             if (singleLine && (ch == u'\r' || ch == u'\n')) {
-                return Status::error(
-                    QStringLiteral("The template cannot be saved: %1 holds a line break, which a "
-                                   "template line cannot hold. Nothing was written.")
-                        .arg(field()));
+                return Status::error(QCoreApplication::translate(
+                                         "TemplateFile",
+                                         "The template cannot be saved: %1 holds a line break, which a "
+                                         "template line cannot hold. Nothing was written.")
+                                         .arg(field()));
             }
         }
     }
     if (const std::optional<QString> marker = templateMarkerIn(text)) {
-        return Status::error(QStringLiteral("The template cannot be saved: %1 holds \"%2\", which marks a "
-                                            "section of the file and would change the design when it is "
-                                            "read back. Nothing was written.")
-                                 .arg(field(), *marker));
+        return Status::error(
+            QCoreApplication::translate("TemplateFile",
+                                        "The template cannot be saved: %1 holds \"%2\", which marks a "
+                                        "section of the file and would change the design when it is "
+                                        "read back. Nothing was written.")
+                .arg(field(), *marker));
     }
     out += c->fromUnicode(text);
     return Status::ok();
@@ -205,13 +210,16 @@ template <typename View> QList<View> splitView(View text)
 Status appendExtras(QByteArray &out, const TemplateExtras &x)
 {
     const auto refuse = [](const QString &what) {
-        return Status::error(
-            QStringLiteral("The template cannot be saved: %1. Nothing was written.").arg(what));
+        return Status::error(QCoreApplication::translate(
+                                 "TemplateFile", "The template cannot be saved: %1. Nothing was written.")
+                                 .arg(what));
     };
     if (!std::isfinite(x.diameter) || x.diameter <= 0)
-        return refuse(QStringLiteral("the diameter %1 mm is not above 0").arg(x.diameter));
+        return refuse(
+            QCoreApplication::translate("TemplateFile", "the diameter %1 mm is not above 0").arg(x.diameter));
     if (x.dpi <= 0)
-        return refuse(QStringLiteral("the resolution %1 dpi is not above 0").arg(x.dpi));
+        return refuse(
+            QCoreApplication::translate("TemplateFile", "the resolution %1 dpi is not above 0").arg(x.dpi));
 
     const auto add = [&](const QByteArray &key, const QByteArray &value) {
         out += key;
@@ -224,7 +232,8 @@ Status appendExtras(QByteArray &out, const TemplateExtras &x)
     out += QByteArray(kExtraStart.data(), kExtraStart.size()) + kLineEnd;
     out += "FirstRingFontFace=";
     if (Status s = appendText(
-            out, x.firstRingFont.face, [] { return QStringLiteral("the first-ring font name"); }, true);
+            out, x.firstRingFont.face,
+            [] { return QCoreApplication::translate("TemplateFile", "the first-ring font name"); }, true);
         !s)
         return s;
     out += kLineEnd;
@@ -242,7 +251,8 @@ Status appendExtras(QByteArray &out, const TemplateExtras &x)
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!x.emblem.save(&buffer, "PNG"))
-            return refuse(QStringLiteral("the emblem could not be stored as a PNG image"));
+            return refuse(
+                QCoreApplication::translate("TemplateFile", "the emblem could not be stored as a PNG image"));
         add("Emblem", png.toBase64());
     }
     out += QByteArray(kExtraEnd.data(), kExtraEnd.size()) + kLineEnd;
@@ -260,7 +270,8 @@ Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExt
 {
     const auto bad = [&](const QString &expected) {
         return Status::error(
-            QStringLiteral("Line %1 of the template gives %2 the value '%3', which is not %4.")
+            QCoreApplication::translate("TemplateFile",
+                                        "Line %1 of the template gives %2 the value '%3', which is not %4.")
                 .arg(line + 1)
                 .arg(key, shownValue(value), expected));
     };
@@ -274,7 +285,7 @@ Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExt
     const auto readFlag = [&](bool &target) {
         const std::optional<bool> v = strToBool(value.toString());
         if (!v)
-            return bad(QStringLiteral("0 or 1"));
+            return bad(QCoreApplication::translate("TemplateFile", "0 or 1"));
         target = *v;
         return Status::ok();
     };
@@ -284,11 +295,11 @@ Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExt
         x.firstRingFont.face = value.left(kMaxFaceLength).toString();
     } else if (is("FirstRingFontSize")) {
         return readInt(x.firstRingFont.pointSize, std::numeric_limits<int>::min(),
-                       QStringLiteral("a whole number"));
+                       QCoreApplication::translate("TemplateFile", "a whole number"));
     } else if (is("FirstRingFontColor")) {
         const std::optional<ColorRef> c = readColorText(value);
         if (!c)
-            return bad(QStringLiteral("a colour written #RRGGBB"));
+            return bad(QCoreApplication::translate("TemplateFile", "a colour written #RRGGBB"));
         x.firstRingFont.color = *c;
     } else if (key.size() == 12 && key.startsWith(QLatin1String("AlongCircle")) && key[11] >= u'1' &&
                key[11] <= u'4') {
@@ -296,10 +307,11 @@ Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExt
     } else if (is("Diameter")) {
         const std::optional<double> d = readDecimal(value);
         if (!d || *d <= 0)
-            return bad(QStringLiteral("a diameter in millimetres above 0, such as 40 or 41.5"));
+            return bad(QCoreApplication::translate("TemplateFile",
+                                                   "a diameter in millimetres above 0, such as 40 or 41.5"));
         x.diameter = *d;
     } else if (is("Dpi")) {
-        return readInt(x.dpi, 1, QStringLiteral("a whole number above 0"));
+        return readInt(x.dpi, 1, QCoreApplication::translate("TemplateFile", "a whole number above 0"));
     } else if (is("Black")) {
         return readFlag(x.black);
     } else if (is("Negative")) {
@@ -314,10 +326,10 @@ Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExt
         const auto decoded =
             QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
-            return bad(QStringLiteral("base64 text"));
+            return bad(QCoreApplication::translate("TemplateFile", "base64 text"));
         QImage emblem;
         if (!emblem.loadFromData(*decoded, "PNG"))
-            return bad(QStringLiteral("a PNG image in base64"));
+            return bad(QCoreApplication::translate("TemplateFile", "a PNG image in base64"));
         x.emblem = emblem;
     }
     // A key this version does not know is left for the version that wrote it.
@@ -344,20 +356,24 @@ Status readExtras(const QList<QStringView> &lines, TemplateExtras *extras)
             continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) {
-            return Status::error(QStringLiteral("Line %1 of the template holds '%2' where a key=value line "
-                                                "of the %3 section is expected.")
-                                     .arg(i + 1)
-                                     .arg(shownValue(line), kExtraStart));
+            return Status::error(
+                QCoreApplication::translate("TemplateFile",
+                                            "Line %1 of the template holds '%2' where a key=value line "
+                                            "of the %3 section is expected.")
+                    .arg(i + 1)
+                    .arg(shownValue(line), kExtraStart));
         }
         if (Status s = readExtra(line.first(eq), line.sliced(eq + 1), i, read); !s)
             return s;
     }
     if (i >= lines.size()) {
-        return Status::error(QStringLiteral("The %1 section that begins on line %2 of the template has no "
-                                            "end line %3: the file is cut short.")
-                                 .arg(kExtraStart)
-                                 .arg(start + 1)
-                                 .arg(kExtraEnd));
+        return Status::error(
+            QCoreApplication::translate("TemplateFile",
+                                        "The %1 section that begins on line %2 of the template has no "
+                                        "end line %3: the file is cut short.")
+                .arg(kExtraStart)
+                .arg(start + 1)
+                .arg(kExtraEnd));
     }
     *extras = std::move(read);
     return Status::ok();
@@ -420,7 +436,8 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
         switch (line.slot) {
         case S::RingFontFace:
             if (Status s = appendText(
-                    out, data.ringFontFace, [] { return QStringLiteral("the ring font name"); }, true);
+                    out, data.ringFontFace,
+                    [] { return QCoreApplication::translate("TemplateFile", "the ring font name"); }, true);
                 !s)
                 return s;
             out += kLineEnd;
@@ -481,7 +498,8 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
             } else {
                 for (qsizetype row = 0; row < table.size(); ++row) {
                     const auto field = [&] {
-                        return QStringLiteral("row %1 of the ring %2 letter table (ListBox%2)")
+                        return QCoreApplication::translate("TemplateFile",
+                                                           "row %1 of the ring %2 letter table (ListBox%2)")
                             .arg(row)
                             .arg(ring + 1);
                     };
@@ -508,7 +526,8 @@ Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
     // Decoded once as a whole: a template may hold a hundred thousand table rows.
     const QByteArrayView raw = beforeNul(bytes);
     if (raw.size() > std::numeric_limits<int>::max())
-        return Status::error(QStringLiteral("The file is too large to be a template."));
+        return Status::error(
+            QCoreApplication::translate("TemplateFile", "The file is too large to be a template."));
     const QString all = codec()->toUnicode(raw.data(), int(raw.size()));
     const QList<QStringView> lines = splitView(QStringView(all));
     const qsizetype count = lines.size();

@@ -3,6 +3,7 @@
 #include "files/filewriting.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -58,7 +59,7 @@ Status writeSvg(const QString &path, const QSizeF &sizeMm, const PaintArtwork &p
     svg.setTitle(title);
     QPainter painter;
     if (!painter.begin(&svg))
-        return Status::error(QStringLiteral("The SVG file could not be made."));
+        return Status::error(QCoreApplication::translate("VectorWriting", "The SVG file could not be made."));
     paint(painter, QRectF(QPointF(0, 0), QSizeF(micrometres)));
     painter.end();
     return writeFileAtomically(path, bytes);
@@ -69,7 +70,8 @@ Status writePdf(const QString &path, const QSizeF &sizeMm, const PaintArtwork &p
     const QSizeF points = sizeMm * kPointsPerMm;
     const QSize whole(int(std::ceil(points.width() - 1e-6)), int(std::ceil(points.height() - 1e-6)));
     if (whole.width() < 1 || whole.height() < 1)
-        return Status::error(QStringLiteral("The PDF page would be smaller than a point."));
+        return Status::error(
+            QCoreApplication::translate("VectorWriting", "The PDF page would be smaller than a point."));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -84,13 +86,15 @@ Status writePdf(const QString &path, const QSizeF &sizeMm, const PaintArtwork &p
                         QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return Status::error(QStringLiteral("The PDF file could not be made."));
+            return Status::error(
+                QCoreApplication::translate("VectorWriting", "The PDF file could not be made."));
         const double unitsPerPoint = pdf.resolution() / 72.0;
         paint(painter, QRectF(0, 0, points.width() * unitsPerPoint, points.height() * unitsPerPoint));
         painter.end();
     }
     if (!narrowMediaBox(bytes, points, whole))
-        return Status::error(QStringLiteral("The PDF page could not be given its size."));
+        return Status::error(
+            QCoreApplication::translate("VectorWriting", "The PDF page could not be given its size."));
     return writeFileAtomically(path, bytes);
 }
 

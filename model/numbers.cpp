@@ -1,5 +1,6 @@
 #include "model/numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -159,17 +160,17 @@ QString decimalText(double value)
 
 QString notAnIntegerMessage(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("Numbers", "'%1' is not a valid integer value").arg(text);
 }
 
 QString notABooleanMessage(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid boolean value").arg(text);
+    return QCoreApplication::translate("Numbers", "'%1' is not a valid boolean value").arg(text);
 }
 
 QString listIndexMessage(qint64 index)
 {
-    return QStringLiteral("List index out of bounds (%1)").arg(index);
+    return QCoreApplication::translate("Numbers", "List index out of bounds (%1)").arg(index);
 }
 
 } // namespace velmora

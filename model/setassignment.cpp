@@ -2,6 +2,7 @@
 
 #include "model/numbers.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace velmora {
@@ -79,23 +80,26 @@ Status readSetAssignment(const QString &argument, SetAssignment *assignment)
 {
     const qsizetype eq = argument.indexOf(u'=');
     if (eq < 0)
-        return Status::error(QStringLiteral("'%1' is not NAME=VALUE.").arg(argument));
+        return Status::error(
+            QCoreApplication::translate("SetAssignment", "'%1' is not NAME=VALUE.").arg(argument));
     const QString name = argument.left(eq);
     const QString value = argument.mid(eq + 1);
 
     const QList<Name> &all = names();
     const auto found = std::find_if(all.begin(), all.end(), [&](const Name &n) { return n.name == name; });
     if (found == all.end()) {
-        QString message = QStringLiteral("'%1' is not a name that can be set.").arg(name);
+        QString message =
+            QCoreApplication::translate("SetAssignment", "'%1' is not a name that can be set.").arg(name);
         const auto near = std::find_if(all.begin(), all.end(), [&](const Name &n) {
             return n.name.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (near != all.end())
-            message += QStringLiteral(" Did you mean %1?").arg(near->name);
+            message += QCoreApplication::translate("SetAssignment", " Did you mean %1?").arg(near->name);
         return Status::error(message);
     }
     const auto refuse = [&](const QString &why) {
-        return Status::error(QStringLiteral("Cannot set %1: %2.").arg(name, why));
+        return Status::error(
+            QCoreApplication::translate("SetAssignment", "Cannot set %1: %2.").arg(name, why));
     };
 
     switch (found->kind) {
@@ -128,21 +132,24 @@ Status readSetAssignment(const QString &argument, SetAssignment *assignment)
             break;
         }
         if (value.contains(u'\r') || value.contains(u'\n'))
-            return refuse(QStringLiteral("a one-line text cannot hold a line break"));
+            return refuse(
+                QCoreApplication::translate("SetAssignment", "a one-line text cannot hold a line break"));
         *assignment = SetText{field, value};
         break;
     }
     case Kind::FontFace:
         if (value.isEmpty())
-            return refuse(QStringLiteral("a font name cannot be empty"));
+            return refuse(QCoreApplication::translate("SetAssignment", "a font name cannot be empty"));
         if (value.contains(u'\r') || value.contains(u'\n'))
-            return refuse(QStringLiteral("a font name cannot hold a line break"));
+            return refuse(
+                QCoreApplication::translate("SetAssignment", "a font name cannot hold a line break"));
         *assignment = SetFontFace{SetFont(found->index), value.left(kMaxFaceLength)};
         break;
     case Kind::Color: {
         const std::optional<ColorRef> color = readColorText(value);
         if (!color)
-            return refuse(QStringLiteral("'%1' is not a colour written #RRGGBB").arg(value));
+            return refuse(QCoreApplication::translate("SetAssignment", "'%1' is not a colour written #RRGGBB")
+                              .arg(value));
         *assignment = SetColor{SetColorOf(found->index), *color};
         break;
     }

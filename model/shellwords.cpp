@@ -1,5 +1,7 @@
 #include "model/shellwords.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -30,7 +32,8 @@ Status splitShellWords(QStringView line, QStringList *words)
             break;
         } else if (c == u'\\') {
             if (i + 1 >= n)
-                return Status::error(QStringLiteral("a backslash at the end of the line escapes nothing"));
+                return Status::error(QCoreApplication::translate(
+                    "ShellWords", "a backslash at the end of the line escapes nothing"));
             if (line.at(i + 1) != u'\n') {
                 word += line.at(i + 1);
                 inWord = true;
@@ -39,8 +42,9 @@ Status splitShellWords(QStringView line, QStringList *words)
         } else if (c == u'\'') {
             const qsizetype close = line.indexOf(u'\'', i + 1);
             if (close < 0)
-                return Status::error(
-                    QStringLiteral("unterminated single quote (opened at column %1)").arg(i + 1));
+                return Status::error(QCoreApplication::translate(
+                                         "ShellWords", "unterminated single quote (opened at column %1)")
+                                         .arg(i + 1));
             word += line.sliced(i + 1, close - i - 1);
             inWord = true;
             i = close + 1;
@@ -49,8 +53,9 @@ Status splitShellWords(QStringView line, QStringList *words)
             inWord = true;
             for (;;) {
                 if (i >= n) {
-                    return Status::error(
-                        QStringLiteral("unterminated double quote (opened at column %1)").arg(open + 1));
+                    return Status::error(QCoreApplication::translate(
+                                             "ShellWords", "unterminated double quote (opened at column %1)")
+                                             .arg(open + 1));
                 }
                 const QChar d = line.at(i);
                 const QChar next = i + 1 < n ? line.at(i + 1) : QChar();

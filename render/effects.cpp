@@ -1,5 +1,6 @@
 #include "render/effects.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -97,7 +98,7 @@ void MirrorBitmap(QImage &image, bool leftRight)
 Status BlurImage(QImage &image, int strength)
 {
     if (image.isNull())
-        return Status::error(QStringLiteral("Scan line index out of range"));
+        return Status::error(QCoreApplication::translate("Effects", "Scan line index out of range"));
     makeRgb32(image);
     const int w = image.width();
     const int h = image.height();
@@ -118,9 +119,10 @@ Status BlurImage(QImage &image, int strength)
                 for (const uchar *n : neighbours) {
                     if (sameColour(c, n))
                         continue;
-                    return Status::error(n[kRed] == c[kRed]
-                                             ? QStringLiteral("Invalid floating point operation")
-                                             : QStringLiteral("Floating point division by zero"));
+                    return Status::error(
+                        n[kRed] == c[kRed]
+                            ? QCoreApplication::translate("Effects", "Invalid floating point operation")
+                            : QCoreApplication::translate("Effects", "Floating point division by zero"));
                 }
             }
         }

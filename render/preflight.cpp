@@ -2,6 +2,7 @@
 
 #include "render/canvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -58,9 +59,13 @@ QString limit(double v)
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// Russian counting forms: 1 буква, 2 буквы, 5 букв.
-QString counted(int n, const char *one, const char *few, const char *many)
+// The texts count in Russian: 1 буква, 2 буквы, 5 букв. A translation brings the counting
+// forms of its own language through the numerus text; without one the forms are chosen here.
+QString counted(int n, const char *numerus, const char *one, const char *few, const char *many)
 {
+    const QString translated = QCoreApplication::translate("Preflight", numerus, nullptr, n);
+    if (translated != QString::fromUtf8(numerus).replace(QLatin1String("%n"), QString::number(n)))
+        return translated;
     const int mod10 = n % 10, mod100 = n % 100;
     const char *form = many;
     if (mod10 == 1 && mod100 != 11)
@@ -70,18 +75,31 @@ QString counted(int n, const char *one, const char *few, const char *many)
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
 }
 
+QString letters(int n)
+{
+    return counted(n, QT_TRANSLATE_N_NOOP("Preflight", "%n букв(а)"), "буква", "буквы", "букв");
+}
+
+QString letterPairs(int n)
+{
+    return counted(n, QT_TRANSLATE_N_NOOP("Preflight", "%n пар(а) букв"), "пара букв", "пары букв",
+                   "пар букв");
+}
+
 QString letterName(const TextItem &t)
 {
-    return QStringLiteral("буква %1 «%2»").arg(t.origin.index + 1).arg(t.text);
+    return QCoreApplication::translate("Preflight", "буква %1 «%2»").arg(t.origin.index + 1).arg(t.text);
 }
 
 QString subjectName(const TextItem &t)
 {
     if (t.origin.kind == ItemOrigin::Kind::RingLetter)
-        return QStringLiteral("кольцо %1, %2").arg(t.origin.group + 1).arg(letterName(t));
+        return QCoreApplication::translate("Preflight", "кольцо %1, %2")
+            .arg(t.origin.group + 1)
+            .arg(letterName(t));
     if (t.origin.kind == ItemOrigin::Kind::CentreText)
-        return QStringLiteral("центральный текст %1").arg(t.origin.group + 1);
-    return QStringLiteral("текст «%1»").arg(t.text);
+        return QCoreApplication::translate("Preflight", "центральный текст %1").arg(t.origin.group + 1);
+    return QCoreApplication::translate("Preflight", "текст «%1»").arg(t.text);
 }
 
 bool hasInk(const QString &text)
@@ -259,27 +277,27 @@ struct Raw {
 
 QString mergedLine(const Raw &r, int count)
 {
-    const QString ring = QStringLiteral("кольцо %1: ").arg(r.ring + 1);
+    const QString ring = QCoreApplication::translate("Preflight", "кольцо %1: ").arg(r.ring + 1);
     switch (r.kind) {
     case Kind::SmallLetters:
-        return ring + QStringLiteral("%1 ниже %2 мм")
-                          .arg(counted(count, "буква", "буквы", "букв"), limit(r.limitMm));
+        return ring + QCoreApplication::translate("Preflight", "%1 ниже %2 мм")
+                          .arg(letters(count), limit(r.limitMm));
     case Kind::CutByEdge:
-        return ring + QStringLiteral("%1 за краем").arg(counted(count, "буква", "буквы", "букв"));
+        return ring + QCoreApplication::translate("Preflight", "%1 за краем").arg(letters(count));
     case Kind::LetterOnCircle:
-        return ring + QStringLiteral("%1 на линии круга %2")
-                          .arg(counted(count, "буква", "буквы", "букв"))
+        return ring + QCoreApplication::translate("Preflight", "%1 на линии круга %2")
+                          .arg(letters(count))
                           .arg(r.circle + 1);
     case Kind::LettersTouch:
-        return ring + QStringLiteral("%1 касаются друг друга")
-                          .arg(counted(count, "пара букв", "пары букв", "пар букв"));
+        return ring +
+               QCoreApplication::translate("Preflight", "%1 касаются друг друга").arg(letterPairs(count));
     case Kind::NarrowGap:
         if (r.circle >= 0)
-            return ring + QStringLiteral("%1 ближе %2 мм к кругу %3")
-                              .arg(counted(count, "буква", "буквы", "букв"), limit(r.limitMm))
+            return ring + QCoreApplication::translate("Preflight", "%1 ближе %2 мм к кругу %3")
+                              .arg(letters(count), limit(r.limitMm))
                               .arg(r.circle + 1);
-        return ring + QStringLiteral("%1 ближе %2 мм друг к другу")
-                          .arg(counted(count, "пара букв", "пары букв", "пар букв"), limit(r.limitMm));
+        return ring + QCoreApplication::translate("Preflight", "%1 ближе %2 мм друг к другу")
+                          .arg(letterPairs(count), limit(r.limitMm));
     case Kind::ThinLine:
         break;
     }
@@ -331,8 +349,8 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
         } else if (const auto *e = std::get_if<EmblemItem>(items[i])) {
             const QRectF box = flips[i].mapRect(QRectF(e->x, e->y, e->image.width(), e->image.height()));
             if (!e->image.isNull() && !areaRect.contains(box))
-                raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, -1, QStringLiteral("герб: за краем"),
-                               0, 0, box});
+                raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, -1,
+                               QCoreApplication::translate("Preflight", "герб: за краем"), 0, 0, box});
         }
     }
 
@@ -344,7 +362,7 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
                                          std::pair{limits.lineWarning, Severity::Warning}}) {
             if (width < limitMm) {
                 raw.push_back({severity, Kind::ThinLine, -1, -1, c.circle,
-                               QStringLiteral("круг %1: линия %2 мм, меньше %3 мм")
+                               QCoreApplication::translate("Preflight", "круг %1: линия %2 мм, меньше %3 мм")
                                    .arg(c.circle + 1)
                                    .arg(mm(width), limit(limitMm)),
                                width, limitMm, box});
@@ -353,7 +371,8 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
         }
         if (!areaRect.contains(box))
             raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, c.circle,
-                           QStringLiteral("круг %1: за краем").arg(c.circle + 1), 0, 0, box});
+                           QCoreApplication::translate("Preflight", "круг %1: за краем").arg(c.circle + 1), 0,
+                           0, box});
     }
 
     const double gapPx = limits.gapWarning / limits.rasterStepMm;
@@ -365,29 +384,32 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
         for (auto [limitMm, severity] :
              {std::pair{limits.capError, Severity::Error}, std::pair{limits.capWarning, Severity::Warning}}) {
             if (cap < limitMm) {
-                raw.push_back({severity, Kind::SmallLetters, ring, centre, -1,
-                               QStringLiteral("%1: высота прописных %2 мм, меньше %3 мм")
-                                   .arg(subjectName(*t.item), mm(cap), limit(limitMm)),
-                               cap, limitMm, t.bounds});
+                raw.push_back(
+                    {severity, Kind::SmallLetters, ring, centre, -1,
+                     QCoreApplication::translate("Preflight", "%1: высота прописных %2 мм, меньше %3 мм")
+                         .arg(subjectName(*t.item), mm(cap), limit(limitMm)),
+                     cap, limitMm, t.bounds});
                 break;
             }
         }
         if (!areaRect.contains(t.bounds))
             raw.push_back({Severity::Error, Kind::CutByEdge, ring, centre, -1,
-                           QStringLiteral("%1: за краем").arg(subjectName(*t.item)), 0, 0, t.bounds});
+                           QCoreApplication::translate("Preflight", "%1: за краем").arg(subjectName(*t.item)),
+                           0, 0, t.bounds});
         if (!letter || t.edge.empty())
             continue;
         for (const CircleInk &c : circles) {
             const double gap = gapToCircle(t, c, scale);
             if (gap <= 0) {
-                raw.push_back(
-                    {Severity::Warning, Kind::LetterOnCircle, ring, -1, c.circle,
-                     QStringLiteral("%1: на линии круга %2").arg(subjectName(*t.item)).arg(c.circle + 1), 0,
-                     0, t.bounds});
+                raw.push_back({Severity::Warning, Kind::LetterOnCircle, ring, -1, c.circle,
+                               QCoreApplication::translate("Preflight", "%1: на линии круга %2")
+                                   .arg(subjectName(*t.item))
+                                   .arg(c.circle + 1),
+                               0, 0, t.bounds});
             } else if (gap < gapPx) {
                 const double gapMm = gap * limits.rasterStepMm;
                 raw.push_back({Severity::Warning, Kind::NarrowGap, ring, -1, c.circle,
-                               QStringLiteral("%1: до круга %2 %3 мм, меньше %4 мм")
+                               QCoreApplication::translate("Preflight", "%1: до круга %2 %3 мм, меньше %4 мм")
                                    .arg(subjectName(*t.item))
                                    .arg(c.circle + 1)
                                    .arg(mm(gapMm), limit(limits.gapWarning)),
@@ -407,16 +429,18 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
                 !reachA.intersects(b.bounds))
                 continue;
             const double gap = gapBetween(a, b, gapPx);
-            const QString pair = QStringLiteral("%1 и %2").arg(
-                subjectName(*a.item),
-                a.item->origin.group == b.item->origin.group ? letterName(*b.item) : subjectName(*b.item));
+            const QString pair = QCoreApplication::translate("Preflight", "%1 и %2")
+                                     .arg(subjectName(*a.item), a.item->origin.group == b.item->origin.group
+                                                                    ? letterName(*b.item)
+                                                                    : subjectName(*b.item));
             if (gap <= 0) {
                 raw.push_back({Severity::Warning, Kind::LettersTouch, a.item->origin.group, -1, -1,
-                               pair + QStringLiteral(": касаются"), 0, 0, a.bounds.united(b.bounds)});
+                               pair + QCoreApplication::translate("Preflight", ": касаются"), 0, 0,
+                               a.bounds.united(b.bounds)});
             } else if (gap < gapPx) {
                 const double gapMm = gap * limits.rasterStepMm;
                 raw.push_back({Severity::Warning, Kind::NarrowGap, a.item->origin.group, -1, -1,
-                               pair + QStringLiteral(": зазор %1 мм, меньше %2 мм")
+                               pair + QCoreApplication::translate("Preflight", ": зазор %1 мм, меньше %2 мм")
                                           .arg(mm(gapMm), limit(limits.gapWarning)),
                                gapMm, limits.gapWarning, a.bounds.united(b.bounds)});
             }
@@ -469,10 +493,13 @@ QString preflightReport(const std::vector<PreflightFinding> &findings)
 {
     QString out;
     for (const PreflightFinding &f : findings)
-        out += (f.severity == Severity::Error ? QStringLiteral("error: ") : QStringLiteral("warning: ")) +
+        out += (f.severity == Severity::Error ? QCoreApplication::translate("Preflight", "error: ")
+                                              : QCoreApplication::translate("Preflight", "warning: ")) +
                f.text + QLatin1Char('\n');
     const int errors = countErrors(findings);
-    out += QStringLiteral("%1 error(s), %2 warning(s)\n").arg(errors).arg(int(findings.size()) - errors);
+    out += QCoreApplication::translate("Preflight", "%1 error(s), %2 warning(s)\n")
+               .arg(errors)
+               .arg(int(findings.size()) - errors);
     return out;
 }
 

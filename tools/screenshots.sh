@@ -36,7 +36,7 @@ cat > "$work/shots.sh" <<'SHOTS'
 set -euo pipefail
 twm -f "$WORK/twmrc" 2>/dev/null &
 sleep 1
-"$BUILD/velmora" --site-url "" "$BUILD/shablon/red_seal.txt" >/dev/null 2>&1 &
+"$BUILD/velmora" --lang ru --site-url "" "$BUILD/shablon/red_seal.txt" >/dev/null 2>&1 &
 app=$!
 win=$(xdotool search --sync --onlyvisible --name "Velmora" | head -1)
 sleep 1

@@ -1,0 +1,1046 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap image is not valid</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Stream read error</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Compose a seal without a window.</source>
+        <translation>Compose a seal without a window.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Load the template FILE first.</source>
+        <translation>Load the template FILE first.</translation>
+    </message>
+    <message>
+        <source>Seal colour as #RRGGBB.</source>
+        <translation>Seal colour as #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Place the emblem BMP FILE at the emblem position.</source>
+        <translation>Place the emblem BMP FILE at the emblem position.</translation>
+    </message>
+    <message>
+        <source>Mirror left to right.</source>
+        <translation>Mirror left to right.</translation>
+    </message>
+    <message>
+        <source>Mirror top to bottom.</source>
+        <translation>Mirror top to bottom.</translation>
+    </message>
+    <message>
+        <source>Blur once with strength S.</source>
+        <translation>Blur once with strength S.</translation>
+    </message>
+    <message>
+        <source>Save the design as a template FILE.</source>
+        <translation>Save the design as a template FILE.</translation>
+    </message>
+    <message>
+        <source>Unexpected arguments: %1</source>
+        <translation>Unexpected arguments: %1</translation>
+    </message>
+    <message>
+        <source>The colour must be #RRGGBB, not &quot;%1&quot;.</source>
+        <translation>The colour must be #RRGGBB, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The blur strength must be a whole number, not &quot;%1&quot;.</source>
+        <translation>The blur strength must be a whole number, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Designs round seals and stamps.
+Without a window: velmora render --help</source>
+        <translation>Designs round seals and stamps.
+Without a window: velmora render --help</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s site, asked for updates and opened by the link (default %1, or the environment variable %2). Empty switches the update check off.</source>
+        <translation>The maker&apos;s site, asked for updates and opened by the link (default %1, or the environment variable %2). Empty switches the update check off.</translation>
+    </message>
+    <message>
+        <source>A template to load at start.</source>
+        <translation>A template to load at start.</translation>
+    </message>
+    <message>
+        <source>Save the seal image to FILE; the extension chooses the format (.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other name is a BMP.</source>
+        <translation>Save the seal image to FILE; the extension chooses the format (.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other name is a BMP.</translation>
+    </message>
+    <message>
+        <source>True size: the seal&apos;s outer diameter in millimetres (default 40).</source>
+        <translation>True size: the seal&apos;s outer diameter in millimetres (default 40).</translation>
+    </message>
+    <message>
+        <source>Write a raster FILE at true size with N dots per inch; without it a raster FILE is the 500-pixel view image. SVG and PDF are always true size.</source>
+        <translation>Write a raster FILE at true size with N dots per inch; without it a raster FILE is the 500-pixel view image. SVG and PDF are always true size.</translation>
+    </message>
+    <message>
+        <source>Pure black ink instead of the seal colour.</source>
+        <translation>Pure black ink instead of the seal colour.</translation>
+    </message>
+    <message>
+        <source>Paper and ink swapped.</source>
+        <translation>Paper and ink swapped.</translation>
+    </message>
+    <message>
+        <source>1-bit image: every pixel ink or paper (not with JPEG).</source>
+        <translation>1-bit image: every pixel ink or paper (not with JPEG).</translation>
+    </message>
+    <message>
+        <source>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</source>
+        <translation>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The dpi must be a whole number above 0, not &quot;%1&quot;.</source>
+        <translation>The dpi must be a whole number above 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</source>
+        <translation>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</translation>
+    </message>
+    <message>
+        <source>Note: the blur is left out of true-size output.</source>
+        <translation>Note: the blur is left out of true-size output.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given inside a batch line.</source>
+        <translation>%1 cannot be given inside a batch line.</translation>
+    </message>
+    <message>
+        <source>--help and --version cannot be given inside a batch line.</source>
+        <translation>--help and --version cannot be given inside a batch line.</translation>
+    </message>
+    <message>
+        <source>Set a control as typing it in would, after the template and before the colour; repeatable. The names are listed below.</source>
+        <translation>Set a control as typing it in would, after the template and before the colour; repeatable. The names are listed below.</translation>
+    </message>
+    <message>
+        <source>Lay all four rings out along their circles.</source>
+        <translation>Lay all four rings out along their circles.</translation>
+    </message>
+    <message>
+        <source>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</source>
+        <translation>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</translation>
+    </message>
+    <message>
+        <source>Render a batch on N threads (default: one per core).</source>
+        <translation>Render a batch on N threads (default: one per core).</translation>
+    </message>
+    <message>
+        <source>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
+        <translation>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</translation>
+    </message>
+    <message>
+        <source>
+Names for --set. Integer fields and switches read their value as a template line
+(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
+</source>
+        <translation>
+Names for --set. Integer fields and switches read their value as a template line
+(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
+</translation>
+    </message>
+    <message>
+        <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
+        <translation>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</source>
+        <translation>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--jobs goes only with --batch.</source>
+        <translation>--jobs goes only with --batch.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
+        <translation>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Шаблоны (*.txt);;Все файлы (*)</source>
+        <translation>Templates (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</source>
+        <translation>BMP (*.bmp);;PNG (*.png);;All files (*)</translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp);;Все файлы (*)</source>
+        <translation>BMP (*.bmp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в шаблоне «%1» перед закрытием?</source>
+        <translation>Save the changes to the template “%1” before closing?</translation>
+    </message>
+    <message>
+        <source>Если не сохранить, изменения будут потеряны.</source>
+        <translation>If you do not save, the changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Scan line index out of range</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>The file could not be written in full.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>The image could not be encoded as %1</source>
+        <translation>The image could not be encoded as %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>--lang needs a language: ru, en or source.</source>
+        <translation>--lang needs a language: ru, en or source.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot; in %2: give ru, en or source.</source>
+        <translation>Unknown language &quot;%1&quot; in %2: give ru, en or source.</translation>
+    </message>
+    <message>
+        <source>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</source>
+        <translation>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>&apos;%1&apos; is not a valid boolean value</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message numerus="yes">
+        <source>%n букв(а)</source>
+        <translation>
+            <numerusform>%n letter</numerusform>
+            <numerusform>%n letters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n пар(а) букв</source>
+        <translation>
+            <numerusform>%n pair of letters</numerusform>
+            <numerusform>%n pairs of letters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>буква %1 «%2»</source>
+        <translation>letter %1 “%2”</translation>
+    </message>
+    <message>
+        <source>кольцо %1, %2</source>
+        <translation>ring %1, %2</translation>
+    </message>
+    <message>
+        <source>центральный текст %1</source>
+        <translation>centre text %1</translation>
+    </message>
+    <message>
+        <source>текст «%1»</source>
+        <translation>text “%1”</translation>
+    </message>
+    <message>
+        <source>кольцо %1: </source>
+        <translation>ring %1: </translation>
+    </message>
+    <message>
+        <source>%1 ниже %2 мм</source>
+        <translation>%1 below %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 за краем</source>
+        <translation>%1 beyond the edge</translation>
+    </message>
+    <message>
+        <source>%1 на линии круга %2</source>
+        <translation>%1 on the line of circle %2</translation>
+    </message>
+    <message>
+        <source>%1 касаются друг друга</source>
+        <translation>%1 touching each other</translation>
+    </message>
+    <message>
+        <source>%1 ближе %2 мм к кругу %3</source>
+        <translation>%1 closer than %2 mm to circle %3</translation>
+    </message>
+    <message>
+        <source>%1 ближе %2 мм друг к другу</source>
+        <translation>%1 closer than %2 mm to each other</translation>
+    </message>
+    <message>
+        <source>герб: за краем</source>
+        <translation>emblem: beyond the edge</translation>
+    </message>
+    <message>
+        <source>круг %1: линия %2 мм, меньше %3 мм</source>
+        <translation>circle %1: line %2 mm, thinner than %3 mm</translation>
+    </message>
+    <message>
+        <source>круг %1: за краем</source>
+        <translation>circle %1: beyond the edge</translation>
+    </message>
+    <message>
+        <source>%1: высота прописных %2 мм, меньше %3 мм</source>
+        <translation>%1: capital height %2 mm, less than %3 mm</translation>
+    </message>
+    <message>
+        <source>%1: за краем</source>
+        <translation>%1: beyond the edge</translation>
+    </message>
+    <message>
+        <source>%1: на линии круга %2</source>
+        <translation>%1: on the line of circle %2</translation>
+    </message>
+    <message>
+        <source>%1: до круга %2 %3 мм, меньше %4 мм</source>
+        <translation>%1: %3 mm from circle %2, less than %4 mm</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>: касаются</source>
+        <translation>: touching</translation>
+    </message>
+    <message>
+        <source>: зазор %1 мм, меньше %2 мм</source>
+        <translation>: gap %1 mm, less than %2 mm</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>error: </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>warning: </translation>
+    </message>
+    <message>
+        <source>%1 error(s), %2 warning(s)
+</source>
+        <translation>%1 error(s), %2 warning(s)
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionExport</name>
+    <message>
+        <source>The diameter must be a number of millimetres above 0.</source>
+        <translation>The diameter must be a number of millimetres above 0.</translation>
+    </message>
+    <message>
+        <source>The resolution must be a whole number of dpi above 0.</source>
+        <translation>The resolution must be a whole number of dpi above 0.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.</source>
+        <translation>A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.</translation>
+    </message>
+    <message>
+        <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
+        <translation>There is no seal image to save yet: press &quot;создать печать&quot; first.</translation>
+    </message>
+    <message>
+        <source>At %1 mm across the seal, the design area would measure %2 mm; a vector file can be %3 to %4 mm a side.</source>
+        <translation>At %1 mm across the seal, the design area would measure %2 mm; a vector file can be %3 to %4 mm a side.</translation>
+    </message>
+    <message>
+        <source>At %1 dpi the design area of %2 mm would be %3 pixels a side; an image can have 1 to %4.</source>
+        <translation>At %1 dpi the design area of %2 mm would be %3 pixels a side; an image can have 1 to %4.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>There is not enough memory for an image of %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>The seal view&apos;s image is a raster: a %1 file is made at true size.</source>
+        <translation>The seal view&apos;s image is a raster: a %1 file is made at true size.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionExportDialog</name>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>— меньше %1</source>
+        <translation>— less than %1</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства</source>
+        <translation>Export for production</translation>
+    </message>
+    <message>
+        <source> (вектор)</source>
+        <translation> (vector)</translation>
+    </message>
+    <message>
+        <source>чёрная</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>seal colour</translation>
+    </message>
+    <message>
+        <source>негатив (краска и бумага меняются местами)</source>
+        <translation>negative (ink and paper swap places)</translation>
+    </message>
+    <message>
+        <source>1 бит (только краска и бумага)</source>
+        <translation>1 bit (ink and paper only)</translation>
+    </message>
+    <message>
+        <source>Формат:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Диаметр печати:</source>
+        <translation>Seal diameter:</translation>
+    </message>
+    <message>
+        <source>Разрешение:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Краска:</source>
+        <translation>Ink:</translation>
+    </message>
+    <message>
+        <source>Что получится</source>
+        <translation>What you will get</translation>
+    </message>
+    <message>
+        <source>Размытие и рамка разметки в файл не попадают: на форме они испортили бы оттиск.</source>
+        <translation>The blur and the layout frame are left out of the file: on the stamp they would spoil the impression.</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Размер: %1 × %2</source>
+        <translation>Size: %1 × %2</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 пикселей</source>
+        <translation>, %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Самая тонкая линия: %1%2</source>
+        <translation>Finest line: %1%2</translation>
+    </message>
+    <message>
+        <source>Линий нет</source>
+        <translation>No lines</translation>
+    </message>
+    <message>
+        <source>Самые мелкие прописные буквы: %1%2</source>
+        <translation>Smallest capitals: %1%2</translation>
+    </message>
+    <message>
+        <source>Надписей нет</source>
+        <translation>No lettering</translation>
+    </message>
+</context>
+<context>
+    <name>SealDocument</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Scan line index out of range</translation>
+    </message>
+    <message>
+        <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
+        <translation>There is no seal image to save yet: press &quot;создать печать&quot; first.</translation>
+    </message>
+    <message>
+        <source>поле %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>переключатель %1</source>
+        <translation>switch %1</translation>
+    </message>
+    <message>
+        <source>текст %1</source>
+        <translation>text %1</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>seal colour</translation>
+    </message>
+    <message>
+        <source>параметры производства</source>
+        <translation>production settings</translation>
+    </message>
+    <message>
+        <source>шрифт колец</source>
+        <translation>ring font</translation>
+    </message>
+    <message>
+        <source>выбор буквы</source>
+        <translation>letter choice</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>создать печать</source>
+        <translation>create seal</translation>
+    </message>
+    <message>
+        <source>применить</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>load emblem</translation>
+    </message>
+    <message>
+        <source>размыть</source>
+        <translation>blur</translation>
+    </message>
+    <message>
+        <source>загрузить шаблон</source>
+        <translation>load template</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>font</translation>
+    </message>
+</context>
+<context>
+    <name>SealPrinting</name>
+    <message>
+        <source>The seal does not fit on the page.</source>
+        <translation>The seal does not fit on the page.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>The printer could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAssignment</name>
+    <message>
+        <source>&apos;%1&apos; is not NAME=VALUE.</source>
+        <translation>&apos;%1&apos; is not NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a name that can be set.</source>
+        <translation>&apos;%1&apos; is not a name that can be set.</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation> Did you mean %1?</translation>
+    </message>
+    <message>
+        <source>Cannot set %1: %2.</source>
+        <translation>Cannot set %1: %2.</translation>
+    </message>
+    <message>
+        <source>a one-line text cannot hold a line break</source>
+        <translation>a one-line text cannot hold a line break</translation>
+    </message>
+    <message>
+        <source>a font name cannot be empty</source>
+        <translation>a font name cannot be empty</translation>
+    </message>
+    <message>
+        <source>a font name cannot hold a line break</source>
+        <translation>a font name cannot hold a line break</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written #RRGGBB</source>
+        <translation>&apos;%1&apos; is not a colour written #RRGGBB</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>a backslash at the end of the line escapes nothing</source>
+        <translation>a backslash at the end of the line escapes nothing</translation>
+    </message>
+    <message>
+        <source>unterminated single quote (opened at column %1)</source>
+        <translation>unterminated single quote (opened at column %1)</translation>
+    </message>
+    <message>
+        <source>unterminated double quote (opened at column %1)</source>
+        <translation>unterminated double quote (opened at column %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFile</name>
+    <message>
+        <source>the ring 1 text (Edit1)</source>
+        <translation>the ring 1 text (Edit1)</translation>
+    </message>
+    <message>
+        <source>the ring 2 text (Edit2)</source>
+        <translation>the ring 2 text (Edit2)</translation>
+    </message>
+    <message>
+        <source>the ring 3 text (Edit3)</source>
+        <translation>the ring 3 text (Edit3)</translation>
+    </message>
+    <message>
+        <source>the ring 4 text (Edit4)</source>
+        <translation>the ring 4 text (Edit4)</translation>
+    </message>
+    <message>
+        <source>centre text 1 (Memo1)</source>
+        <translation>centre text 1 (Memo1)</translation>
+    </message>
+    <message>
+        <source>centre text 2 (Memo2)</source>
+        <translation>centre text 2 (Memo2)</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds the character %2, which Windows-1251 cannot hold. Nothing was written.</source>
+        <translation>The template cannot be saved: %1 holds the character %2, which Windows-1251 cannot hold. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds a line break, which a template line cannot hold. Nothing was written.</source>
+        <translation>The template cannot be saved: %1 holds a line break, which a template line cannot hold. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds &quot;%2&quot;, which marks a section of the file and would change the design when it is read back. Nothing was written.</source>
+        <translation>The template cannot be saved: %1 holds &quot;%2&quot;, which marks a section of the file and would change the design when it is read back. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1. Nothing was written.</source>
+        <translation>The template cannot be saved: %1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>the diameter %1 mm is not above 0</source>
+        <translation>the diameter %1 mm is not above 0</translation>
+    </message>
+    <message>
+        <source>the resolution %1 dpi is not above 0</source>
+        <translation>the resolution %1 dpi is not above 0</translation>
+    </message>
+    <message>
+        <source>the first-ring font name</source>
+        <translation>the first-ring font name</translation>
+    </message>
+    <message>
+        <source>the emblem could not be stored as a PNG image</source>
+        <translation>the emblem could not be stored as a PNG image</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template gives %2 the value &apos;%3&apos;, which is not %4.</source>
+        <translation>Line %1 of the template gives %2 the value &apos;%3&apos;, which is not %4.</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 or 1</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>a colour written #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a diameter in millimetres above 0, such as 40 or 41.5</source>
+        <translation>a diameter in millimetres above 0, such as 40 or 41.5</translation>
+    </message>
+    <message>
+        <source>a whole number above 0</source>
+        <translation>a whole number above 0</translation>
+    </message>
+    <message>
+        <source>base64 text</source>
+        <translation>base64 text</translation>
+    </message>
+    <message>
+        <source>a PNG image in base64</source>
+        <translation>a PNG image in base64</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template holds &apos;%2&apos; where a key=value line of the %3 section is expected.</source>
+        <translation>Line %1 of the template holds &apos;%2&apos; where a key=value line of the %3 section is expected.</translation>
+    </message>
+    <message>
+        <source>The %1 section that begins on line %2 of the template has no end line %3: the file is cut short.</source>
+        <translation>The %1 section that begins on line %2 of the template has no end line %3: the file is cut short.</translation>
+    </message>
+    <message>
+        <source>the ring font name</source>
+        <translation>the ring font name</translation>
+    </message>
+    <message>
+        <source>row %1 of the ring %2 letter table (ListBox%2)</source>
+        <translation>row %1 of the ring %2 letter table (ListBox%2)</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a template.</source>
+        <translation>The file is too large to be a template.</translation>
+    </message>
+</context>
+<context>
+    <name>VectorWriting</name>
+    <message>
+        <source>The SVG file could not be made.</source>
+        <translation>The SVG file could not be made.</translation>
+    </message>
+    <message>
+        <source>The PDF page would be smaller than a point.</source>
+        <translation>The PDF page would be smaller than a point.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be made.</source>
+        <translation>The PDF file could not be made.</translation>
+    </message>
+    <message>
+        <source>The PDF page could not be given its size.</source>
+        <translation>The PDF page could not be given its size.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPanels</name>
+    <message>
+        <source>Размер %1 круга</source>
+        <translation>Circle %1 size</translation>
+    </message>
+    <message>
+        <source>толщина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>Круглая печать</source>
+        <translation>Round seal</translation>
+    </message>
+    <message>
+        <source>шрифт, цвет</source>
+        <translation>font, colour</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>создать печать</source>
+        <translation>create seal</translation>
+    </message>
+    <message>
+        <source>зеркалить по горизонтали</source>
+        <translation>mirror horizontally</translation>
+    </message>
+    <message>
+        <source>зеркалить по вертикали</source>
+        <translation>mirror vertically</translation>
+    </message>
+    <message>
+        <source>Размыть</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>Работа с гербом</source>
+        <translation>Emblem</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>load emblem</translation>
+    </message>
+    <message>
+        <source>Расположение х у</source>
+        <translation>Position x y</translation>
+    </message>
+    <message>
+        <source>Сохранить печать в BMP</source>
+        <translation>Save seal as BMP</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>Загрузить шаблон</source>
+        <translation>Load template</translation>
+    </message>
+    <message>
+        <source>текст центре печати</source>
+        <translation>text in the centre</translation>
+    </message>
+    <message>
+        <source>расположение Х У</source>
+        <translation>position X Y</translation>
+    </message>
+    <message>
+        <source>размер шрифта</source>
+        <translation>font size</translation>
+    </message>
+    <message>
+        <source>Текст в первом кругу</source>
+        <translation>Text in the first ring</translation>
+    </message>
+    <message>
+        <source>Текст во втором кругу</source>
+        <translation>Text in the second ring</translation>
+    </message>
+    <message>
+        <source>Текст в третьем кругу</source>
+        <translation>Text in the third ring</translation>
+    </message>
+    <message>
+        <source>Текст в четвертом кругу</source>
+        <translation>Text in the fourth ring</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>растояние от края</source>
+        <translation>distance from edge</translation>
+    </message>
+    <message>
+        <source>начальный, конечный угол</source>
+        <translation>start, end angle</translation>
+    </message>
+    <message>
+        <source>текст на поле</source>
+        <translation>text on the field</translation>
+    </message>
+    <message>
+        <source>применить</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства…</source>
+        <translation>Export for production…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>сразу</source>
+        <translation>at once</translation>
+    </message>
+    <message>
+        <source>Создавать печать заново при каждом изменении</source>
+        <translation>Create the seal again at every change</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</source>
+        <translation>The letters of this ring were corrected by hand, and the text, distance, angles, font or “along the circle” have changed since.
+“clear” lays the letters out afresh, without the corrections.</translation>
+    </message>
+    <message>
+        <source>по кругу</source>
+        <translation>along the circle</translation>
+    </message>
+    <message>
+        <source>Буквы по окружности, каждая повёрнута вдоль неё</source>
+        <translation>Letters along the circle, each turned to follow it</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FontColorDialog</name>
+    <message>
+        <source>Шрифт</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Цвет:</source>
+        <translation>Colour:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>Velmora ver %1</source>
+        <translation>Velmora ver %1</translation>
+    </message>
+    <message>
+        <source>Обнаружено обновление</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>Координаты x.y</source>
+        <translation>Coordinates x.y</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить шаблон…</source>
+        <translation>&amp;Load template…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить шаблон</source>
+        <translation>&amp;Save template</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон &amp;как…</source>
+        <translation>Save template &amp;as…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;печать в файл…</source>
+        <translation>Save seal &amp;image…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт для производства…</source>
+        <translation>&amp;Export for production…</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>О программе Velmora</source>
+        <translation>About Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora %1
+
+Рисует круглые печати и штампы: круги, текст по кольцам, текст в центре, герб; сохраняет изображение и шаблон.
+
+%2</source>
+        <translation>Velmora %1
+
+Draws round seals and stamps: circles, text along the rings, text in the centre, an emblem; saves the image and the template.
+
+%2</translation>
+    </message>
+</context>
+</TS>

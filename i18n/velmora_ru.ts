@@ -1,0 +1,1048 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Изображение BMP повреждено</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Compose a seal without a window.</source>
+        <translation>Создать печать без окна.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Load the template FILE first.</source>
+        <translation>Сначала загрузить шаблон FILE.</translation>
+    </message>
+    <message>
+        <source>Seal colour as #RRGGBB.</source>
+        <translation>Цвет печати в виде #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Place the emblem BMP FILE at the emblem position.</source>
+        <translation>Поставить герб из BMP-файла FILE в место герба.</translation>
+    </message>
+    <message>
+        <source>Mirror left to right.</source>
+        <translation>Зеркалить слева направо.</translation>
+    </message>
+    <message>
+        <source>Mirror top to bottom.</source>
+        <translation>Зеркалить сверху вниз.</translation>
+    </message>
+    <message>
+        <source>Blur once with strength S.</source>
+        <translation>Размыть один раз с силой S.</translation>
+    </message>
+    <message>
+        <source>Save the design as a template FILE.</source>
+        <translation>Сохранить печать как шаблон FILE.</translation>
+    </message>
+    <message>
+        <source>Unexpected arguments: %1</source>
+        <translation>Лишние аргументы: %1</translation>
+    </message>
+    <message>
+        <source>The colour must be #RRGGBB, not &quot;%1&quot;.</source>
+        <translation>Цвет задаётся в виде #RRGGBB, а не «%1».</translation>
+    </message>
+    <message>
+        <source>The blur strength must be a whole number, not &quot;%1&quot;.</source>
+        <translation>Сила размытия должна быть целым числом, а не «%1».</translation>
+    </message>
+    <message>
+        <source>Designs round seals and stamps.
+Without a window: velmora render --help</source>
+        <translation>Создаёт круглые печати и штампы.
+Без окна: velmora render --help</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s site, asked for updates and opened by the link (default %1, or the environment variable %2). Empty switches the update check off.</source>
+        <translation>Сайт разработчика: у него спрашивают об обновлениях, его открывает ссылка (по умолчанию %1 или переменная окружения %2). Пустое значение выключает проверку обновлений.</translation>
+    </message>
+    <message>
+        <source>A template to load at start.</source>
+        <translation>Шаблон, загружаемый при запуске.</translation>
+    </message>
+    <message>
+        <source>Save the seal image to FILE; the extension chooses the format (.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other name is a BMP.</source>
+        <translation>Сохранить изображение печати в FILE; формат выбирает расширение (.png .jpg .jpeg .tif .tiff .svg .pdf, в любом регистре), любое другое имя — BMP.</translation>
+    </message>
+    <message>
+        <source>True size: the seal&apos;s outer diameter in millimetres (default 40).</source>
+        <translation>Натуральная величина: внешний диаметр печати в миллиметрах (по умолчанию 40).</translation>
+    </message>
+    <message>
+        <source>Write a raster FILE at true size with N dots per inch; without it a raster FILE is the 500-pixel view image. SVG and PDF are always true size.</source>
+        <translation>Записать растровый FILE в натуральную величину с N точками на дюйм; без этого растровый FILE — изображение окна в 500 пикселей. SVG и PDF всегда в натуральную величину.</translation>
+    </message>
+    <message>
+        <source>Pure black ink instead of the seal colour.</source>
+        <translation>Чисто чёрная краска вместо цвета печати.</translation>
+    </message>
+    <message>
+        <source>Paper and ink swapped.</source>
+        <translation>Бумага и краска меняются местами.</translation>
+    </message>
+    <message>
+        <source>1-bit image: every pixel ink or paper (not with JPEG).</source>
+        <translation>Однобитное изображение: каждая точка — краска или бумага (не для JPEG).</translation>
+    </message>
+    <message>
+        <source>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</source>
+        <translation>Диаметр должен быть числом миллиметров больше 0, а не «%1».</translation>
+    </message>
+    <message>
+        <source>The dpi must be a whole number above 0, not &quot;%1&quot;.</source>
+        <translation>Значение dpi должно быть целым числом больше 0, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</source>
+        <translation>--bilevel нельзя использовать с файлом JPEG: JPEG не хранит однобитных изображений.</translation>
+    </message>
+    <message>
+        <source>Note: the blur is left out of true-size output.</source>
+        <translation>Примечание: размытие не попадает в вывод в натуральную величину.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given inside a batch line.</source>
+        <translation>%1 нельзя указывать в строке пакета.</translation>
+    </message>
+    <message>
+        <source>--help and --version cannot be given inside a batch line.</source>
+        <translation>--help и --version нельзя указывать в строке пакета.</translation>
+    </message>
+    <message>
+        <source>Set a control as typing it in would, after the template and before the colour; repeatable. The names are listed below.</source>
+        <translation>Задать поле так, как если бы его ввели вручную, после шаблона и до цвета; можно повторять. Имена перечислены ниже.</translation>
+    </message>
+    <message>
+        <source>Lay all four rings out along their circles.</source>
+        <translation>Разложить все четыре кольца по их окружностям.</translation>
+    </message>
+    <message>
+        <source>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</source>
+        <translation>Выполнить по одному выводу на строку FILE, каждый с новой печати; кроме --jobs, другие параметры не указываются.</translation>
+    </message>
+    <message>
+        <source>Render a batch on N threads (default: one per core).</source>
+        <translation>Выполнять пакет в N потоков (по умолчанию по одному на ядро).</translation>
+    </message>
+    <message>
+        <source>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
+        <translation>Создаёт печать без окна: загружает шаблон, задаёт поля, выбирает цвет, создаёт печать, ставит герб, зеркалит, размывает, затем сохраняет изображение и шаблон.</translation>
+    </message>
+    <message>
+        <source>
+Names for --set. Integer fields and switches read their value as a template line
+(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
+</source>
+        <translation>
+Имена для --set. Целые поля и переключатели читают значение как строку шаблона
+(&quot;-1&quot; — включено); в многострочном тексте \n — перевод строки; цвета — #RRGGBB.
+</translation>
+    </message>
+    <message>
+        <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
+        <translation>--batch не сочетается ни с какими параметрами, кроме --jobs: каждая строка файла пакета содержит параметры одного вывода.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</source>
+        <translation>--jobs принимает целое число потоков больше 0, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--jobs goes only with --batch.</source>
+        <translation>--jobs указывается только вместе с --batch.</translation>
+    </message>
+    <message>
+        <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
+        <translation>Нечего записывать: укажите -o FILE для изображения, -s FILE для шаблона или --batch FILE.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Шаблоны (*.txt);;Все файлы (*)</source>
+        <translation>Шаблоны (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</source>
+        <translation>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>BMP (*.bmp);;Все файлы (*)</source>
+        <translation>BMP (*.bmp);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;JPEG (*.jpg *.jpeg);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в шаблоне «%1» перед закрытием?</source>
+        <translation>Сохранить изменения в шаблоне «%1» перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Если не сохранить, изменения будут потеряны.</source>
+        <translation>Если не сохранить, изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Номер строки изображения вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>The file could not be written in full.</source>
+        <translation>Файл не удалось записать полностью.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>The image could not be encoded as %1</source>
+        <translation>Изображение не удалось записать в формате %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>--lang needs a language: ru, en or source.</source>
+        <translation>После --lang нужен язык: ru, en или source.</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot; in %2: give ru, en or source.</source>
+        <translation>Неизвестный язык «%1» в %2: укажите ru, en или source.</translation>
+    </message>
+    <message>
+        <source>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</source>
+        <translation>Язык текстов: ru, en или source (как написаны в программе, без перевода). Без него окно следует языку системы, а командная строка выводит исходные тексты; язык выбирает и переменная окружения %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>«%1» не является допустимым логическим значением</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне границ (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Preflight</name>
+    <message numerus="yes">
+        <source>%n букв(а)</source>
+        <translation>
+            <numerusform>%n буква</numerusform>
+            <numerusform>%n буквы</numerusform>
+            <numerusform>%n букв</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n пар(а) букв</source>
+        <translation>
+            <numerusform>%n пара букв</numerusform>
+            <numerusform>%n пары букв</numerusform>
+            <numerusform>%n пар букв</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>буква %1 «%2»</source>
+        <translation>буква %1 «%2»</translation>
+    </message>
+    <message>
+        <source>кольцо %1, %2</source>
+        <translation>кольцо %1, %2</translation>
+    </message>
+    <message>
+        <source>центральный текст %1</source>
+        <translation>центральный текст %1</translation>
+    </message>
+    <message>
+        <source>текст «%1»</source>
+        <translation>текст «%1»</translation>
+    </message>
+    <message>
+        <source>кольцо %1: </source>
+        <translation>кольцо %1: </translation>
+    </message>
+    <message>
+        <source>%1 ниже %2 мм</source>
+        <translation>%1 ниже %2 мм</translation>
+    </message>
+    <message>
+        <source>%1 за краем</source>
+        <translation>%1 за краем</translation>
+    </message>
+    <message>
+        <source>%1 на линии круга %2</source>
+        <translation>%1 на линии круга %2</translation>
+    </message>
+    <message>
+        <source>%1 касаются друг друга</source>
+        <translation>%1 касаются друг друга</translation>
+    </message>
+    <message>
+        <source>%1 ближе %2 мм к кругу %3</source>
+        <translation>%1 ближе %2 мм к кругу %3</translation>
+    </message>
+    <message>
+        <source>%1 ближе %2 мм друг к другу</source>
+        <translation>%1 ближе %2 мм друг к другу</translation>
+    </message>
+    <message>
+        <source>герб: за краем</source>
+        <translation>герб: за краем</translation>
+    </message>
+    <message>
+        <source>круг %1: линия %2 мм, меньше %3 мм</source>
+        <translation>круг %1: линия %2 мм, меньше %3 мм</translation>
+    </message>
+    <message>
+        <source>круг %1: за краем</source>
+        <translation>круг %1: за краем</translation>
+    </message>
+    <message>
+        <source>%1: высота прописных %2 мм, меньше %3 мм</source>
+        <translation>%1: высота прописных %2 мм, меньше %3 мм</translation>
+    </message>
+    <message>
+        <source>%1: за краем</source>
+        <translation>%1: за краем</translation>
+    </message>
+    <message>
+        <source>%1: на линии круга %2</source>
+        <translation>%1: на линии круга %2</translation>
+    </message>
+    <message>
+        <source>%1: до круга %2 %3 мм, меньше %4 мм</source>
+        <translation>%1: до круга %2 %3 мм, меньше %4 мм</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>: касаются</source>
+        <translation>: касаются</translation>
+    </message>
+    <message>
+        <source>: зазор %1 мм, меньше %2 мм</source>
+        <translation>: зазор %1 мм, меньше %2 мм</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>ошибка: </translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>предупреждение: </translation>
+    </message>
+    <message>
+        <source>%1 error(s), %2 warning(s)
+</source>
+        <translation>ошибок: %1, предупреждений: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionExport</name>
+    <message>
+        <source>The diameter must be a number of millimetres above 0.</source>
+        <translation>Диаметр должен быть числом миллиметров больше 0.</translation>
+    </message>
+    <message>
+        <source>The resolution must be a whole number of dpi above 0.</source>
+        <translation>Разрешение должно быть целым числом dpi больше 0.</translation>
+    </message>
+    <message>
+        <source>A %1 file cannot hold a 1-bit image: choose PNG, TIFF or BMP.</source>
+        <translation>Файл %1 не может хранить однобитное изображение: выберите PNG, TIFF или BMP.</translation>
+    </message>
+    <message>
+        <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
+        <translation>Печати для сохранения ещё нет: сначала нажмите «создать печать».</translation>
+    </message>
+    <message>
+        <source>At %1 mm across the seal, the design area would measure %2 mm; a vector file can be %3 to %4 mm a side.</source>
+        <translation>При диаметре печати %1 мм поле печати было бы %2 мм; векторный файл может иметь сторону от %3 до %4 мм.</translation>
+    </message>
+    <message>
+        <source>At %1 dpi the design area of %2 mm would be %3 pixels a side; an image can have 1 to %4.</source>
+        <translation>При %1 dpi поле печати в %2 мм заняло бы %3 пикселей по стороне; изображение может иметь от 1 до %4.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for an image of %1 x %2 pixels.</source>
+        <translation>Не хватает памяти для изображения %1 x %2 пикселей.</translation>
+    </message>
+    <message>
+        <source>The seal view&apos;s image is a raster: a %1 file is made at true size.</source>
+        <translation>Изображение печати в окне растровое: файл %1 создаётся в натуральную величину.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionExportDialog</name>
+    <message>
+        <source> мм</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>— меньше %1</source>
+        <translation>— меньше %1</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства</source>
+        <translation>Экспорт для производства</translation>
+    </message>
+    <message>
+        <source> (вектор)</source>
+        <translation> (вектор)</translation>
+    </message>
+    <message>
+        <source>чёрная</source>
+        <translation>чёрная</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>цвет печати</translation>
+    </message>
+    <message>
+        <source>негатив (краска и бумага меняются местами)</source>
+        <translation>негатив (краска и бумага меняются местами)</translation>
+    </message>
+    <message>
+        <source>1 бит (только краска и бумага)</source>
+        <translation>1 бит (только краска и бумага)</translation>
+    </message>
+    <message>
+        <source>Формат:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>Диаметр печати:</source>
+        <translation>Диаметр печати:</translation>
+    </message>
+    <message>
+        <source>Разрешение:</source>
+        <translation>Разрешение:</translation>
+    </message>
+    <message>
+        <source>Краска:</source>
+        <translation>Краска:</translation>
+    </message>
+    <message>
+        <source>Что получится</source>
+        <translation>Что получится</translation>
+    </message>
+    <message>
+        <source>Размытие и рамка разметки в файл не попадают: на форме они испортили бы оттиск.</source>
+        <translation>Размытие и рамка разметки в файл не попадают: на форме они испортили бы оттиск.</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Сохранить…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Размер: %1 × %2</source>
+        <translation>Размер: %1 × %2</translation>
+    </message>
+    <message>
+        <source>, %1 × %2 пикселей</source>
+        <translation>, %1 × %2 пикселей</translation>
+    </message>
+    <message>
+        <source>Самая тонкая линия: %1%2</source>
+        <translation>Самая тонкая линия: %1%2</translation>
+    </message>
+    <message>
+        <source>Линий нет</source>
+        <translation>Линий нет</translation>
+    </message>
+    <message>
+        <source>Самые мелкие прописные буквы: %1%2</source>
+        <translation>Самые мелкие прописные буквы: %1%2</translation>
+    </message>
+    <message>
+        <source>Надписей нет</source>
+        <translation>Надписей нет</translation>
+    </message>
+</context>
+<context>
+    <name>SealDocument</name>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Номер строки изображения вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
+        <translation>Печати для сохранения ещё нет: сначала нажмите «создать печать».</translation>
+    </message>
+    <message>
+        <source>поле %1</source>
+        <translation>поле %1</translation>
+    </message>
+    <message>
+        <source>переключатель %1</source>
+        <translation>переключатель %1</translation>
+    </message>
+    <message>
+        <source>текст %1</source>
+        <translation>текст %1</translation>
+    </message>
+    <message>
+        <source>цвет</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>цвет печати</source>
+        <translation>цвет печати</translation>
+    </message>
+    <message>
+        <source>параметры производства</source>
+        <translation>параметры производства</translation>
+    </message>
+    <message>
+        <source>шрифт колец</source>
+        <translation>шрифт колец</translation>
+    </message>
+    <message>
+        <source>выбор буквы</source>
+        <translation>выбор буквы</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>очистить</translation>
+    </message>
+    <message>
+        <source>создать печать</source>
+        <translation>создать печать</translation>
+    </message>
+    <message>
+        <source>применить</source>
+        <translation>применить</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>загрузить герб</translation>
+    </message>
+    <message>
+        <source>размыть</source>
+        <translation>размыть</translation>
+    </message>
+    <message>
+        <source>загрузить шаблон</source>
+        <translation>загрузить шаблон</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>шрифт</translation>
+    </message>
+</context>
+<context>
+    <name>SealPrinting</name>
+    <message>
+        <source>The seal does not fit on the page.</source>
+        <translation>Печать не помещается на странице.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Не удалось запустить печать на принтере.</translation>
+    </message>
+</context>
+<context>
+    <name>SetAssignment</name>
+    <message>
+        <source>&apos;%1&apos; is not NAME=VALUE.</source>
+        <translation>«%1» не имеет вида ИМЯ=ЗНАЧЕНИЕ.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a name that can be set.</source>
+        <translation>«%1» не является именем, которое можно задать.</translation>
+    </message>
+    <message>
+        <source> Did you mean %1?</source>
+        <translation> Может быть, имелось в виду %1?</translation>
+    </message>
+    <message>
+        <source>Cannot set %1: %2.</source>
+        <translation>Нельзя задать %1: %2.</translation>
+    </message>
+    <message>
+        <source>a one-line text cannot hold a line break</source>
+        <translation>однострочный текст не может содержать перевод строки</translation>
+    </message>
+    <message>
+        <source>a font name cannot be empty</source>
+        <translation>имя шрифта не может быть пустым</translation>
+    </message>
+    <message>
+        <source>a font name cannot hold a line break</source>
+        <translation>имя шрифта не может содержать перевод строки</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a colour written #RRGGBB</source>
+        <translation>«%1» не является цветом в виде #RRGGBB</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>a backslash at the end of the line escapes nothing</source>
+        <translation>обратная косая черта в конце строки ничего не экранирует</translation>
+    </message>
+    <message>
+        <source>unterminated single quote (opened at column %1)</source>
+        <translation>незакрытая одинарная кавычка (открыта в столбце %1)</translation>
+    </message>
+    <message>
+        <source>unterminated double quote (opened at column %1)</source>
+        <translation>незакрытая двойная кавычка (открыта в столбце %1)</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFile</name>
+    <message>
+        <source>the ring 1 text (Edit1)</source>
+        <translation>текст первого круга (Edit1)</translation>
+    </message>
+    <message>
+        <source>the ring 2 text (Edit2)</source>
+        <translation>текст второго круга (Edit2)</translation>
+    </message>
+    <message>
+        <source>the ring 3 text (Edit3)</source>
+        <translation>текст третьего круга (Edit3)</translation>
+    </message>
+    <message>
+        <source>the ring 4 text (Edit4)</source>
+        <translation>текст четвёртого круга (Edit4)</translation>
+    </message>
+    <message>
+        <source>centre text 1 (Memo1)</source>
+        <translation>центральный текст 1 (Memo1)</translation>
+    </message>
+    <message>
+        <source>centre text 2 (Memo2)</source>
+        <translation>центральный текст 2 (Memo2)</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds the character %2, which Windows-1251 cannot hold. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1 содержит символ %2, которого нет в Windows-1251. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds a line break, which a template line cannot hold. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1 содержит перевод строки, а строка шаблона не может его содержать. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1 holds &quot;%2&quot;, which marks a section of the file and would change the design when it is read back. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1 содержит «%2», а это метка раздела файла, и при чтении печать изменилась бы. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The template cannot be saved: %1. Nothing was written.</source>
+        <translation>Шаблон нельзя сохранить: %1. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>the diameter %1 mm is not above 0</source>
+        <translation>диаметр %1 мм не больше 0</translation>
+    </message>
+    <message>
+        <source>the resolution %1 dpi is not above 0</source>
+        <translation>разрешение %1 dpi не больше 0</translation>
+    </message>
+    <message>
+        <source>the first-ring font name</source>
+        <translation>имя шрифта первого круга</translation>
+    </message>
+    <message>
+        <source>the emblem could not be stored as a PNG image</source>
+        <translation>герб не удалось сохранить как изображение PNG</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template gives %2 the value &apos;%3&apos;, which is not %4.</source>
+        <translation>Строка %1 шаблона задаёт %2 значение «%3», а это не %4.</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 или 1</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целое число</translation>
+    </message>
+    <message>
+        <source>a colour written #RRGGBB</source>
+        <translation>цвет в виде #RRGGBB</translation>
+    </message>
+    <message>
+        <source>a diameter in millimetres above 0, such as 40 or 41.5</source>
+        <translation>диаметр в миллиметрах больше 0, например 40 или 41.5</translation>
+    </message>
+    <message>
+        <source>a whole number above 0</source>
+        <translation>целое число больше 0</translation>
+    </message>
+    <message>
+        <source>base64 text</source>
+        <translation>текст base64</translation>
+    </message>
+    <message>
+        <source>a PNG image in base64</source>
+        <translation>изображение PNG в base64</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template holds &apos;%2&apos; where a key=value line of the %3 section is expected.</source>
+        <translation>Строка %1 шаблона содержит «%2», а в разделе %3 ожидается строка вида ключ=значение.</translation>
+    </message>
+    <message>
+        <source>The %1 section that begins on line %2 of the template has no end line %3: the file is cut short.</source>
+        <translation>У раздела %1, который начинается в строке %2 шаблона, нет строки конца %3: файл оборван.</translation>
+    </message>
+    <message>
+        <source>the ring font name</source>
+        <translation>имя шрифта кругов</translation>
+    </message>
+    <message>
+        <source>row %1 of the ring %2 letter table (ListBox%2)</source>
+        <translation>строка %1 таблицы букв круга %2 (ListBox%2)</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a template.</source>
+        <translation>Файл слишком велик для шаблона.</translation>
+    </message>
+</context>
+<context>
+    <name>VectorWriting</name>
+    <message>
+        <source>The SVG file could not be made.</source>
+        <translation>Файл SVG не удалось создать.</translation>
+    </message>
+    <message>
+        <source>The PDF page would be smaller than a point.</source>
+        <translation>Страница PDF была бы меньше пункта.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be made.</source>
+        <translation>Файл PDF не удалось создать.</translation>
+    </message>
+    <message>
+        <source>The PDF page could not be given its size.</source>
+        <translation>Странице PDF не удалось задать размер.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPanels</name>
+    <message>
+        <source>Размер %1 круга</source>
+        <translation>Размер %1 круга</translation>
+    </message>
+    <message>
+        <source>толщина</source>
+        <translation>толщина</translation>
+    </message>
+    <message>
+        <source>Круглая печать</source>
+        <translation>Круглая печать</translation>
+    </message>
+    <message>
+        <source>шрифт, цвет</source>
+        <translation>шрифт, цвет</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>шрифт</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>создать печать</source>
+        <translation>создать печать</translation>
+    </message>
+    <message>
+        <source>зеркалить по горизонтали</source>
+        <translation>зеркалить по горизонтали</translation>
+    </message>
+    <message>
+        <source>зеркалить по вертикали</source>
+        <translation>зеркалить по вертикали</translation>
+    </message>
+    <message>
+        <source>Размыть</source>
+        <translation>Размыть</translation>
+    </message>
+    <message>
+        <source>Работа с гербом</source>
+        <translation>Работа с гербом</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>загрузить герб</translation>
+    </message>
+    <message>
+        <source>Расположение х у</source>
+        <translation>Расположение х у</translation>
+    </message>
+    <message>
+        <source>Сохранить печать в BMP</source>
+        <translation>Сохранить печать в BMP</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Загрузить шаблон</source>
+        <translation>Загрузить шаблон</translation>
+    </message>
+    <message>
+        <source>текст центре печати</source>
+        <translation>текст центре печати</translation>
+    </message>
+    <message>
+        <source>расположение Х У</source>
+        <translation>расположение Х У</translation>
+    </message>
+    <message>
+        <source>размер шрифта</source>
+        <translation>размер шрифта</translation>
+    </message>
+    <message>
+        <source>Текст в первом кругу</source>
+        <translation>Текст в первом кругу</translation>
+    </message>
+    <message>
+        <source>Текст во втором кругу</source>
+        <translation>Текст во втором кругу</translation>
+    </message>
+    <message>
+        <source>Текст в третьем кругу</source>
+        <translation>Текст в третьем кругу</translation>
+    </message>
+    <message>
+        <source>Текст в четвертом кругу</source>
+        <translation>Текст в четвертом кругу</translation>
+    </message>
+    <message>
+        <source>очистить</source>
+        <translation>очистить</translation>
+    </message>
+    <message>
+        <source>растояние от края</source>
+        <translation>растояние от края</translation>
+    </message>
+    <message>
+        <source>начальный, конечный угол</source>
+        <translation>начальный, конечный угол</translation>
+    </message>
+    <message>
+        <source>текст на поле</source>
+        <translation>текст на поле</translation>
+    </message>
+    <message>
+        <source>применить</source>
+        <translation>применить</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства…</source>
+        <translation>Экспорт для производства…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>сразу</source>
+        <translation>сразу</translation>
+    </message>
+    <message>
+        <source>Создавать печать заново при каждом изменении</source>
+        <translation>Создавать печать заново при каждом изменении</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>по центру</translation>
+    </message>
+    <message>
+        <source>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</source>
+        <translation>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</translation>
+    </message>
+    <message>
+        <source>по кругу</source>
+        <translation>по кругу</translation>
+    </message>
+    <message>
+        <source>Буквы по окружности, каждая повёрнута вдоль неё</source>
+        <translation>Буквы по окружности, каждая повёрнута вдоль неё</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FontColorDialog</name>
+    <message>
+        <source>Шрифт</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Цвет:</source>
+        <translation>Цвет:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>Velmora ver %1</source>
+        <translation>Velmora ver %1</translation>
+    </message>
+    <message>
+        <source>Обнаружено обновление</source>
+        <translation>Обнаружено обновление</translation>
+    </message>
+    <message>
+        <source>Координаты x.y</source>
+        <translation>Координаты x.y</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить шаблон…</source>
+        <translation>&amp;Загрузить шаблон…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить шаблон</source>
+        <translation>&amp;Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Сохранить шаблон &amp;как…</source>
+        <translation>Сохранить шаблон &amp;как…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;печать в файл…</source>
+        <translation>Сохранить &amp;печать в файл…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт для производства…</source>
+        <translation>&amp;Экспорт для производства…</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать…</source>
+        <translation>П&amp;ечать…</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить: %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить: %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>без имени</translation>
+    </message>
+    <message>
+        <source>О программе Velmora</source>
+        <translation>О программе Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora %1
+
+Рисует круглые печати и штампы: круги, текст по кольцам, текст в центре, герб; сохраняет изображение и шаблон.
+
+%2</source>
+        <translation>Velmora %1
+
+Рисует круглые печати и штампы: круги, текст по кольцам, текст в центре, герб; сохраняет изображение и шаблон.
+
+%2</translation>
+    </message>
+</context>
+</TS>
