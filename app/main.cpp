@@ -69,7 +69,8 @@ int runWindow(int argc, char **argv, Language language)
     return app.exec();
 }
 
-int runHeadless(int argc, char **argv, Language language)
+// The arguments come without the language option, which was read before anything started.
+int runHeadless(int argc, char **argv, const QStringList &arguments, Language language)
 {
     // No display is needed for composing and saving.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -78,7 +79,7 @@ int runHeadless(int argc, char **argv, Language language)
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     installTranslations(language);
     registerSealFonts();
-    return runRender(app.arguments());
+    return runRender(arguments);
 }
 
 } // namespace
@@ -101,6 +102,6 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!window)
-        return runHeadless(argc, argv, language);
+        return runHeadless(argc, argv, arguments, language);
     return runWindow(argc, argv, language);
 }
