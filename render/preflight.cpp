@@ -1,6 +1,7 @@
 #include "render/preflight.h"
 
 #include "render/canvas.h"
+#include "render/truesizepainter.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -308,17 +309,7 @@ QString mergedLine(const Raw &r, int count)
 
 double sealInkWidth(const Scene &scene)
 {
-    double widest = 0;
-    scene.forEachItem([&widest](const SceneItem &item) {
-        if (const auto *c = std::get_if<CircleItem>(&item)) {
-            const qint64 w = c->x2 > c->x1 ? c->x2 - c->x1 : c->x1 - c->x2;
-            const qint64 h = c->y2 > c->y1 ? c->y2 - c->y1 : c->y1 - c->y2;
-            if (w == 0 || h == 0)
-                return;
-            widest = std::max(widest, double(w) - 1.0 + std::max(c->penWidth, 1));
-        }
-    });
-    return widest > 0 ? widest : double(scene.size.isEmpty() ? kStampSize : scene.size.width());
+    return trueSizeGeometry(scene, 1.0).inkWidth;
 }
 
 std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm,

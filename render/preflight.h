@@ -34,9 +34,7 @@ struct PreflightFinding {
     std::vector<QRectF> places;
 };
 
-// The seal's ink width W in design pixels: the outer diameter of the widest drawn circle's ink
-// as the design painter draws it (box width - 1 + effective pen width), or the design area's
-// width when no circle is drawn.
+// The seal's ink width W in design pixels, as true-size output measures it.
 double sealInkWidth(const Scene &scene);
 
 // Checks the scene's ink at the true size a seal of the given diameter gives it. Findings of

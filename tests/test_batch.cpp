@@ -10,23 +10,11 @@
 #include <QTemporaryDir>
 
 using namespace velmora;
+using namespace velmora::test;
 using velmora::test::ProgramRun;
 using velmora::test::runProgram;
 
 namespace {
-
-QString templatePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 void writeText(const QString &path, const QByteArray &text)
 {

@@ -16,20 +16,6 @@ using namespace velmora::test;
 
 namespace {
 
-QString samplePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_SAMPLES "/") + name;
-}
-QString templatePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
-}
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 QImage bmp(const QString &path)
 {
     QByteArray bytes;

@@ -17,20 +17,9 @@
 #include <QTemporaryDir>
 
 using namespace velmora;
+using namespace velmora::test;
 
 namespace {
-
-QString fixturePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 struct Window {
     SealDocument doc;
@@ -88,7 +77,7 @@ private slots:
         w.dialogs.files.push_back(dir.filePath(chosen));
         w.click("Button15");
         QVERIFY(w.dialogs.errors.isEmpty());
-        QCOMPARE(readAll(dir.filePath(written)), readAll(fixturePath(QStringLiteral("default.txt"))));
+        QCOMPARE(readAll(dir.filePath(written)), readAll(templatePath(QStringLiteral("default.txt"))));
     }
 
     void imageSaveNames_data()
@@ -139,7 +128,7 @@ private slots:
         QTemporaryDir dir;
         // Loading uses the name exactly as chosen: no extension is added.
         const QString path = dir.filePath(QStringLiteral("design"));
-        QVERIFY(QFile::copy(fixturePath(QStringLiteral("adjusted.txt")), path));
+        QVERIFY(QFile::copy(templatePath(QStringLiteral("adjusted.txt")), path));
         Window w;
         w.dialogs.files.push_back(path);
         w.click("Button16");
@@ -158,7 +147,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString broken = dir.filePath(QStringLiteral("broken.txt"));
-        QByteArray bytes = readAll(fixturePath(QStringLiteral("adjusted.txt")));
+        QByteArray bytes = readAll(templatePath(QStringLiteral("adjusted.txt")));
         bytes.replace("\r\n-1\r\n\xcf\xe5\xf7\xe0\xf2\xfc",
                       "\r\nyes\r\n\xcf\xe5\xf7\xe0\xf2\xfc"); // ring 1 drawn
         QFile file(broken);
@@ -167,7 +156,7 @@ private slots:
         file.close();
 
         Window w;
-        QVERIFY(w.doc.loadTemplate(fixturePath(QStringLiteral("default.txt"))));
+        QVERIFY(w.doc.loadTemplate(templatePath(QStringLiteral("default.txt"))));
         w.doc.setText(TextField::Edit2, QStringLiteral("изменено"));
         const StampSettings settings = w.doc.settings();
         w.dialogs.files.push_back(std::nullopt);
@@ -210,15 +199,15 @@ private slots:
         // Every ring of this design has its letters already, so the composition lays nothing
         // out and the design comes back byte for byte.
         ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
-                                     fixturePath(QStringLiteral("adjusted.txt")),
+                                     templatePath(QStringLiteral("adjusted.txt")),
                                      QStringLiteral("--save-template"), saved});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(readAll(saved), readAll(fixturePath(QStringLiteral("adjusted.txt"))));
+        QCOMPARE(readAll(saved), readAll(templatePath(QStringLiteral("adjusted.txt"))));
 
         // The colour stored in a template is the colour the seal is composed in.
         const QString image = dir.filePath(QStringLiteral("red.bmp"));
         run = runProgram({QStringLiteral("render"), QStringLiteral("--template"),
-                          fixturePath(QStringLiteral("adjusted.txt")), QStringLiteral("-o"), image,
+                          templatePath(QStringLiteral("adjusted.txt")), QStringLiteral("-o"), image,
                           QStringLiteral("-s"), saved});
         QCOMPARE(run.exitCode, 0);
         const QImage seal(image);
@@ -227,7 +216,7 @@ private slots:
         QCOMPARE(readAll(saved).mid(0, 16), QByteArray("Arial\r\n10\r\n255\r\n"));
 
         run = runProgram({QStringLiteral("render"), QStringLiteral("-t"),
-                          fixturePath(QStringLiteral("missing_end_marker.txt")), QStringLiteral("-o"),
+                          templatePath(QStringLiteral("missing_end_marker.txt")), QStringLiteral("-o"),
                           dir.filePath(QStringLiteral("never.bmp"))});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(
@@ -255,7 +244,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VELMORA_BINARY), {fixturePath(QStringLiteral("adjusted.txt"))});
+        process.start(QStringLiteral(VELMORA_BINARY), {templatePath(QStringLiteral("adjusted.txt"))});
         QVERIFY(process.waitForStarted());
         QVERIFY(!process.waitForFinished(1500));
         process.kill();

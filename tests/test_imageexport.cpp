@@ -12,15 +12,9 @@
 #include <sys/resource.h>
 
 using namespace velmora;
+using namespace velmora::test;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 quint32 u32(const QByteArray &b, int at)
 {

@@ -87,12 +87,6 @@ QSizeF outerInk(const QImage &image, bool darkInk = true)
             span(image.height(), [&](int y) { return image.pixel(cx, y); })};
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The default design, composed in the seal colour given.
 struct Design {
     SealDocument doc;

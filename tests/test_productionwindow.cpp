@@ -47,12 +47,6 @@ QString textOf(ProductionExportDialog *dialog, const char *label)
     return dialog->findChild<QLabel *>(QLatin1String(label))->text();
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestProductionWindow : public QObject

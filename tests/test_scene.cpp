@@ -15,11 +15,6 @@ QString dataPath(const QString &name)
 {
     return QStringLiteral(VELMORA_TEST_DATA "/") + name;
 }
-QString samplePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_SAMPLES "/") + name;
-}
-
 } // namespace
 
 class TestScene : public QObject

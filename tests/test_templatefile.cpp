@@ -11,17 +11,13 @@
 #include <QTextCodec>
 
 using namespace velmora;
+using namespace velmora::test;
 
 namespace {
 
-QString fixturePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
-}
-
 QByteArray fixture(const QString &name)
 {
-    QFile file(fixturePath(name));
+    QFile file(templatePath(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
@@ -205,7 +201,7 @@ private slots:
         QTemporaryDir dir;
         SealDocument doc;
         const Snapshot before(doc);
-        QVERIFY(doc.loadTemplate(fixturePath(QStringLiteral("default.txt"))));
+        QVERIFY(doc.loadTemplate(templatePath(QStringLiteral("default.txt"))));
         QVERIFY(Snapshot(doc) == before);
     }
 
@@ -213,7 +209,7 @@ private slots:
     {
         QTemporaryDir dir;
         SealDocument first;
-        QVERIFY(first.loadTemplate(fixturePath(QStringLiteral("adjusted.txt"))));
+        QVERIFY(first.loadTemplate(templatePath(QStringLiteral("adjusted.txt"))));
         QCOMPARE(first.letterTable(0).size(), 15);
         // Correct two letters by hand, the way the value fields do.
         QVERIFY(first.chooseLetter(0, 5));
@@ -472,7 +468,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         SealDocument doc;
-        QVERIFY(doc.loadTemplate(fixturePath(QStringLiteral("adjusted.txt"))));
+        QVERIFY(doc.loadTemplate(templatePath(QStringLiteral("adjusted.txt"))));
         QVERIFY(doc.chooseLetter(1, 5));
         doc.setValue(IntField::SpinEdit30, 77);
         doc.setChosenColor(0x00FF00);

@@ -14,15 +14,6 @@ using namespace velmora::test;
 
 namespace {
 
-QString samplePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_SAMPLES "/") + name;
-}
-QString templatePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
-}
-
 // What undo must give back.
 struct Snapshot {
     DesignState state;

@@ -19,15 +19,6 @@ namespace {
 constexpr int kActions = 2000;
 constexpr int kCheckpointEvery = 97;
 
-QString samplePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_SAMPLES "/") + name;
-}
-QString templatePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
-}
-
 struct Checkpoint {
     int index; // the undo stack's index when it was taken
     DesignState state;

@@ -21,22 +21,11 @@
 #include <QUndoStack>
 
 using namespace velmora;
+using namespace velmora::test;
 using velmora::test::ScriptedDialogs;
 using SaveChoice = Dialogs::SaveChoice;
 
 namespace {
-
-QString templatePath(const QString &name)
-{
-    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 struct Window {
     SealDocument doc;

@@ -7,6 +7,7 @@
 #include "render/fonts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
@@ -118,6 +119,22 @@ inline ProgramRun runProgram(const QStringList &arguments, const QString &workin
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+// Test data and the program's own samples by name, and a whole file's bytes (empty when it
+// cannot be read).
+inline QString templatePath(const QString &name)
+{
+    return QStringLiteral(VELMORA_TEST_DATA "/templates/") + name;
+}
+inline QString samplePath(const QString &name)
+{
+    return QStringLiteral(VELMORA_SAMPLES "/") + name;
+}
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Number of pixels that differ between two images of the same size (-1 when sizes differ).
