@@ -3,7 +3,7 @@
 #include "model/sealdocument.h"
 #include "render/effects.h"
 #include "render/emblem.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -405,5 +405,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestEmblem)
+VELMORA_WINDOW_TEST_MAIN(TestEmblem)
 #include "test_emblem.moc"

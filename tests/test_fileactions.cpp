@@ -3,7 +3,7 @@
 #include "files/bmpreader.h"
 #include "files/filewriting.h"
 #include "files/workingfolders.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -263,5 +263,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestFileActions)
+VELMORA_WINDOW_TEST_MAIN(TestFileActions)
 #include "test_fileactions.moc"

@@ -2,8 +2,9 @@
 #include "app/linklabel.h"
 #include "app/mainwindow.h"
 #include "app/sealview.h"
+#include "files/templatecodec.h"
 #include "model/sealdocument.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestMainWindow)
+VELMORA_WINDOW_TEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"

@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/siteurl.h"
 #include "app/updateprobe.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -369,5 +369,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestUpdateProbe)
+VELMORA_WINDOW_TEST_MAIN(TestUpdateProbe)
 #include "test_updateprobe.moc"

@@ -1,18 +1,18 @@
 #pragma once
 
-// Shared helpers of the test programs: the application object, the seal fonts, a scripted
-// stand-in for the dialogs, and image comparison.
+// Shared helpers of the test programs: the application object, the seal fonts, runs of the
+// built program, and image comparison. Nothing here needs widgets: the core's tests link the
+// core alone, so the build proves that the core needs none. Window tests add
+// windowtestsupport.h.
 
-#include "app/dialogs.h"
 #include "render/fonts.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
 
 #include <QList>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -25,68 +25,20 @@ inline constexpr QRgb kRed = 0xFF0000;
 inline constexpr QRgb kGrey = 0x808080;
 inline constexpr QRgb kBlue = 0x0000FF;
 
-// Answers the window's dialogs from queues; every error shown is recorded.
-class ScriptedDialogs : public Dialogs
-{
-public:
-    QList<std::optional<QString>> files; // answers to openFile and saveFile, in order
-    QList<std::optional<ColorRef>> colors;
-    QList<std::optional<FontSpec>> fonts;
-    QStringList errors;       // "title: message" of every error shown
-    QStringList startFolders; // the folder each file dialog started in
-    QStringList openedUrls;
-
-    std::optional<QString> openFile(FileKind, const QString &startFolder) override
-    {
-        return nextFile(startFolder);
-    }
-    std::optional<QString> saveFile(FileKind, const QString &startFolder) override
-    {
-        return nextFile(startFolder);
-    }
-    std::optional<ColorRef> chooseColor(ColorRef) override { return next(colors); }
-    std::optional<FontSpec> chooseFont(const FontSpec &) override { return next(fonts); }
-    void showError(const QString &title, const QString &message) override
-    {
-        errors << (title.isEmpty() ? message : title + QStringLiteral(": ") + message);
-    }
-    void openUrl(const QString &url) override { openedUrls << url; }
-
-private:
-    template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)
-    {
-        return queue.isEmpty() ? std::optional<T>() : queue.takeFirst();
-    }
-    std::optional<QString> nextFile(const QString &startFolder)
-    {
-        startFolders << startFolder;
-        return next(files);
-    }
-};
-
-// Delivers a pointer move with no button held, as hovering does.
-inline void hover(QWidget *widget, QPoint pos)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
-// One run of the built program without a display: exit code (-1 when it did not finish
-// normally within a minute) and what it printed.
+// One run of a program: exit code (-1 when it did not finish normally within a minute) and
+// what it printed.
 struct ProgramRun {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-inline ProgramRun runProgram(const QStringList &arguments)
+inline ProgramRun runProgram(const QString &program, const QStringList &arguments,
+                             const QProcessEnvironment &env)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VELMORA_BINARY), arguments);
+    process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -94,6 +46,24 @@ inline ProgramRun runProgram(const QStringList &arguments)
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+// The environment of a machine without a display: no X11 or Wayland address, no platform
+// chosen, no runtime folder.
+inline QProcessEnvironment environmentWithoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+// The built program, run on the offscreen platform.
+inline ProgramRun runProgram(const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return runProgram(QStringLiteral(VELMORA_BINARY), arguments, env);
 }
 
 // Number of pixels that differ between two images of the same size (-1 when sizes differ).
@@ -120,11 +90,11 @@ inline QRgb rgbAt(const QImage &image, int x, int y)
 
 } // namespace velmora::test
 
-// A test main with an application object and the seal fonts registered.
+// A test main with a GUI application object (no widgets) and the seal fonts registered.
 #define VELMORA_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char **argv)                                                                          \
     {                                                                                                        \
-        QApplication app(argc, argv);                                                                        \
+        QGuiApplication app(argc, argv);                                                                     \
         velmora::registerSealFonts();                                                                        \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
