@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/mainwindow.h"
+#include "model/buildinfo.h"
 #include "model/sealdocument.h"
 
 #include <QCommandLineParser>

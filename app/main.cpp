@@ -2,6 +2,7 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "app/siteurl.h"
+#include "model/buildinfo.h"
 #include "model/sealdocument.h"
 #include "render/fonts.h"
 

@@ -6,6 +6,7 @@
 #include "app/sealview.h"
 #include "files/filewriting.h"
 #include "files/workingfolders.h"
+#include "model/buildinfo.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -14,8 +14,6 @@ class Dialogs;
 class LinkLabel;
 class SealView;
 
-inline constexpr char kProgramVersion[] = "1.2";
-
 // The one window. It shows the document, forwards every edit to it and reports the errors
 // of the operations it runs; it holds no setting of its own.
 class MainWindow : public QWidget
