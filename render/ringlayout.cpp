@@ -24,6 +24,22 @@ qint64 truncToInt(long double v)
     return qint64(truncl(v));
 }
 
+// The letters of a text: one per code point, so that a character outside the Basic
+// Multilingual Plane stays whole; an unpaired surrogate is a letter of its own.
+QStringList lettersOf(const QString &text)
+{
+    QStringList letters;
+    letters.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        letters.append(text.mid(i, length));
+        i += length;
+    }
+    return letters;
+}
+
 } // namespace
 
 qint64 HalfExtent(const LayoutRect &rect, bool vertical)
@@ -73,8 +89,8 @@ LetterTable LayoutRing(Canvas &canvas, const RingLayoutInput &ring, const FontSp
     canvas.setFontFace(ringFont.face);
     canvas.setFontSize(ringFont.pointSize);
 
-    const QString &s = ring.text;
-    const qsizetype n = s.size();
+    const QStringList letters = lettersOf(ring.text);
+    const qsizetype n = letters.size();
     const qint64 step = ringStep(ring.startAngle, ring.endAngle, n);
     const RingCircle circle = ringCircle(canvas.image().width(), canvas.image().height(), ring.distance);
 
@@ -83,14 +99,16 @@ LetterTable LayoutRing(Canvas &canvas, const RingLayoutInput &ring, const FontSp
     const QString angleRow = QStringLiteral("0");
     const QString separator = QString::fromLatin1(kRecordSeparator);
     for (qsizetype i = 0; i < n; ++i) {
+        const QString &letter = letters.at(i);
         const qint64 a = qint64(ring.startAngle) + qint64(i) * step;
         RingPoint p = ringPoint(circle, a);
-        const QSize extent = canvas.textExtent(s.at(i));
+        const QSize extent =
+            letter.size() == 1 ? canvas.textExtent(letter.front()) : canvas.textExtent(letter);
         const qint64 halfW = extent.width() / 2, halfH = extent.height() / 2;
         p.x += p.x < circle.cx ? -halfW : halfW;
         p.y += p.y < circle.cy ? -halfH : halfH;
-        table << QString(s.at(i)) << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y))
-              << angleRow << separator;
+        table << letter << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y)) << angleRow
+              << separator;
     }
 
     canvas.setFontFace(keptFace);
