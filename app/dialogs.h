@@ -2,8 +2,10 @@
 
 #include "model/stampsettings.h"
 
+#include <QFileDialog>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -40,6 +42,10 @@ public:
     std::optional<FontSpec> chooseFont(const FontSpec &current) override;
     void showError(const QString &title, const QString &message) override;
     void openUrl(const QString &url) override;
+
+    // The dialog that openFile (AcceptOpen) or saveFile (AcceptSave) runs, made but not shown.
+    std::unique_ptr<QFileDialog> fileDialog(FileKind kind, QFileDialog::AcceptMode mode,
+                                            const QString &startFolder) const;
 
 private:
     QWidget *m_parent = nullptr;
