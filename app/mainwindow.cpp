@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/integerfield.h"
+#include "app/letterlist.h"
 #include "app/linklabel.h"
 #include "app/sealview.h"
 #include "files/filewriting.h"
@@ -10,13 +11,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringListModel>
 
@@ -37,6 +36,15 @@ QString memoFromWidget(const QString &text)
 }
 
 } // namespace
+
+QPoint centredTopLeft(QSize size, const QRect &available)
+{
+    const auto along = [](int start, int room, int length) {
+        return length <= room ? start + (room - length) / 2 : start;
+    };
+    return {along(available.x(), available.width(), size.width()),
+            along(available.y(), available.height(), size.height())};
+}
 
 MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent,
                        const UpdateProbeTiming &updateTiming)
@@ -83,6 +91,9 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
 
     m_updateProbe = new UpdateProbe(m_siteUrl, QLatin1String(kProgramVersion), updateTiming, this);
     connect(m_updateProbe, &UpdateProbe::updateFound, this, &MainWindow::showUpdateNotice);
+
+    if (const QScreen *shownOn = screen())
+        move(centredTopLeft(size(), shownOn->availableGeometry()));
 }
 
 // Closing ends the run: a check not yet begun never starts, a pending request is dropped.
@@ -116,23 +127,8 @@ void MainWindow::bindControls()
                 [this, t](const QString &text) { m_doc.setText(t, text); });
         connect(c.clearButtons[std::size_t(ring)], &QPushButton::clicked, this,
                 [this, ring] { m_doc.clearLetterTable(ring); });
-        QListView *list = c.lists[std::size_t(ring)];
-        // A row is chosen by keyboard (the current row moves) or by mouse (a click, also on
-        // the row that is already current); a mouse press that moves the current row is
-        // taken once, not again at its click.
-        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, ring](const QModelIndex &current) {
-                    if (m_updatingList || !current.isValid())
-                        return;
-                    m_choiceByPress = QGuiApplication::mouseButtons() != Qt::NoButton;
-                    report(m_doc.chooseLetter(ring, current.row()));
-                });
-        connect(list, &QListView::clicked, this, [this, ring](const QModelIndex &index) {
-            const bool taken = m_choiceByPress;
-            m_choiceByPress = false;
-            if (!taken && index.isValid())
-                report(m_doc.chooseLetter(ring, index.row()));
-        });
+        connect(c.lists[std::size_t(ring)], &LetterList::rowChosen, this,
+                [this, ring](int row) { report(m_doc.chooseLetter(ring, row)); });
         showLetterTable(ring);
     }
     for (int i = 0; i < 2; ++i) {
@@ -215,7 +211,6 @@ void MainWindow::showLetterTable(int ring)
 {
     QStringListModel *model = m_controls.listModels[std::size_t(ring)];
     const LetterTable &rows = m_doc.letterTable(ring);
-    m_updatingList = true;
     if (model->rowCount() == rows.size()) {
         // A rewritten value keeps the list's selection and scroll position.
         for (int i = 0; i < rows.size(); ++i) {
@@ -226,7 +221,6 @@ void MainWindow::showLetterTable(int ring)
     } else {
         model->setStringList(rows);
     }
-    m_updatingList = false;
 }
 
 void MainWindow::showView()

@@ -14,6 +14,11 @@ class Dialogs;
 class LinkLabel;
 class SealView;
 
+// The top-left corner that centres a window of the given size in the available area of a
+// screen. Along an axis where the window does not fit it keeps to the start of the area, so
+// that its caption stays within reach.
+QPoint centredTopLeft(QSize size, const QRect &available);
+
 // The one window. It shows the document, forwards every edit to it and reports the errors
 // of the operations it runs; it holds no setting of its own.
 class MainWindow : public QWidget
@@ -64,8 +69,6 @@ private:
     QLabel *m_pointerY = nullptr;
     LinkLabel *m_link = nullptr;
     UpdateProbe *m_updateProbe = nullptr;
-    bool m_updatingList = false;
-    bool m_choiceByPress = false;
 };
 
 } // namespace velmora

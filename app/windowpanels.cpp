@@ -1,6 +1,7 @@
 #include "app/windowpanels.h"
 
 #include "app/integerfield.h"
+#include "app/letterlist.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringListModel>
@@ -226,7 +226,7 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         leftColumn->setMinimumWidth(anglesLabel->sizeHint().width());
         grid->addWidget(leftColumn, 2, 0);
 
-        auto *list = new QListView(panel);
+        auto *list = new LetterList(panel);
         list->setObjectName(QString::fromLatin1(listNames[ring]));
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);

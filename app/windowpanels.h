@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QStringListModel;
@@ -15,6 +14,7 @@ class QWidget;
 namespace velmora {
 
 class IntegerField;
+class LetterList;
 
 // The controls of the window that carry settings or actions, by what they hold.
 struct WindowControls {
@@ -22,7 +22,7 @@ struct WindowControls {
     std::array<QCheckBox *, kSwitchCount> switches{};
     std::array<QLineEdit *, kRingCount> ringTexts{};
     std::array<QPlainTextEdit *, 2> memos{};
-    std::array<QListView *, kRingCount> lists{};
+    std::array<LetterList *, kRingCount> lists{};
     std::array<QStringListModel *, kRingCount> listModels{};
     std::array<QPushButton *, kRingCount> clearButtons{};
     std::array<QPushButton *, 3> applyButtons{};
