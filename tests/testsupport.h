@@ -25,8 +25,8 @@ inline constexpr QRgb kRed = 0xFF0000;
 inline constexpr QRgb kGrey = 0x808080;
 inline constexpr QRgb kBlue = 0x0000FF;
 
-// One run of a program: exit code (-1 when it did not finish normally within a minute) and
-// what it printed.
+// One run of a program: exit code (-1 when it did not finish normally in time, a minute unless
+// told) and what it printed.
 struct ProgramRun {
     int exitCode = -1;
     QString out;
@@ -34,13 +34,13 @@ struct ProgramRun {
 };
 
 inline ProgramRun runProgram(const QString &program, const QStringList &arguments,
-                             const QProcessEnvironment &env)
+                             const QProcessEnvironment &env, int timeoutMs = 60000)
 {
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     ProgramRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -48,13 +48,15 @@ inline ProgramRun runProgram(const QString &program, const QStringList &argument
     return run;
 }
 
-// The environment of a machine without a display: no X11 or Wayland address, no platform
-// chosen, no runtime folder.
+// The environment of a machine without a display: empty X11 and Wayland addresses, no
+// platform chosen, no runtime folder.
 inline QProcessEnvironment environmentWithoutDisplay()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("DISPLAY"), QString());
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     return env;
 }
 
