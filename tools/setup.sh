@@ -3,8 +3,10 @@
 # configures and builds into the folder given as $1 (extra CMake arguments follow).
 set -euo pipefail
 
-PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev libgl-dev fonts-wine fonts-liberation2
-          libgtest-dev libbenchmark-dev xvfb xauth)
+PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev fonts-wine fonts-liberation2
+          libgtest-dev libbenchmark-dev xvfb xauth
+          # the icons are rendered at build time; the install and package tests check with these
+          librsvg2-bin desktop-file-utils appstream man-db dpkg-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
