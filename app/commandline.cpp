@@ -3,6 +3,7 @@
 #include "app/batchrender.h"
 #include "app/mainwindow.h"
 #include "app/renderjob.h"
+#include "model/buildinfo.h"
 
 namespace velmora {
 

@@ -43,27 +43,39 @@ QString filterFor(Dialogs::FileKind kind)
 
 } // namespace
 
+std::unique_ptr<QFileDialog> QtDialogs::fileDialog(FileKind kind, QFileDialog::AcceptMode mode,
+                                                   const QString &startFolder) const
+{
+    const bool open = mode == QFileDialog::AcceptOpen;
+    auto dialog = std::make_unique<QFileDialog>(
+        m_parent, QString(), proposal(startFolder, open ? m_lastOpened : m_lastSaved), filterFor(kind));
+    dialog->setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
+    dialog->setAcceptMode(mode);
+    // The dialogs only choose a name: the Delete key must not delete the file chosen, nor may
+    // a slow double click rename it.
+    dialog->setOption(QFileDialog::ReadOnly, true);
+    if (open)
+        dialog->setFileMode(QFileDialog::AnyFile);
+    else
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    return dialog;
+}
+
 std::optional<QString> QtDialogs::openFile(FileKind kind, const QString &startFolder)
 {
-    QFileDialog dialog(m_parent, QString(), proposal(startFolder, m_lastOpened), filterFor(kind));
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = fileDialog(kind, QFileDialog::AcceptOpen, startFolder);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    m_lastOpened = dialog.selectedFiles().constFirst();
+    m_lastOpened = dialog->selectedFiles().constFirst();
     return m_lastOpened;
 }
 
 std::optional<QString> QtDialogs::saveFile(FileKind kind, const QString &startFolder)
 {
-    QFileDialog dialog(m_parent, QString(), proposal(startFolder, m_lastSaved), filterFor(kind));
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = fileDialog(kind, QFileDialog::AcceptSave, startFolder);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    m_lastSaved = dialog.selectedFiles().constFirst();
+    m_lastSaved = dialog->selectedFiles().constFirst();
     return m_lastSaved;
 }
 

@@ -2,8 +2,10 @@
 
 #include "model/stampsettings.h"
 
+#include <QFileDialog>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -50,6 +52,10 @@ public:
     void openUrl(const QString &url) override;
     SaveChoice askToSave(const QString &designName) override;
     void showAbout(const QString &title, const QString &text) override;
+
+    // The dialog that openFile (AcceptOpen) or saveFile (AcceptSave) runs, made but not shown.
+    std::unique_ptr<QFileDialog> fileDialog(FileKind kind, QFileDialog::AcceptMode mode,
+                                            const QString &startFolder) const;
 
 private:
     QWidget *m_parent = nullptr;

@@ -5,68 +5,165 @@
 #include "app/siteurl.h"
 #include "app/translations.h"
 #include "document/sealdocument.h"
+#include "files/workingfolders.h"
+#include "model/buildinfo.h"
 #include "render/fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 using namespace velmora;
 
 namespace {
 
-int runWindow(int argc, char **argv, Language language)
-{
-    QApplication app(argc, argv);
-    installTranslations(language);
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationVersion(QLatin1String(kProgramVersion));
-    registerSealFonts();
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+constexpr char kNoDisplay[] = "velmora: there is no display to open the window on; "
+                              "\"velmora render\" composes a seal without one (see velmora render --help).\n";
 
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    if (!text.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', stream);
+}
+
+// Qt ends the process with abort() when no platform plugin starts, as on a machine without a
+// display. While the application object is made, Qt's messages are held back: a fatal one means
+// that no window can open, which is said in one line; otherwise they go out as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> *g_heldMessages = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        // Qt would abort() once this returns; nothing is open yet that needs closing.
+        std::_Exit(1);
+    }
+    g_heldMessages->append({type, QByteArray(context.category), text});
+}
+
+std::unique_ptr<QApplication> openWindowApplication(int &argc, char **argv)
+{
+    QList<HeldMessage> held;
+    g_heldMessages = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    g_heldMessages = nullptr;
+    for (const HeldMessage &m : std::as_const(held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         m.category.isEmpty() ? nullptr : m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
+
+// The window's command line. Its texts are translated when it is made after the translations.
+struct WindowCommandLine {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
-                                                                 "Designs round seals and stamps.\n"
-                                                                 "Without a window: velmora render --help"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption siteUrlOption(
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption siteUrl{
         QStringLiteral("site-url"),
         QCoreApplication::translate(
             "CommandLine", "The maker's site, asked for updates and opened by the link (default %1, or the "
                            "environment variable %2). Empty switches the update check off.")
             .arg(QLatin1String(kDefaultSiteUrl), QLatin1String(kSiteUrlVariable)),
-        QStringLiteral("URL"));
-    parser.addOption(siteUrlOption);
-    parser.addOption(languageOption());
-    parser.addPositionalArgument(QStringLiteral("TEMPLATE"),
-                                 QCoreApplication::translate("CommandLine", "A template to load at start."),
-                                 QStringLiteral("[TEMPLATE]"));
-    parser.process(app);
+        QStringLiteral("URL")};
+
+    WindowCommandLine()
+    {
+        parser.setApplicationDescription(
+            QCoreApplication::translate("CommandLine", "Designs round seals and stamps.\n"
+                                                       "Without a window: velmora render --help"));
+        parser.addOption(siteUrl);
+        parser.addOption(languageOption());
+        parser.addPositionalArgument(
+            QStringLiteral("TEMPLATE"),
+            QCoreApplication::translate("CommandLine", "A template to load at start."),
+            QStringLiteral("[TEMPLATE]"));
+    }
+};
+
+// --help and --version are answered without the window's application object, for they need no
+// display. Returns the exit status when one of them was asked for.
+std::optional<int> answerWithoutDisplay(int argc, char **argv, const QStringList &arguments,
+                                        Language language)
+{
+    {
+        WindowCommandLine asked;
+        asked.parser.parse(arguments);
+        if (!asked.parser.isSet(asked.help) && !asked.parser.isSet(asked.version))
+            return std::nullopt;
+    }
+    QCoreApplication core(argc, argv);
+    installTranslations(language);
+    WindowCommandLine commandLine;
+    commandLine.parser.parse(arguments);
+    if (commandLine.parser.isSet(commandLine.help))
+        print(stdout, commandLine.parser.helpText());
+    else
+        print(stdout, QStringLiteral("Velmora %1").arg(QLatin1String(kProgramVersion)));
+    return 0;
+}
+
+// The arguments come without the language option, which was read before anything started.
+int runWindow(int argc, char **argv, const QStringList &arguments, Language language)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationVersion(QLatin1String(kProgramVersion));
+    if (const std::optional<int> status = answerWithoutDisplay(argc, argv, arguments, language))
+        return *status;
+
+    const std::unique_ptr<QApplication> app = openWindowApplication(argc, argv);
+    installTranslations(language);
+    QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+    registerSealFonts();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+
+    WindowCommandLine commandLine;
+    QCommandLineParser &parser = commandLine.parser;
+    parser.process(*app);
     if (parser.positionalArguments().size() > 1) {
         std::fputs("Give at most one template.\n", stderr);
         return 2;
     }
+
+    // The working folders are settled, and made with the samples where needed, before the
+    // window opens.
+    WorkingDir();
 
     SealDocument document;
     // The production options the user last exported with.
     document.setProductionOptions(rememberedChoice().options);
     QtDialogs dialogs;
     const QString siteUrl = resolveSiteUrl(
-        parser.isSet(siteUrlOption) ? std::optional(parser.value(siteUrlOption)) : std::nullopt);
+        parser.isSet(commandLine.siteUrl) ? std::optional(parser.value(commandLine.siteUrl)) : std::nullopt);
     MainWindow window(document, dialogs, siteUrl);
     dialogs.setParentWidget(&window);
     window.show();
     if (!parser.positionalArguments().isEmpty())
         window.loadTemplateFile(parser.positionalArguments().constFirst());
-    return app.exec();
+    return app->exec();
 }
 
 // The arguments come without the language option, which was read before anything started.
@@ -75,6 +172,15 @@ int runHeadless(int argc, char **argv, const QStringList &arguments, Language la
     // No display is needed for composing and saving.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt looks for its runtime folder while it starts and warns when XDG_RUNTIME_DIR is not
+    // set. A private folder for this run keeps standard error for the program's own messages;
+    // it is removed when the run ends.
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/velmora-runtime-XXXXXX"));
+        if (runtimeDir->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     installTranslations(language);
@@ -103,5 +209,5 @@ int main(int argc, char **argv)
     }
     if (!window)
         return runHeadless(argc, argv, arguments, language);
-    return runWindow(argc, argv, language);
+    return runWindow(argc, argv, arguments, language);
 }

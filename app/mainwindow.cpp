@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/integerfield.h"
+#include "app/letterlist.h"
 #include "app/linklabel.h"
 #include "app/productionexportdialog.h"
 #include "app/sealprinting.h"
@@ -10,6 +11,7 @@
 #include "files/filewriting.h"
 #include "files/outputformat.h"
 #include "files/workingfolders.h"
+#include "model/buildinfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +19,8 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -54,6 +54,15 @@ QString memoFromWidget(const QString &text)
 const QString kComposeAtOnceKey = QStringLiteral("composeAtOnce");
 
 } // namespace
+
+QPoint centredTopLeft(QSize size, const QRect &available)
+{
+    const auto along = [](int start, int room, int length) {
+        return length <= room ? start + (room - length) / 2 : start;
+    };
+    return {along(available.x(), available.width(), size.width()),
+            along(available.y(), available.height(), size.height())};
+}
 
 MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &siteUrl, QWidget *parent,
                        const UpdateProbeTiming &updateTiming)
@@ -219,6 +228,8 @@ void MainWindow::fitToScreen()
     const QSize full = fullSize();
     setMaximumSize(full + QSize(extent, extent));
     resize(fittedSize(full, screen->availableGeometry().size(), frame, extent));
+    // Centred by its own size: the frame's real margins are known only once it is shown.
+    move(centredTopLeft(size(), screen->availableGeometry()));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -282,23 +293,8 @@ void MainWindow::bindControls()
                 m_picked.reset();
             m_doc.clearLetterTable(ring);
         });
-        QListView *list = c.lists[std::size_t(ring)];
-        // A row is chosen by keyboard (the current row moves) or by mouse (a click, also on
-        // the row that is already current); a mouse press that moves the current row is
-        // taken once, not again at its click.
-        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, ring](const QModelIndex &current) {
-                    if (m_updatingList || !current.isValid())
-                        return;
-                    m_choiceByPress = QGuiApplication::mouseButtons() != Qt::NoButton;
-                    report(m_doc.chooseLetter(ring, current.row()));
-                });
-        connect(list, &QListView::clicked, this, [this, ring](const QModelIndex &index) {
-            const bool taken = m_choiceByPress;
-            m_choiceByPress = false;
-            if (!taken && index.isValid())
-                report(m_doc.chooseLetter(ring, index.row()));
-        });
+        connect(c.lists[std::size_t(ring)], &LetterList::rowChosen, this,
+                [this, ring](int row) { report(m_doc.chooseLetter(ring, row)); });
         showLetterTable(ring);
     }
     for (int i = 0; i < 2; ++i) {
@@ -409,7 +405,6 @@ void MainWindow::showLetterTable(int ring)
 {
     QStringListModel *model = m_controls.listModels[std::size_t(ring)];
     const LetterTable &rows = m_doc.letterTable(ring);
-    m_updatingList = true;
     if (model->rowCount() == rows.size()) {
         // A rewritten value keeps the list's selection and scroll position.
         for (int i = 0; i < rows.size(); ++i) {
@@ -420,24 +415,22 @@ void MainWindow::showLetterTable(int ring)
     } else {
         model->setStringList(rows);
     }
-    m_updatingList = false;
 }
 
 void MainWindow::showSelection(int ring)
 {
-    // Only an undo moves the selection behind the list's back; the list follows it quietly.
-    QListView *list = m_controls.lists[std::size_t(ring)];
+    // Only an undo moves the selection behind the list's back; the list follows it quietly (a
+    // current row set from here chooses nothing).
+    LetterList *list = m_controls.lists[std::size_t(ring)];
     const LetterSelection &sel = m_doc.selection(ring);
     const QModelIndex row = list->model()->index(sel.index, 0);
     const QModelIndex shown = sel.letter.isEmpty() || !row.isValid() ? QModelIndex() : row;
     if (list->currentIndex() == shown)
         return;
-    m_updatingList = true;
     if (shown.isValid())
         list->setCurrentIndex(shown);
     else
         list->selectionModel()->clear();
-    m_updatingList = false;
 }
 
 void MainWindow::showView()
@@ -497,12 +490,10 @@ bool MainWindow::selectLetter(int ring, int record)
     const int row = record * 5;
     if (row < 0 || row >= m_doc.letterTable(ring).size())
         return false;
-    QListView *list = m_controls.lists[std::size_t(ring)];
+    LetterList *list = m_controls.lists[std::size_t(ring)];
     const QModelIndex index = m_controls.listModels[std::size_t(ring)]->index(row);
-    m_updatingList = true;
     list->setCurrentIndex(index);
     list->scrollTo(index);
-    m_updatingList = false;
     report(m_doc.chooseLetter(ring, row));
     const RingControls &rc = ringControls(ring);
     m_picked = PickedLetter{ring, record, {}, m_doc.value(rc.x), m_doc.value(rc.y)};

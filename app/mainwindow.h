@@ -19,7 +19,10 @@ class LinkLabel;
 class SealView;
 class UndoKeys;
 
-inline constexpr char kProgramVersion[] = "1.2";
+// The top-left corner that centres a window of the given size in the available area of a
+// screen. Along an axis where the window does not fit it keeps to the start of the area, so
+// that its caption stays within reach.
+QPoint centredTopLeft(QSize size, const QRect &available);
 
 // The one window: a menu bar over the form. It shows the document, forwards every edit to it
 // and reports the errors of the operations it runs; it holds no setting of its own.
@@ -107,8 +110,6 @@ private:
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
     UndoKeys *m_undoKeys = nullptr;
-    bool m_updatingList = false;
-    bool m_choiceByPress = false;
     QString m_shownUnaskedError;
     // The letter last picked on the seal, and where a drag of it started.
     struct PickedLetter {

@@ -114,9 +114,15 @@ void UpdateProbe::probeUrl(const QString &url, ProbeDone done)
     m_probeDone = std::move(done);
     QNetworkReply *reply = m_network->get(request);
     m_reply = reply;
-    // The first bytes of a body mean the final head is in; an answer without a body ends with
-    // finished, as does a request that got no answer.
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { settleProbe(statusOf(reply)); });
+    // The status is taken as soon as the head is in: a site that sends its head and then
+    // stalls does not hold the check. The head of a redirect is passed over, for the request
+    // goes on to the new address (one that is not followed ends with finished, as does a
+    // request that got no answer).
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const std::optional<int> status = statusOf(reply);
+        if (status && !(*status >= 300 && *status < 400))
+            settleProbe(status);
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { settleProbe(statusOf(reply)); });
 }
 

@@ -60,7 +60,7 @@ private:
     void probeVersion();
     void finish(Outcome outcome);
     // GETs the address and hands on its HTTP status code, or nothing when no answer came.
-    // The body is never read: the request is dropped as soon as the status is known.
+    // The body is never read: the request is dropped as soon as the head is in.
     void probeUrl(const QString &url, ProbeDone done);
     void settleProbe(std::optional<int> status);
     void dropReply(bool insideReplySignal);

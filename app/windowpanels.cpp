@@ -1,6 +1,7 @@
 #include "app/windowpanels.h"
 
 #include "app/integerfield.h"
+#include "app/letterlist.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringListModel>
@@ -281,7 +281,7 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         leftColumn->setMinimumWidth(anglesLabel->sizeHint().width());
         grid->addWidget(leftColumn, 2, 0);
 
-        auto *list = new QListView(panel);
+        auto *list = new LetterList(panel);
         list->setObjectName(QString::fromLatin1(listNames[ring]));
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);

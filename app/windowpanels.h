@@ -7,7 +7,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QStringListModel;
@@ -16,6 +15,7 @@ class QWidget;
 namespace velmora {
 
 class IntegerField;
+class LetterList;
 
 // The controls of the window that carry settings or actions, by what they hold.
 struct WindowControls {
@@ -23,7 +23,7 @@ struct WindowControls {
     std::array<QCheckBox *, kSwitchCount> switches{};
     std::array<QLineEdit *, kRingCount> ringTexts{};
     std::array<QPlainTextEdit *, 2> memos{};
-    std::array<QListView *, kRingCount> lists{};
+    std::array<LetterList *, kRingCount> lists{};
     std::array<QStringListModel *, kRingCount> listModels{};
     std::array<QPushButton *, kRingCount> clearButtons{};
     std::array<QPushButton *, 3> applyButtons{};

@@ -88,9 +88,11 @@ QTextCodec *codec()
 
 QString describeChar(char32_t c)
 {
-    const QString shown = QString::fromUcs4(&c, 1);
-    return QStringLiteral("\"%1\" (U+%2)")
-        .arg(shown, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+    const QString code = QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+    // Half of a surrogate pair has no glyph to show.
+    if (QChar::isSurrogate(c))
+        return QCoreApplication::translate("TemplateFile", "U+%1 (half of a surrogate pair)").arg(code);
+    return QStringLiteral("\"%1\" (U+%2)").arg(QString::fromUcs4(&c, 1), code);
 }
 
 QString fieldDescription(TextField t)
@@ -116,22 +118,26 @@ QString fieldDescription(TextField t)
 
 // Appends the text in Windows-1251. A character the code page cannot hold would come back as
 // "?", and a NUL would cut the file short when read, so both are refused; a line break in a
-// one-line value would shift every line after it.
+// one-line value would shift every line after it. The codec keeps a high surrogate at the very
+// end waiting for its pair and lets it pass unwritten, so each character is looked at whole.
 template <typename FieldName>
 Status appendText(QByteArray &out, const QString &text, const FieldName &field, bool singleLine)
 {
     QTextCodec *c = codec();
     const bool plain = c->canEncode(text) && !text.contains(QChar(0)) &&
+                       !(!text.isEmpty() && text.back().isHighSurrogate()) &&
                        (!singleLine || (!text.contains(u'\r') && !text.contains(u'\n')));
     if (!plain) {
-        for (const char32_t ch : text.toUcs4()) {
-            const QString one = QString::fromUcs4(&ch, 1);
-            if (ch == 0 || !c->canEncode(one)) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const char32_t code = pair ? QChar::surrogateToUcs4(ch, text.at(i + 1)) : ch.unicode();
+            if (pair || ch.isSurrogate() || code == 0 || !c->canEncode(ch)) {
                 return Status::error(QCoreApplication::translate(
                                          "TemplateFile",
                                          "The template cannot be saved: %1 holds the character %2, which "
                                          "Windows-1251 cannot hold. Nothing was written.")
-                                         .arg(field(), describeChar(ch)));
+                                         .arg(field(), describeChar(code)));
             }
             if (singleLine && (ch == u'\r' || ch == u'\n')) {
                 return Status::error(QCoreApplication::translate(

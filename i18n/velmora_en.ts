@@ -11,6 +11,10 @@
         <source>Stream read error</source>
         <translation>Stream read error</translation>
     </message>
+    <message>
+        <source>Bitmap image is too large to load: %1 x %2 pixels, more than the %3 pixels a picture may have.</source>
+        <translation>Bitmap image is too large to load: %1 x %2 pixels, more than the %3 pixels a picture may have.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -767,6 +771,10 @@ Names for --set. Integer fields and switches read their value as a template line
     <message>
         <source>The file is too large to be a template.</source>
         <translation>The file is too large to be a template.</translation>
+    </message>
+    <message>
+        <source>U+%1 (half of a surrogate pair)</source>
+        <translation>U+%1 (half of a surrogate pair)</translation>
     </message>
 </context>
 <context>

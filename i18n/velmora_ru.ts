@@ -11,6 +11,10 @@
         <source>Stream read error</source>
         <translation>Ошибка чтения потока</translation>
     </message>
+    <message>
+        <source>Bitmap image is too large to load: %1 x %2 pixels, more than the %3 pixels a picture may have.</source>
+        <translation>Изображение BMP слишком велико для загрузки: %1 x %2 точек, больше %3 точек, допустимых для картинки.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -769,6 +773,10 @@ Names for --set. Integer fields and switches read their value as a template line
     <message>
         <source>The file is too large to be a template.</source>
         <translation>Файл слишком велик для шаблона.</translation>
+    </message>
+    <message>
+        <source>U+%1 (half of a surrogate pair)</source>
+        <translation>U+%1 (половина суррогатной пары)</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,22 @@ int wholeDegrees(double degrees)
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
+// The letters of a text: one per code point, so that a character outside the Basic
+// Multilingual Plane stays whole; an unpaired surrogate is a letter of its own.
+QStringList lettersOf(const QString &text)
+{
+    QStringList letters;
+    letters.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        letters.append(text.mid(i, length));
+        i += length;
+    }
+    return letters;
+}
+
 } // namespace
 
 qint64 HalfExtent(const LayoutRect &rect, bool vertical)
@@ -97,8 +113,8 @@ LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const F
     canvas.setFontFace(ringFont.face);
     canvas.setFontSize(ringFont.pointSize);
 
-    const QString &s = ring.text;
-    const qsizetype n = s.size();
+    const QStringList letters = lettersOf(ring.text);
+    const qsizetype n = letters.size();
     const qint64 step = ringStep(ring.startAngle, ring.endAngle, n);
     const RingCircle circle =
         ringCircle(canvas.areaSize().width(), canvas.areaSize().height(), ring.distance);
@@ -108,14 +124,16 @@ LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const F
     const QString angleRow = QStringLiteral("0");
     const QString separator = QString::fromLatin1(kRecordSeparator);
     for (qsizetype i = 0; i < n; ++i) {
+        const QString &letter = letters.at(i);
         const qint64 a = qint64(ring.startAngle) + qint64(i) * step;
         RingPoint p = ringPoint(circle, a);
-        const QSize extent = canvas.textExtent(s.at(i));
+        const QSize extent =
+            letter.size() == 1 ? canvas.textExtent(letter.front()) : canvas.textExtent(letter);
         const qint64 halfW = extent.width() / 2, halfH = extent.height() / 2;
         p.x += p.x < circle.cx ? -halfW : halfW;
         p.y += p.y < circle.cy ? -halfH : halfH;
-        table << QString(s.at(i)) << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y))
-              << angleRow << separator;
+        table << letter << QString::number(toRowRange(p.x)) << QString::number(toRowRange(p.y)) << angleRow
+              << separator;
     }
 
     canvas.setFontFace(keptFace);
@@ -125,8 +143,8 @@ LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const F
 
 LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &font, QSize area)
 {
-    const QString &s = ring.text;
-    const qsizetype n = s.size();
+    const QStringList letters = lettersOf(ring.text);
+    const qsizetype n = letters.size();
     if (n == 0)
         return {};
 
@@ -136,7 +154,7 @@ LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &f
     std::vector<double> advance(std::size_t(n), 0.0);
     double sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        advance[std::size_t(i)] = metrics.horizontalAdvance(s.at(i));
+        advance[std::size_t(i)] = metrics.horizontalAdvance(letters.at(i));
         sum += advance[std::size_t(i)];
     }
     const double halfHeight = metrics.height() / 2.0;
@@ -191,7 +209,7 @@ LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &f
         // (w/2 cos a + h/2 sin a, h/2 cos a - w/2 sin a) from that corner on the image.
         const double x = px - (halfWidth * c + halfHeight * sn);
         const double y = py - (halfHeight * c - halfWidth * sn);
-        table << QString(s.at(i)) << rowNumber(x) << rowNumber(y) << QString::number(angle) << separator;
+        table << letters.at(i) << rowNumber(x) << rowNumber(y) << QString::number(angle) << separator;
     }
     return table;
 }

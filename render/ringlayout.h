@@ -48,9 +48,9 @@ struct RingPoint {
 // precision, as the stored layouts of existing templates were.
 RingPoint ringPoint(const RingCircle &circle, qint64 angle);
 
-// Lays one ring's text out along its circle and returns the letter records; draws the black
-// one-pixel frame on the canvas first. The canvas font is left as it was found; the pen is
-// left black, one pixel wide.
+// Lays one ring's text out along its circle and returns the letter records, one for each code
+// point; draws the black one-pixel frame on the canvas first. The canvas font is left as it
+// was found; the pen is left black, one pixel wide.
 LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const FontSpec &ringFont);
 
 // Lays one ring's text along its circle (ringCircle of the area, radius |hw|) and returns the

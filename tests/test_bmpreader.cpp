@@ -82,12 +82,46 @@ private slots:
             s.pixels = QByteArray("\x30\x20\x10\x00\xFF\xFF\xFF\x7F", 8);
             QTest::newRow("32 bits") << bmpBytes(s) << "102030 ffffff";
         }
+        // Each 5- or 6-bit channel is widened to the full 8 bits, so white stays white.
         {
             BmpLayout s;
             s.width = 2;
             s.bitCount = 16;
-            s.pixels = QByteArray("\x00\x7C\xFF\x7F", 4);               // 5-5-5: pure red, white
-            QTest::newRow("16 bits") << bmpBytes(s) << "f80000 f8f8f8"; // 5 bits shifted up, as GDI does
+            s.pixels = QByteArray("\x00\x7C\xFF\x7F", 4); // 5-5-5: pure red, white
+            QTest::newRow("16 bits") << bmpBytes(s) << "ff0000 ffffff";
+        }
+        {
+            BmpLayout s;
+            s.width = 3;
+            s.bitCount = 16;
+            s.pixels = QByteArray("\x10\x42\x1F\x00\x00\x00\x00\x00", 8); // 5-5-5: 16 16 16, blue 31, black
+            QTest::newRow("16 bits, middle values rounded") << bmpBytes(s) << "848484 0000ff 000000";
+        }
+        {
+            BmpLayout s;
+            s.width = 3;
+            s.height = -2;
+            s.bitCount = 16;
+            s.compression = 3;
+            s.masks = QByteArray("\x00\xF8\0\0\xE0\x07\0\0\x1F\0\0\0", 12); // 5-6-5
+            // top row: white, pure green, green 32 of 63; bottom row: red, blue 1 of 31, black
+            s.pixels = QByteArray("\xFF\xFF\xE0\x07\x00\x04\x00\x00"
+                                  "\x00\xF8\x01\x00\x00\x00\x00\x00",
+                                  16);
+            QTest::newRow("16-bit bit fields 5-6-5, top-down")
+                << bmpBytes(s) << "ffffff 00ff00 008200/ff0000 000008 000000";
+        }
+        {
+            BmpLayout s;
+            s.headerSize = 124;
+            s.width = 1;
+            s.bitCount = 16;
+            s.compression = 3;
+            s.pixels = QByteArray("\xFF\x0F\0\0", 4); // 4-4-4 in the low 12 bits: white
+            QByteArray bytes = bmpBytes(s);
+            // The masks sit inside the 124-byte header, right after its first 40 bytes.
+            bytes.replace(14 + 40, 12, QByteArray("\x00\x0F\0\0\xF0\x00\0\0\x0F\0\0\0", 12));
+            QTest::newRow("16-bit bit fields 4-4-4 in a 124-byte header") << bytes << "ffffff";
         }
         {
             BmpLayout s;
@@ -208,7 +242,7 @@ private slots:
     }
 
     // A header may claim more pixels than we allow ourselves to allocate; the file is refused
-    // before any allocation, even when it is complete.
+    // before any allocation, even when it is complete, and the message tells why.
     void allocationLimit()
     {
         BmpLayout s;
@@ -224,7 +258,9 @@ private slots:
         QImageReader::setAllocationLimit(1); // megabytes: less than 600 x 600 x 4 bytes
         const Status status = readBmp(bytes, &image);
         QImageReader::setAllocationLimit(saved);
-        QCOMPARE(status.message(), QStringLiteral("Bitmap image is not valid"));
+        // Too large, not broken: the message says so, with the size.
+        QCOMPARE(status.message(), QStringLiteral("Bitmap image is too large to load: 600 x 600 pixels, more "
+                                                  "than the 262144 pixels a picture may have."));
         QVERIFY(image.isNull());
     }
 };

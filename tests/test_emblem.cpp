@@ -3,7 +3,7 @@
 #include "document/sealdocument.h"
 #include "render/effects.h"
 #include "render/emblem.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -238,6 +238,34 @@ private slots:
         QCOMPARE(rgbAt(doc.viewImage(), 11, 200), kRed);
     }
 
+    // The same emblem stored at each depth recolours alike: white stays white, so the corner
+    // stays transparent and the emblem shows.
+    void everyDepthKeepsWhiteWhite_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("24 bits") << bmp24(kEmblemRows);
+        BmpLayout s;
+        s.width = 3;
+        s.height = 2;
+        s.bitCount = 16;                                      // 5-5-5; the grey is 16 of 31 in each channel
+        s.pixels = QByteArray("\xFF\x7F\x10\x42\xFF\x7F\0\0"  // bottom row: white, grey, white
+                              "\xFF\x7F\x00\x00\x00\x7C\0\0", // top row: white, black, red
+                              16);
+        QTest::newRow("16 bits") << bmpBytes(s);
+    }
+    void everyDepthKeepsWhiteWhite()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = writeFile(QStringLiteral("depth.bmp"), bytes);
+        SealDocument doc;
+        doc.setChosenColor(kBlueRef);
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(path));
+        QCOMPARE(rowsOf(doc.emblemBitmap()),
+                 rowsOf(imageOf({{kWhite, kBlue, kBlue}, {kWhite, kBlue, kWhite}})));
+        QCOMPARE(rgbAt(doc.viewImage(), 201, 200), kBlue); // drawn at the default place
+    }
+
     void failedLoadChangesNothing_data()
     {
         QTest::addColumn<QString>("name");
@@ -407,5 +435,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestEmblem)
+VELMORA_WINDOW_TEST_MAIN(TestEmblem)
 #include "test_emblem.moc"

@@ -1,20 +1,24 @@
+#include "app/dialogs.h"
 #include "app/integerfield.h"
 #include "app/mainwindow.h"
 #include "files/bmpreader.h"
 #include "files/filewriting.h"
 #include "files/workingfolders.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -52,6 +56,69 @@ private slots:
             QStringList({ProgramDir() + QStringLiteral("stamp/"), ProgramDir() + QStringLiteral("shablon/"),
                          ProgramDir() + QStringLiteral("shablon/"), ProgramDir() + QStringLiteral("gerb/")}));
         QVERIFY(w.dialogs.errors.isEmpty()); // cancelled dialogs say nothing
+    }
+
+    // The file dialogs only choose a name. A deleting dialog would ask for a confirmation, which
+    // is answered yes here, so a fault shows as a lost file rather than as a test that hangs.
+    void fileDialogsDeleteNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("template, open") << int(Dialogs::FileKind::Template) << true << "keep.txt";
+        QTest::newRow("template, save") << int(Dialogs::FileKind::Template) << false << "keep.txt";
+        QTest::newRow("image, save") << int(Dialogs::FileKind::Image) << false << "keep.bmp";
+        QTest::newRow("emblem, open") << int(Dialogs::FileKind::Emblem) << true << "keep.bmp";
+    }
+    void fileDialogsDeleteNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, open);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+        file.close();
+
+        QtDialogs dialogs;
+        const std::unique_ptr<QFileDialog> dialog =
+            dialogs.fileDialog(Dialogs::FileKind(kind),
+                               open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave, dir.path() + u'/');
+        QVERIFY(dialog->testOption(QFileDialog::ReadOnly));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        // The file, chosen in the view the dialog shows, once the folder has been read.
+        QAbstractItemView *view = nullptr;
+        for (const char *viewName : {"listView", "treeView"}) {
+            auto *candidate = dialog->findChild<QAbstractItemView *>(QLatin1String(viewName));
+            if (candidate && candidate->isVisible())
+                view = candidate;
+        }
+        QVERIFY(view);
+        const auto fileIndex = [&] {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex index = model->index(row, 0, view->rootIndex());
+                if (index.data().toString() == name)
+                    return index;
+            }
+            return QModelIndex();
+        };
+        QTRY_VERIFY(fileIndex().isValid());
+        view->selectionModel()->setCurrentIndex(fileIndex(), QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, &answer, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes)->click();
+        });
+        answer.start(20);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QVERIFY(QFile::exists(path));
+        dialog->reject();
     }
 
     void templateSaveNames_data()
@@ -252,5 +319,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestFileActions)
+VELMORA_WINDOW_TEST_MAIN(TestFileActions)
 #include "test_fileactions.moc"

@@ -2,7 +2,7 @@
 #include "document/sealdocument.h"
 #include "files/templatecodec.h"
 #include "render/letterdrawing.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QPushButton>
 
@@ -436,5 +436,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestLetterDrawing)
+VELMORA_WINDOW_TEST_MAIN(TestLetterDrawing)
 #include "test_letterdrawing.moc"

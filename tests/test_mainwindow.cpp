@@ -1,9 +1,11 @@
 #include "app/integerfield.h"
+#include "app/letterlist.h"
 #include "app/linklabel.h"
 #include "app/mainwindow.h"
 #include "app/sealview.h"
 #include "document/sealdocument.h"
-#include "testsupport.h"
+#include "files/templatecodec.h"
+#include "windowtestsupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace velmora;
 using velmora::test::ScriptedDialogs;
@@ -88,6 +91,107 @@ private slots:
                  QStringLiteral("\"по управлению всеми \nуправлениями\"\n"));
         for (const char *list : {"ListBox1", "ListBox2", "ListBox3", "ListBox4"})
             QCOMPARE(w.find<QListView>(QString::fromLatin1(list))->model()->rowCount(), 0);
+    }
+
+    // A row is chosen by a click or by the arrow keys; moving the focus into the list with Tab
+    // makes a row current but chooses nothing. Ring 1's second letter holds a broken x, so each
+    // time it is chosen shows one error: a press that moves the current row is taken once, and a
+    // click on the current row is taken again.
+    void letterListChoice_data()
+    {
+        QTest::addColumn<QStringList>("gestures"); // "tab", "down", "click N" (a row of the list)
+        QTest::addColumn<QString>("letter");       // the letter chosen, empty: none
+        QTest::addColumn<QString>("x");            // ring 1's x field afterwards
+        QTest::addColumn<int>("errors");
+        const QString untouched = QString::number(defaultValue(ringControls(0).x));
+        QTest::newRow("tab into the list") << QStringList{"tab"} << "" << untouched << 0;
+        QTest::newRow("tab, then arrows") << (QStringList{"tab"} + QStringList(10, "down")) << "C"
+                                          << "3" << 1;
+        QTest::newRow("click") << QStringList{"click 10"} << "C"
+                               << "3" << 0;
+        QTest::newRow("press that moves the current row") << QStringList{"click 5"} << "B" << untouched << 1;
+        QTest::newRow("click on the current row again")
+            << QStringList{"click 5", "click 5"} << "B" << untouched << 2;
+        QTest::newRow("click on a row that is no letter") << QStringList{"click 6"} << "" << untouched << 0;
+    }
+    void letterListChoice()
+    {
+        QFETCH(QStringList, gestures);
+        QFETCH(QString, letter);
+        QFETCH(QString, x);
+        QFETCH(int, errors);
+        Window w;
+        TemplateData data = templateFromSettings(w.doc.settings(), {});
+        data.tables[0] = QStringList{"A", "1",        "2", "0", "**----**", "B", "x",       "2",
+                                     "0", "**----**", "C", "3", "4",        "0", "**----**"};
+        w.doc.applyTemplate(data);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        auto *list = w.find<LetterList>(QStringLiteral("ListBox1"));
+        QVERIFY(list);
+        for (const QString &gesture : gestures) {
+            if (gesture == QLatin1String("tab")) {
+                list->setFocus(Qt::TabFocusReason);
+                QVERIFY(list->currentIndex().isValid()); // Qt makes the first row current
+            } else if (gesture == QLatin1String("down")) {
+                QTest::keyClick(list, Qt::Key_Down);
+            } else {
+                const QModelIndex index = list->model()->index(gesture.section(u' ', 1).toInt(), 0);
+                list->scrollTo(index);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+            }
+        }
+        QCOMPARE(w.doc.selection(0).letter, letter);
+        QCOMPARE(w.field(ringControls(0).x)->text(), x);
+        QCOMPARE(w.dialogs.errors.size(), errors);
+    }
+
+    void centredTopLeft_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("fits") << QSize(1085, 790) << QRect(0, 0, 1920, 1050) << QPoint(417, 130);
+        QTest::newRow("second screen to the right")
+            << QSize(1085, 790) << QRect(1920, 30, 1280, 994) << QPoint(2017, 132);
+        QTest::newRow("too low: keeps to the top")
+            << QSize(1085, 790) << QRect(0, 0, 1366, 738) << QPoint(140, 0);
+        QTest::newRow("too small both ways") << QSize(1085, 790) << QRect(10, 20, 800, 600) << QPoint(10, 20);
+        QTest::newRow("exactly fits") << QSize(800, 600) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+    }
+    void centredTopLeft()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(velmora::centredTopLeft(size, available), topLeft);
+    }
+
+    // The window opens centred on its screen. tests/CMakeLists.txt runs this case once more on
+    // a wide screen off the origin, without frame margins, naming its size in
+    // VELMORA_TEST_SCREEN.
+    void opensCentredOnTheScreen()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QRect available = w.window.screen()->availableGeometry();
+        if (const QByteArray expected = qgetenv("VELMORA_TEST_SCREEN"); !expected.isEmpty())
+            QCOMPARE(QStringLiteral("%1x%2").arg(available.width()).arg(available.height()),
+                     QString::fromLatin1(expected));
+        // The frame, unknown before the window is first shown, may shift it by its margins.
+        const QRect shown = w.window.frameGeometry();
+        const QSize slack = (shown.size() - w.window.size()) / 2 + QSize(1, 1);
+        if (shown.width() <= available.width())
+            QVERIFY2(qAbs(shown.center().x() - available.center().x()) <= slack.width(),
+                     qPrintable(QString::number(shown.x())));
+        else
+            QCOMPARE(shown.left(), available.left());
+        if (shown.height() <= available.height())
+            QVERIFY2(qAbs(shown.center().y() - available.center().y()) <= slack.height(),
+                     qPrintable(QString::number(shown.y())));
+        else
+            QCOMPARE(shown.top(), available.top());
     }
 
     void buttonsCarryTheirCaptions_data()
@@ -281,5 +385,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestMainWindow)
+VELMORA_WINDOW_TEST_MAIN(TestMainWindow)
 #include "test_mainwindow.moc"

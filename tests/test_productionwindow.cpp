@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/productionexportdialog.h"
 #include "document/sealdocument.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,5 +304,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestProductionWindow)
+VELMORA_WINDOW_TEST_MAIN(TestProductionWindow)
 #include "test_productionwindow.moc"

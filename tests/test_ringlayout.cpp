@@ -219,6 +219,42 @@ private slots:
         }
     }
 
+    // A character outside the Basic Multilingual Plane is one letter: one record holding the
+    // whole surrogate pair, measured whole. An unpaired surrogate stays a letter of its own.
+    void oneLetterPerCodePoint_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("letters");
+        const QString clef = QString::fromUtf8("\U0001D11E");
+        const QString smile = QString::fromUtf8("\U0001F600");
+        QTest::newRow("between letters") << QStringLiteral("A") + clef + QStringLiteral("B")
+                                         << QStringList{QStringLiteral("A"), clef, QStringLiteral("B")};
+        QTest::newRow("two in a row, then the space")
+            << clef + smile + QStringLiteral(" ") << QStringList{clef, smile, QStringLiteral(" ")};
+        QTest::newRow("unpaired high surrogate") << QString(QChar(0xD834)) + QStringLiteral("A")
+                                                 << QStringList{QString(QChar(0xD834)), QStringLiteral("A")};
+        QTest::newRow("low before high is no pair")
+            << QString(QChar(0xDD1E)) + QChar(0xD834)
+            << QStringList{QString(QChar(0xDD1E)), QString(QChar(0xD834))};
+    }
+    void oneLetterPerCodePoint()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, letters);
+        Seal seal;
+        const LetterTable rows = seal.layout(text, -16, 30, 160);
+        QCOMPARE(rows.size(), 5 * letters.size());
+        const RingCircle c = ringCircle(kStampSize, kStampSize, -16);
+        const qint64 step = ringStep(30, 160, letters.size());
+        for (int i = 0; i < letters.size(); ++i) {
+            QCOMPARE(rows.at(5 * i), letters.at(i));
+            const RingPoint p = ringPoint(c, 30 + i * step);
+            const QSize e = seal.extent(letters.at(i));
+            QCOMPARE(rows.at(5 * i + 1), QString::number(p.x + (p.x < c.cx ? -1 : 1) * (e.width() / 2)));
+            QCOMPARE(rows.at(5 * i + 2), QString::number(p.y + (p.y < c.cy ? -1 : 1) * (e.height() / 2)));
+        }
+    }
+
     void leavesCanvasAsFound()
     {
         Seal seal;

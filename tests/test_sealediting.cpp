@@ -11,7 +11,7 @@
 #include "render/centring.h"
 #include "render/exactpainter.h"
 #include "render/picking.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QLabel>
 #include <QListView>
@@ -460,5 +460,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestSealEditing)
+VELMORA_WINDOW_TEST_MAIN(TestSealEditing)
 #include "test_sealediting.moc"

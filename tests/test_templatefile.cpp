@@ -497,27 +497,52 @@ private slots:
     {
         QTest::addColumn<int>("where"); // 0 ring text, 1 memo, 2 letter table row
         QTest::addColumn<QString>("named");
-        QTest::newRow("ring text") << 0 << "the ring 2 text (Edit2)";
-        QTest::newRow("memo") << 1 << "centre text 1 (Memo1)";
-        QTest::newRow("letter row") << 2 << "row 5 of the ring 1 letter table (ListBox1)";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("described");
+        const QString check = QString::fromUtf8("ok \u2713");
+        const QString checkShown = QString::fromUtf8("\"\u2713\" (U+2713)");
+        QTest::newRow("ring text") << 0 << "the ring 2 text (Edit2)" << check << checkShown;
+        QTest::newRow("memo") << 1 << "centre text 1 (Memo1)" << check << checkShown;
+        QTest::newRow("letter row") << 2 << "row 5 of the ring 1 letter table (ListBox1)" << check
+                                    << checkShown;
+
+        // The codec keeps a final high surrogate waiting for its pair and would drop it unwritten.
+        const QString highAtEnd = QStringLiteral("ok") + QChar(0xD83D);
+        const QString highShown = QStringLiteral("U+D83D (half of a surrogate pair)");
+        QTest::newRow("ring text ends in a high surrogate")
+            << 0 << "the ring 2 text (Edit2)" << highAtEnd << highShown;
+        QTest::newRow("memo ends in a high surrogate")
+            << 1 << "centre text 1 (Memo1)" << highAtEnd << highShown;
+        QTest::newRow("letter row ends in a high surrogate")
+            << 2 << "row 5 of the ring 1 letter table (ListBox1)" << highAtEnd << highShown;
+        QTest::newRow("high surrogate inside")
+            << 0 << "the ring 2 text (Edit2)" << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")
+            << highShown;
+        QTest::newRow("lone low surrogate")
+            << 0 << "the ring 2 text (Edit2)" << QStringLiteral("a") + QChar(0xDE00)
+            << QStringLiteral("U+DE00 (half of a surrogate pair)");
+        QTest::newRow("character outside the BMP")
+            << 0 << "the ring 2 text (Edit2)" << QString::fromUtf8("a\U0001F600")
+            << QString::fromUtf8("\"\U0001F600\" (U+1F600)");
     }
     void unencodableTextIsRefused()
     {
         QFETCH(int, where);
         QFETCH(QString, named);
-        const QString check = QString::fromUtf8("ok \u2713");
+        QFETCH(QString, text);
+        QFETCH(QString, described);
         TemplateData data = templateFromSettings(StampSettings::defaults(), {});
         if (where == 0)
-            data.texts[std::size_t(TextField::Edit2)] = check;
+            data.texts[std::size_t(TextField::Edit2)] = text;
         else if (where == 1)
-            data.texts[std::size_t(TextField::Memo1)] = check;
+            data.texts[std::size_t(TextField::Memo1)] = text;
         else
-            data.tables[0] = QStringList{"a", "1", "2", "0", "**----**", check, "1", "2", "0", "**----**"};
+            data.tables[0] = QStringList{"a", "1", "2", "0", "**----**", text, "1", "2", "0", "**----**"};
         QByteArray bytes("untouched");
         const Status s = encodeTemplate(data, &bytes);
         QVERIFY(!s);
         QVERIFY2(s.message().contains(named), qPrintable(s.message()));
-        QVERIFY2(s.message().contains(QString::fromUtf8("\"\u2713\" (U+2713)")), qPrintable(s.message()));
+        QVERIFY2(s.message().contains(described), qPrintable(s.message()));
         QCOMPARE(bytes, QByteArray("untouched"));
     }
 

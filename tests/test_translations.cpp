@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/translations.h"
 #include "document/sealdocument.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -284,5 +284,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestTranslations)
+VELMORA_WINDOW_TEST_MAIN(TestTranslations)
 #include "test_translations.moc"

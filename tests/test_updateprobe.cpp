@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/siteurl.h"
 #include "app/updateprobe.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -27,6 +27,7 @@ enum Behaviour : int {
     Drop = -2,        // closes the connection without an answer
     Refuse = -3,      // (version file only) the server stops listening once the site has answered
     EndlessBody = -4, // answers 200 and starts a long body it never finishes
+    HeadOnly = -5,    // answers 200 with its head and then stalls before the first byte of the body
 };
 
 struct SeenRequest {
@@ -126,6 +127,9 @@ private:
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 10000000\r\n\r\n"
                           "<html><body>the start of a page that never ends");
             return;
+        case HeadOnly:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 10000\r\n\r\n");
+            return;
         default:
             respond(socket, behaviour, {}, "some body the probe has no use for");
         }
@@ -220,6 +224,11 @@ private slots:
         QTest::newRow("version file server error") << 200 << 500 << 5000 << Outcome::UpdateFound;
         // The site's page is never read to its end: a body that never ends must not hold the check.
         QTest::newRow("site body never ends") << int(EndlessBody) << 404 << 60000 << Outcome::UpdateFound;
+        // The head alone decides: a site that sends it and stalls holds nothing for the timeout.
+        QTest::newRow("site sends its head and stalls")
+            << int(HeadOnly) << 404 << 60000 << Outcome::UpdateFound;
+        QTest::newRow("version file sends its head and stalls")
+            << 200 << int(HeadOnly) << 60000 << Outcome::UpToDate;
         QTest::newRow("site missing") << 404 << 404 << 5000 << Outcome::SiteNotReached;
         QTest::newRow("site server error") << 500 << 404 << 5000 << Outcome::SiteNotReached;
         QTest::newRow("site answers 204, not 200") << 204 << 404 << 5000 << Outcome::SiteNotReached;
@@ -268,7 +277,7 @@ private slots:
             QVERIFY2(second->atMs - server.seen.first().atMs >= 1000,
                      qPrintable(QString::number(second->atMs - server.seen.first().atMs)));
         }
-        if (site == EndlessBody)
+        if (site == EndlessBody || site == HeadOnly)
             QTRY_COMPARE(server.closedByClient, 1); // dropped, not read on
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1); // once per run
@@ -369,5 +378,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestUpdateProbe)
+VELMORA_WINDOW_TEST_MAIN(TestUpdateProbe)
 #include "test_updateprobe.moc"

@@ -8,7 +8,7 @@
 #include "files/templatecodec.h"
 #include "render/effects.h"
 #include "render/emblem.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -261,5 +261,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestViewFromSeal)
+VELMORA_WINDOW_TEST_MAIN(TestViewFromSeal)
 #include "test_viewfromseal.moc"

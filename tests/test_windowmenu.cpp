@@ -4,7 +4,7 @@
 #include "app/integerfield.h"
 #include "app/mainwindow.h"
 #include "document/sealdocument.h"
-#include "testsupport.h"
+#include "windowtestsupport.h"
 
 #include <QAction>
 #include <QFile>
@@ -223,8 +223,13 @@ private slots:
         Window w;
         w.find<QPushButton>(QStringLiteral("Button3"))->click();
         auto *list = w.find<QListView>(QStringLiteral("ListBox2"));
-        list->setCurrentIndex(list->model()->index(5, 0));
-        list->setCurrentIndex(list->model()->index(10, 0));
+        const auto click = [list](int row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        };
+        click(5);
+        click(10);
         QCOMPARE(w.doc.selection(1).index, 10);
         w.doc.undo(); // both choices were one step
         QCOMPARE(w.doc.selection(1), LetterSelection{});
@@ -406,5 +411,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestWindowMenu)
+VELMORA_WINDOW_TEST_MAIN(TestWindowMenu)
 #include "test_windowmenu.moc"

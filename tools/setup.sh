@@ -4,11 +4,13 @@
 set -euo pipefail
 
 # The third line: SVG output, the TIFF plugin, and the clients the tests read our files with;
-# the last: lupdate/lrelease with their CMake functions, and Qt's own translations.
-PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev libgl-dev fonts-wine fonts-liberation2
+# the fourth: lupdate/lrelease with their CMake functions, and Qt's own translations; the last:
+# the install and package tests check with these.
+PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev fonts-wine fonts-liberation2
           libgtest-dev libbenchmark-dev xvfb xauth
           qt6-svg-dev qt6-image-formats-plugins poppler-utils librsvg2-bin libtiff-tools
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          desktop-file-utils appstream man-db dpkg-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

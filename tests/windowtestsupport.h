@@ -1,0 +1,95 @@
+#pragma once
+
+// Helpers of the tests that drive the window: a scripted stand-in for the dialogs, pointer
+// moves, and a test main with a widget application. Test programs that include this file link
+// the window layer (tests/CMakeLists.txt looks for it).
+
+#include "app/dialogs.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPrinter>
+
+namespace velmora::test {
+
+// Answers the window's dialogs from queues; every error shown is recorded.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    QList<std::optional<QString>> files; // answers to openFile and saveFile, in order
+    QList<std::optional<ColorRef>> colors;
+    QList<std::optional<FontSpec>> fonts;
+    QStringList errors;       // "title: message" of every error shown
+    QStringList startFolders; // the folder each file dialog started in
+    QStringList openedUrls;
+    QList<std::optional<QString>> printouts; // PDF files the printer writes; nullopt cancels
+    QList<SaveChoice> saveChoices;           // answers to the question before closing; Cancel when empty
+    QStringList savePrompts;                 // the design named in each such question
+    QStringList aboutTexts;
+
+    std::optional<QString> openFile(FileKind, const QString &startFolder) override
+    {
+        return nextFile(startFolder);
+    }
+    std::optional<QString> saveFile(FileKind, const QString &startFolder) override
+    {
+        return nextFile(startFolder);
+    }
+    std::optional<ColorRef> chooseColor(ColorRef) override { return next(colors); }
+    std::optional<FontSpec> chooseFont(const FontSpec &) override { return next(fonts); }
+    void showError(const QString &title, const QString &message) override
+    {
+        errors << (title.isEmpty() ? message : title + QStringLiteral(": ") + message);
+    }
+    void openUrl(const QString &url) override { openedUrls << url; }
+    bool setUpPrinter(QPrinter &printer) override
+    {
+        const std::optional<QString> file = next(printouts);
+        if (!file)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    }
+    SaveChoice askToSave(const QString &designName) override
+    {
+        savePrompts << designName;
+        return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.takeFirst();
+    }
+    void showAbout(const QString &, const QString &text) override { aboutTexts << text; }
+
+private:
+    template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)
+    {
+        return queue.isEmpty() ? std::optional<T>() : queue.takeFirst();
+    }
+    std::optional<QString> nextFile(const QString &startFolder)
+    {
+        startFolders << startFolder;
+        return next(files);
+    }
+};
+
+// Delivers a pointer move with no button held, as hovering does.
+inline void hover(QWidget *widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace velmora::test
+
+// A test main with a widget application object and the seal fonts registered.
+#define VELMORA_WINDOW_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        velmora::registerSealFonts();                                                                        \
+        VELMORA_TEST_SETTINGS_OF_THIS_RUN                                                                    \
+        TestClass tc;                                                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }
