@@ -5,61 +5,22 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageWriter>
-#include <QtEndian>
 
 namespace velmora {
 
-namespace {
-
-void put16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-void put32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-} // namespace
-
 QByteArray encodeBmp24(const QImage &source, quint32 pixelsPerMetre)
 {
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const int w = image.width(), h = image.height();
-    const quint32 rowBytes = (quint32(w) * 3 + 3) & ~3u;
-    const quint32 pixelBytes = rowBytes * quint32(h);
+    // Qt's writer gives a 24-bit, bottom-up, uncompressed file with the 40-byte header for an
+    // image without alpha; the resolution is the one the image carries.
+    QImage image = source.convertToFormat(QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(pixelsPerMetre));
+    image.setDotsPerMeterY(int(pixelsPerMetre));
     QByteArray out;
-    out.reserve(int(54 + pixelBytes));
-    out.append("BM", 2);
-    put32(out, 54 + pixelBytes);
-    put16(out, 0);
-    put16(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, quint32(w));
-    put32(out, quint32(h));
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0); // BI_RGB
-    put32(out, pixelBytes);
-    put32(out, pixelsPerMetre);
-    put32(out, pixelsPerMetre);
-    put32(out, 0);
-    put32(out, 0);
-    QByteArray row(int(rowBytes), '\0');
-    for (int y = h - 1; y >= 0; --y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            row[3 * x] = char(qBlue(line[x]));
-            row[3 * x + 1] = char(qGreen(line[x]));
-            row[3 * x + 2] = char(qRed(line[x]));
-        }
-        out.append(row);
-    }
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image))
+        return {};
     return out;
 }
 

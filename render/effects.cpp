@@ -79,20 +79,7 @@ void MirrorBitmap(QImage &image, bool leftRight)
     if (image.isNull())
         return;
     makeRgb32(image);
-    const int w = image.width();
-    const int h = image.height();
-    if (leftRight) {
-        for (int y = 0; y < h; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x <= (w - 1) / 2; ++x)
-                std::swap(row[x], row[w - 1 - x]);
-        }
-    } else {
-        const qsizetype bytes = image.bytesPerLine();
-        uchar *bits = image.bits();
-        for (int y = 0; y <= (h - 1) / 2; ++y)
-            std::swap_ranges(bits + y * bytes, bits + (y + 1) * bytes, bits + qsizetype(h - 1 - y) * bytes);
-    }
+    image.mirror(leftRight, !leftRight);
 }
 
 Status BlurImage(QImage &image, int strength)

@@ -73,6 +73,10 @@ private slots:
         QCOMPARE(u16(bmp, 28), quint16(24));
         QCOMPARE(u32(bmp, 30), 0u); // uncompressed
         QCOMPARE(u32(bmp, 34), 24u);
+        QCOMPARE(u32(bmp, 38), quint32(kScreenPixelsPerMetre)); // the screen's 96 dpi, both ways
+        QCOMPARE(u32(bmp, 42), quint32(kScreenPixelsPerMetre));
+        QCOMPARE(u32(bmp, 46), 0u); // no palette
+        QCOMPARE(u32(bmp, 50), 0u);
         const QByteArray bottom("\x03\x02\x01\xfc\xfb\xfa\x00\x00\x00\x00\x00\x00", 12);
         const QByteArray top("\x00\x00\xff\x00\xff\x00\xff\x00\x00\x00\x00\x00", 12);
         QCOMPARE(bmp.mid(54, 12), bottom);
