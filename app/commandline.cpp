@@ -1,9 +1,11 @@
 #include "app/commandline.h"
 
 #include "app/batchrender.h"
-#include "app/mainwindow.h"
+#include "app/preflightsettings.h"
 #include "app/renderjob.h"
+#include "document/sealdocument.h"
 #include "model/buildinfo.h"
+#include "render/preflight.h"
 
 namespace velmora {
 
@@ -46,6 +48,41 @@ int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return outcome.usageError ? 2 : 1;
     }
     return 0;
+}
+
+int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    RenderRequest request;
+    if (Status s = parseRenderOptions(arguments.mid(2), &request, RenderCommand::Check); !s) {
+        print(err, s.message());
+        return 2;
+    }
+    switch (request.kind) {
+    case RenderRequest::Kind::Help:
+        print(out, renderHelpText(RenderCommand::Check));
+        return 0;
+    case RenderRequest::Kind::Version:
+        print(out, QStringLiteral("Velmora %1").arg(QLatin1String(kProgramVersion)));
+        return 0;
+    case RenderRequest::Kind::Batch:
+    case RenderRequest::Kind::Job:
+        break;
+    }
+    SealDocument doc;
+    const RenderOutcome outcome = runRenderJob(request.job, doc);
+    for (const QString &notice : outcome.notices)
+        print(err, notice);
+    if (const Status &s = outcome.status; !s) {
+        print(err, s.title().isEmpty() ? s.message() : s.title() + QStringLiteral(": ") + s.message());
+        return outcome.usageError ? 2 : 1;
+    }
+    // The seal as the view shows it, at the diameter asked for or the design's own.
+    const double diameter = request.job.diameterMm.value_or(doc.productionOptions().diameterMm);
+    const std::vector<PreflightFinding> findings =
+        doc.viewScene() ? runPreflight(*doc.viewScene(), diameter, rememberedLimits())
+                        : std::vector<PreflightFinding>{};
+    print(out, preflightReport(findings));
+    return countErrors(findings) > 0 ? 3 : 0;
 }
 
 } // namespace velmora

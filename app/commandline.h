@@ -12,4 +12,10 @@ namespace velmora {
 // failed, 2 usage (or an unreadable batch file).
 int runRender(const QStringList &arguments, std::FILE *out = stdout, std::FILE *err = stderr);
 
+// "velmora check [render options]": loads, sets and composes as render does (writing what -o
+// and -s ask for, when given), then prints the findings of the check for manufacture, one a
+// line, and a closing count. Returns 0 without errors, 3 with errors, 1 when a step failed, 2 for
+// usage.
+int runCheck(const QStringList &arguments, std::FILE *out = stdout, std::FILE *err = stderr);
+
 } // namespace velmora

@@ -141,6 +141,22 @@ Dialogs::SaveChoice QtDialogs::askToSave(const QString &designName)
     }
 }
 
+bool QtDialogs::confirmDespite(const QString &question, const QString &details)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), question, QMessageBox::NoButton,
+                    m_parent);
+    box.setObjectName(QStringLiteral("ConfirmDespiteBox"));
+    box.setInformativeText(details);
+    QPushButton *go =
+        box.addButton(QCoreApplication::translate("Dialogs", "Всё равно сохранить"), QMessageBox::AcceptRole);
+    QPushButton *back =
+        box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == go;
+}
+
 void QtDialogs::showAbout(const QString &title, const QString &text)
 {
     QMessageBox::about(m_parent, title, text);

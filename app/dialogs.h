@@ -35,6 +35,9 @@ public:
     // Whether to save the design named so before it is closed.
     virtual SaveChoice askToSave(const QString &designName) = 0;
     virtual void showAbout(const QString &title, const QString &text) = 0;
+    // Whether to go on although something is wrong, as the question and its details say; false
+    // when the user holds back.
+    virtual bool confirmDespite(const QString &question, const QString &details) = 0;
 };
 
 class QtDialogs : public Dialogs
@@ -52,6 +55,7 @@ public:
     void openUrl(const QString &url) override;
     SaveChoice askToSave(const QString &designName) override;
     void showAbout(const QString &title, const QString &text) override;
+    bool confirmDespite(const QString &question, const QString &details) override;
 
     // The dialog that openFile (AcceptOpen) or saveFile (AcceptSave) runs, made but not shown.
     std::unique_ptr<QFileDialog> fileDialog(FileKind kind, QFileDialog::AcceptMode mode,

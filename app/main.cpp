@@ -89,9 +89,9 @@ struct WindowCommandLine {
 
     WindowCommandLine()
     {
-        parser.setApplicationDescription(
-            QCoreApplication::translate("CommandLine", "Designs round seals and stamps.\n"
-                                                       "Without a window: velmora render --help"));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Designs round seals and stamps.\n"
+                           "Without a window: velmora render --help, velmora check --help"));
         parser.addOption(siteUrl);
         parser.addOption(languageOption());
         parser.addPositionalArgument(
@@ -185,7 +185,7 @@ int runHeadless(int argc, char **argv, const QStringList &arguments, Language la
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     installTranslations(language);
     registerSealFonts();
-    return runRender(arguments);
+    return arguments.value(1) == QLatin1String("check") ? runCheck(arguments) : runRender(arguments);
 }
 
 } // namespace
@@ -198,7 +198,8 @@ int main(int argc, char **argv)
     // The language is settled before any text is made; the parsers know --lang only for its help.
     QString error;
     const std::optional<QString> option = takeLanguageOption(arguments, &error);
-    const bool window = arguments.value(1) != QLatin1String("render");
+    const QString command = arguments.value(1);
+    const bool window = command != QLatin1String("render") && command != QLatin1String("check");
     const std::optional<QString> variable = qEnvironmentVariableIsSet(kLanguageVariable)
                                                 ? std::optional(qEnvironmentVariable(kLanguageVariable))
                                                 : std::nullopt;

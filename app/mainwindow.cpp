@@ -4,6 +4,8 @@
 #include "app/integerfield.h"
 #include "app/letterlist.h"
 #include "app/linklabel.h"
+#include "app/preflightdialog.h"
+#include "app/preflightsettings.h"
 #include "app/productionexportdialog.h"
 #include "app/sealprinting.h"
 #include "app/sealview.h"
@@ -153,6 +155,7 @@ void MainWindow::buildMenus()
     add(file, "actionProductionExport", tr("&Экспорт для производства…"),
         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportForProduction);
     add(file, "actionPrint", tr("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, &MainWindow::print);
+    add(file, "actionPreflight", tr("Про&верка…"), {K(Qt::Key_F7)}, &MainWindow::showPreflight);
     file->addSeparator();
     add(file, "actionQuit", tr("&Выход"), {K(Qt::CTRL | Qt::Key_Q)}, &MainWindow::close);
 
@@ -341,6 +344,7 @@ void MainWindow::bindControls()
     connect(c.button21, &QPushButton::clicked, this, &MainWindow::loadEmblem);
     connect(c.productionExport, &QPushButton::clicked, this, &MainWindow::exportForProduction);
     connect(c.print, &QPushButton::clicked, this, &MainWindow::print);
+    connect(c.preflight, &QPushButton::clicked, this, &MainWindow::showPreflight);
 
     connect(m_view, &SealView::pointerMoved, this, [this](int x, int y) {
         m_pointerX->setText(QString::number(x));
@@ -437,6 +441,7 @@ void MainWindow::showView()
 {
     m_view->showImage(m_doc.viewImage(), m_doc.viewSize());
     updateApplyButtons();
+    refreshPreflight();
 }
 
 void MainWindow::updateApplyButtons()
@@ -625,6 +630,7 @@ void MainWindow::exportForProduction()
     // Window-modal but not blocking: the window's tests drive the dialog like any other.
     auto *dialog = new ProductionExportDialog(m_doc, m_dialogs, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ProductionExportDialog::placesChosen, m_view, &SealView::setHighlights);
     dialog->open();
 }
 
@@ -633,6 +639,35 @@ void MainWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     if (m_dialogs.setUpPrinter(printer))
         report(printSeal(m_doc, printer));
+}
+
+void MainWindow::showPreflight()
+{
+    if (!m_doc.viewHasImage()) {
+        report(Status::error(tr("There is no seal to check yet: press \"создать печать\" first.")));
+        return;
+    }
+    if (!m_preflight) {
+        m_preflight = new PreflightDialog(this);
+        connect(m_preflight, &PreflightDialog::placesChosen, m_view, &SealView::setHighlights);
+        connect(m_preflight, &PreflightDialog::limitsChanged, this, &MainWindow::refreshPreflight);
+    }
+    m_preflight->show();
+    m_preflight->raise();
+    m_preflight->activateWindow();
+    refreshPreflight();
+}
+
+void MainWindow::refreshPreflight()
+{
+    if (!m_preflight || !m_preflight->isVisible())
+        return;
+    const double diameter = m_doc.productionOptions().diameterMm;
+    if (!m_doc.viewHasImage() || !m_doc.viewScene()) {
+        m_preflight->showFindings({}, diameter);
+        return;
+    }
+    m_preflight->showFindings(runPreflight(*m_doc.viewScene(), diameter, m_preflight->limits()), diameter);
 }
 
 void MainWindow::showAbout()

@@ -16,6 +16,7 @@ namespace velmora {
 
 class Dialogs;
 class LinkLabel;
+class PreflightDialog;
 class SealView;
 class UndoKeys;
 
@@ -92,6 +93,9 @@ private:
     void loadEmblem();
     void exportForProduction();
     void print();
+    // "Проверка": opens the findings beside the window; while open they follow the seal.
+    void showPreflight();
+    void refreshPreflight();
     void showAbout();
 
     SealDocument &m_doc;
@@ -101,6 +105,7 @@ private:
     WindowControls m_controls;
     QWidget *m_form = nullptr;
     QScrollArea *m_scroll = nullptr;
+    PreflightDialog *m_preflight = nullptr;
     SealView *m_view = nullptr;
     QLabel *m_notice = nullptr;
     QLabel *m_pointerX = nullptr;

@@ -1,6 +1,8 @@
 #include "app/productionexportdialog.h"
 
 #include "app/dialogs.h"
+#include "app/preflightdialog.h"
+#include "app/preflightsettings.h"
 #include "document/sealdocument.h"
 #include "files/workingfolders.h"
 #include "render/finestdetail.h"
@@ -164,6 +166,19 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     blur->setObjectName(QStringLiteral("BlurNote"));
     blur->setWordWrap(true);
     factsLayout->addWidget(blur);
+    auto *preflight = new QGroupBox(QCoreApplication::translate("ProductionExportDialog", "Проверка"), this);
+    preflight->setObjectName(QStringLiteral("PreflightGroup"));
+    auto *preflightLayout = new QVBoxLayout(preflight);
+    m_preflightSummary = new QLabel(preflight);
+    m_preflightSummary->setObjectName(QStringLiteral("PreflightSummary"));
+    m_preflightSummary->setWordWrap(true);
+    m_findings = new FindingsList(preflight);
+    m_findings->setMaximumHeight(110);
+    preflightLayout->addWidget(m_preflightSummary);
+    preflightLayout->addWidget(m_findings);
+    connect(m_findings, &FindingsList::placesChosen, this, &ProductionExportDialog::placesChosen);
+    connect(this, &QDialog::finished, this, [this] { emit placesChosen({}); });
+
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("ProblemLabel"));
     m_problem->setStyleSheet(QStringLiteral("color: red"));
@@ -182,6 +197,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(facts);
+    layout->addWidget(preflight);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
 
@@ -236,8 +252,14 @@ void ProductionExportDialog::showPlan()
         m_size->clear();
         m_thinnestLine->clear();
         m_capHeight->clear();
+        m_preflightSummary->clear();
+        m_findings->setFindings({});
         return;
     }
+    const std::vector<PreflightFinding> findings =
+        runPreflight(*view, c.options.diameterMm, rememberedLimits());
+    m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
+    m_findings->setFindings(findings);
     const TrueSizeGeometry g = trueSizeGeometry(*view, c.options.diameterMm);
     const QSizeF area = g.areaMm();
     QString size = QCoreApplication::translate("ProductionExportDialog", "Размер: %1 × %2")
@@ -264,6 +286,27 @@ void ProductionExportDialog::showPlan()
 void ProductionExportDialog::exportArtwork()
 {
     const ProductionChoice c = choice();
+    // The check runs once more on what is about to be written; errors ask before going on.
+    if (m_doc.viewHasImage() && m_doc.viewScene()) {
+        const std::vector<PreflightFinding> findings =
+            runPreflight(*m_doc.viewScene(), c.options.diameterMm, rememberedLimits());
+        m_findings->setFindings(findings);
+        m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
+        if (const int errors = countErrors(findings); errors > 0) {
+            QStringList lines;
+            for (const PreflightFinding &f : findings) {
+                if (f.severity == PreflightFinding::Severity::Error)
+                    lines << f.text;
+            }
+            const QString question =
+                QCoreApplication::translate("ProductionExportDialog",
+                                            "Проверка нашла ошибок: %1. Изготовитель может вернуть такой "
+                                            "макет. Всё равно сохранить?")
+                    .arg(errors);
+            if (!m_dialogs.confirmDespite(question, lines.join(u'\n')))
+                return;
+        }
+    }
     const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Production, stampFolder());
     if (!chosen)
         return;

@@ -4,6 +4,8 @@
 #include "model/productionoptions.h"
 
 #include <QDialog>
+#include <QList>
+#include <QRectF>
 
 class QCheckBox;
 class QComboBox;
@@ -15,6 +17,7 @@ class QRadioButton;
 namespace velmora {
 
 class Dialogs;
+class FindingsList;
 class SealDocument;
 
 // The choice of a production export as the user last made it: what the dialog starts with.
@@ -41,8 +44,13 @@ public:
     ProductionChoice choice() const;
     void setChoice(const ProductionChoice &choice);
 
-    // "Сохранить…": asks for the name, writes, reports a failure as every save does.
+    // "Сохранить…": checks the seal at the chosen diameter, asks whether to go on when the
+    // check finds errors, asks for the name, writes, reports a failure as every save does.
     void exportArtwork();
+
+signals:
+    // Design-pixel rectangles of the chosen finding of the check; empty when none is chosen.
+    void placesChosen(const QList<QRectF> &places);
 
 private:
     void showPlan();
@@ -60,6 +68,8 @@ private:
     QLabel *m_thinnestLine = nullptr;
     QLabel *m_capHeight = nullptr;
     QLabel *m_problem = nullptr;
+    QLabel *m_preflightSummary = nullptr;
+    FindingsList *m_findings = nullptr;
     QPushButton *m_export = nullptr;
 };
 

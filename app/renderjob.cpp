@@ -90,20 +90,34 @@ struct RenderOptions {
 
     QCommandLineOption language = languageOption();
 
-    void addTo(QCommandLineParser &parser) const
+    void addTo(QCommandLineParser &parser, RenderCommand command) const
     {
-        parser.setApplicationDescription(QCoreApplication::translate(
-            "CommandLine", "Composes a seal without a window: load a template, set controls, choose the "
-                           "colour, compose, place an emblem, mirror, blur, then save the image and the "
-                           "template."));
-        parser.addPositionalArgument(
-            QStringLiteral("render"),
-            QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
+        if (command == RenderCommand::Check) {
+            parser.setApplicationDescription(QCoreApplication::translate(
+                "CommandLine", "Checks a seal for manufacture without a window: loads, sets and composes as "
+                               "render does, then prints one finding a line and a count. Exit status 0: no "
+                               "errors; 3: errors found; 1: a step failed; 2: usage."));
+            parser.addPositionalArgument(
+                QStringLiteral("check"),
+                QCoreApplication::translate("CommandLine", "Check a seal for manufacture without a window."));
+        } else {
+            parser.setApplicationDescription(QCoreApplication::translate(
+                "CommandLine", "Composes a seal without a window: load a template, set controls, choose the "
+                               "colour, compose, place an emblem, mirror, blur, then save the image and the "
+                               "template."));
+            parser.addPositionalArgument(
+                QStringLiteral("render"),
+                QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
+        }
         for (const QCommandLineOption *o :
-             {&help,   &version,  &language,       &templateFile, &set,    &colour,   &alongCircle,
-              &emblem, &mirror,   &mirrorVertical, &blur,         &output, &diameter, &dpi,
-              &black,  &negative, &bilevel,        &saveTemplate, &batch,  &jobs})
+             {&help, &version, &language, &templateFile, &set, &colour, &alongCircle, &emblem, &mirror,
+              &mirrorVertical, &blur, &output, &diameter, &dpi, &black, &negative, &bilevel, &saveTemplate})
             parser.addOption(*o);
+        // A batch renders many seals; a check looks at one.
+        if (command == RenderCommand::Render) {
+            parser.addOption(batch);
+            parser.addOption(jobs);
+        }
     }
 };
 
@@ -138,19 +152,19 @@ bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o)
 
 } // namespace
 
-QString renderHelpText()
+QString renderHelpText(RenderCommand command)
 {
     QCommandLineParser parser;
     RenderOptions options;
-    options.addTo(parser);
+    options.addTo(parser, command);
     return parser.helpText() + setNamesText();
 }
 
-Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
+Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, RenderCommand command)
 {
     QCommandLineParser parser;
     RenderOptions o;
-    o.addTo(parser);
+    o.addTo(parser, command);
     // The parser skips its first word, the program's name.
     if (!parser.parse(QStringList{QStringLiteral("velmora")} + arguments))
         return Status::error(parser.errorText());
@@ -170,7 +184,8 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         return Status::error(QCoreApplication::translate("CommandLine", "Unexpected arguments: %1")
                                  .arg(parser.positionalArguments().join(u' ')));
 
-    if (parser.isSet(o.batch)) {
+    const bool batches = command == RenderCommand::Render;
+    if (batches && parser.isSet(o.batch)) {
         if (hasJobOptions(parser, o))
             return Status::error(QCoreApplication::translate(
                 "CommandLine", "--batch takes no other option but --jobs: each line of the "
@@ -189,7 +204,7 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
         *request = read;
         return Status::ok();
     }
-    if (parser.isSet(o.jobs))
+    if (batches && parser.isSet(o.jobs))
         return Status::error(QCoreApplication::translate("CommandLine", "--jobs goes only with --batch."));
 
     RenderJob &job = read.job;
@@ -244,7 +259,7 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
             "CommandLine", "--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image."));
     job.trueSize = isVector(job.outputFormat) || job.dpi.has_value();
     job.alongCircle = parser.isSet(o.alongCircle);
-    if (!parser.isSet(o.output) && !parser.isSet(o.saveTemplate))
+    if (command == RenderCommand::Render && !parser.isSet(o.output) && !parser.isSet(o.saveTemplate))
         return Status::error(QCoreApplication::translate(
             "CommandLine", "Nothing to write: give -o FILE for the image, -s FILE for the "
                            "template, or --batch FILE."));
@@ -263,12 +278,17 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request)
 
 RenderOutcome runRenderJob(const RenderJob &job)
 {
+    SealDocument doc;
+    return runRenderJob(job, doc);
+}
+
+RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
+{
     RenderOutcome outcome;
     const auto failed = [&outcome](const Status &s) {
         outcome.status = s;
         return outcome;
     };
-    SealDocument doc;
     doc.setUndoEnabled(false);
     if (job.templateFile) {
         if (Status s = doc.loadTemplate(*job.templateFile); !s)

@@ -52,13 +52,23 @@ struct RenderRequest {
     int jobs = 0; // threads for a batch; 0: one per core
 };
 
-// Reads the options that follow the word "render" (or make up one batch line). A failure is
-// a usage error; its message says what is wrong. The help text is the same whatever fails.
-Status parseRenderOptions(const QStringList &options, RenderRequest *request);
-QString renderHelpText();
+class SealDocument;
+
+// The commands that make a seal without a window: "render" writes it, "check" checks it for
+// manufacture (it takes the same options but the batch ones, and needs no file to write).
+enum class RenderCommand { Render, Check };
+
+// Reads the options that follow the word "render" (or make up one batch line) or "check". A
+// failure is a usage error; its message says what is wrong. The help text is the same whatever
+// fails.
+Status parseRenderOptions(const QStringList &options, RenderRequest *request,
+                          RenderCommand command = RenderCommand::Render);
+QString renderHelpText(RenderCommand command = RenderCommand::Render);
 
 // Runs the job on a fresh design, in the order the README gives; the first failing step
 // ends it, leaving no half-written file.
 RenderOutcome runRenderJob(const RenderJob &job);
+// The same on the given fresh design, which keeps the seal for a look afterwards.
+RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc);
 
 } // namespace velmora

@@ -24,12 +24,27 @@ void SealView::showImage(const QImage &image, QSize size)
     update();
 }
 
+void SealView::setHighlights(const QList<QRectF> &places)
+{
+    m_highlights = places;
+    update();
+}
+
 void SealView::paintEvent(QPaintEvent *)
 {
     if (m_image.isNull())
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, m_image);
+    if (m_highlights.isEmpty())
+        return;
+    // Drawn over the image on the screen only: the image itself, and every file made from it,
+    // never holds them.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(255, 120, 0), 2));
+    painter.setBrush(QColor(255, 160, 0, 60));
+    for (const QRectF &r : std::as_const(m_highlights))
+        painter.drawRect(r.adjusted(-3, -3, 3, 3));
 }
 
 void SealView::mousePressEvent(QMouseEvent *event)

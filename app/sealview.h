@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QWidget>
 
 namespace velmora {
@@ -16,6 +18,9 @@ public:
 
     void showImage(const QImage &image, QSize size);
     const QImage &image() const { return m_image; }
+    // Marks drawn over the image on the screen only, in design pixels (the view shows them 1:1).
+    void setHighlights(const QList<QRectF> &places);
+    const QList<QRectF> &highlights() const { return m_highlights; }
 
 signals:
     void pointerMoved(int x, int y);
@@ -35,6 +40,7 @@ protected:
 
 private:
     QImage m_image;
+    QList<QRectF> m_highlights;
     bool m_dragging = false;
     int m_wheelRest = 0; // eighths of a degree short of a notch, as fine wheels send them
 };

@@ -134,6 +134,11 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     c.print = button(page, "PrintButton", QCoreApplication::translate("WindowPanels", "Печать…"));
     production->addWidget(c.productionExport, 1);
     production->addWidget(c.print);
+    c.preflight = button(page, "PreflightButton", QCoreApplication::translate("WindowPanels", "Проверка"));
+    c.preflight->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на "
+                        "линиях кругов, краску за краем"));
+    layout->addWidget(c.preflight);
     layout->addLayout(production);
     layout->addSpacing(6);
     c.button14 =

@@ -42,6 +42,7 @@ struct WindowControls {
     QPushButton *button35 = nullptr;         // ring 1 "шрифт"
     QPushButton *productionExport = nullptr; // "Экспорт для производства…"
     QPushButton *print = nullptr;            // "Печать…"
+    QPushButton *preflight = nullptr;        // "Проверка"
 };
 
 // The three panels of the window, each filled with its groups.

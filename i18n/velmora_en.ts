@@ -71,12 +71,6 @@
         <translation>The blur strength must be a whole number, not &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Designs round seals and stamps.
-Without a window: velmora render --help</source>
-        <translation>Designs round seals and stamps.
-Without a window: velmora render --help</translation>
-    </message>
-    <message>
         <source>The maker&apos;s site, asked for updates and opened by the link (default %1, or the environment variable %2). Empty switches the update check off.</source>
         <translation>The maker&apos;s site, asked for updates and opened by the link (default %1, or the environment variable %2). Empty switches the update check off.</translation>
     </message>
@@ -178,6 +172,20 @@ Names for --set. Integer fields and switches read their value as a template line
         <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
         <translation>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</translation>
     </message>
+    <message>
+        <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints one finding a line and a count. Exit status 0: no errors; 3: errors found; 1: a step failed; 2: usage.</source>
+        <translation>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints one finding a line and a count. Exit status 0: no errors; 3: errors found; 1: a step failed; 2: usage.</translation>
+    </message>
+    <message>
+        <source>Check a seal for manufacture without a window.</source>
+        <translation>Check a seal for manufacture without a window.</translation>
+    </message>
+    <message>
+        <source>Designs round seals and stamps.
+Without a window: velmora render --help, velmora check --help</source>
+        <translation>Designs round seals and stamps.
+Without a window: velmora render --help, velmora check --help</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -220,6 +228,10 @@ Names for --set. Integer fields and switches read their value as a template line
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Всё равно сохранить</source>
+        <translation>Save anyway</translation>
     </message>
 </context>
 <context>
@@ -405,6 +417,65 @@ Names for --set. Integer fields and switches read their value as a template line
     </message>
 </context>
 <context>
+    <name>PreflightDialog</name>
+    <message>
+        <source>Линия круга, ошибка ниже:</source>
+        <translation>Circle line, error below:</translation>
+    </message>
+    <message>
+        <source>Линия круга, предупреждение ниже:</source>
+        <translation>Circle line, warning below:</translation>
+    </message>
+    <message>
+        <source>Высота прописных, ошибка ниже:</source>
+        <translation>Capital height, error below:</translation>
+    </message>
+    <message>
+        <source>Высота прописных, предупреждение ниже:</source>
+        <translation>Capital height, warning below:</translation>
+    </message>
+    <message>
+        <source>Зазор, предупреждение ниже:</source>
+        <translation>Gap, warning below:</translation>
+    </message>
+    <message>
+        <source>Ошибка: так печать не изготовить</source>
+        <translation>Error: the seal cannot be made like this</translation>
+    </message>
+    <message>
+        <source>Предупреждение: изготовитель может вернуть макет</source>
+        <translation>Warning: the stamp maker may send the artwork back</translation>
+    </message>
+    <message>
+        <source>Печать диаметром %1 мм: замечаний нет.</source>
+        <translation>Seal of %1 mm across: nothing found.</translation>
+    </message>
+    <message>
+        <source>Печать диаметром %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место на печати.</source>
+        <translation>Seal of %1 mm across: %2 error(s), %3 warning(s). Choose a line to see its place on the seal.</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Пределы изготовителя, мм</source>
+        <translation>The stamp maker&apos;s limits, mm</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ProductionExport</name>
     <message>
         <source>The diameter must be a number of millimetres above 0.</source>
@@ -528,6 +599,14 @@ Names for --set. Integer fields and switches read their value as a template line
     <message>
         <source>Надписей нет</source>
         <translation>No lettering</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверка нашла ошибок: %1. Изготовитель может вернуть такой макет. Всё равно сохранить?</source>
+        <translation>The check found %1 error(s). The stamp maker may send such artwork back. Save anyway?</translation>
     </message>
 </context>
 <context>
@@ -944,6 +1023,14 @@ Names for --set. Integer fields and switches read their value as a template line
         <source>Буквы по окружности, каждая повёрнута вдоль неё</source>
         <translation>Letters along the circle, each turned to follow it</translation>
     </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</source>
+        <translation>Find what a stamp maker would send back: thin lines, small letters, letters on circle lines, ink past the edge</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FontColorDialog</name>
@@ -1049,6 +1136,14 @@ Names for --set. Integer fields and switches read their value as a template line
 Draws round seals and stamps: circles, text along the rings, text in the centre, an emblem; saves the image and the template.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Про&amp;верка…</source>
+        <translation>&amp;Check…</translation>
+    </message>
+    <message>
+        <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
+        <translation>There is no seal to check yet: press &quot;создать печать&quot; first.</translation>
     </message>
 </context>
 </TS>

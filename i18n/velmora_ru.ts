@@ -71,12 +71,6 @@
         <translation>Сила размытия должна быть целым числом, а не «%1».</translation>
     </message>
     <message>
-        <source>Designs round seals and stamps.
-Without a window: velmora render --help</source>
-        <translation>Создаёт круглые печати и штампы.
-Без окна: velmora render --help</translation>
-    </message>
-    <message>
         <source>The maker&apos;s site, asked for updates and opened by the link (default %1, or the environment variable %2). Empty switches the update check off.</source>
         <translation>Сайт разработчика: у него спрашивают об обновлениях, его открывает ссылка (по умолчанию %1 или переменная окружения %2). Пустое значение выключает проверку обновлений.</translation>
     </message>
@@ -178,6 +172,20 @@ Names for --set. Integer fields and switches read their value as a template line
         <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
         <translation>Нечего записывать: укажите -o FILE для изображения, -s FILE для шаблона или --batch FILE.</translation>
     </message>
+    <message>
+        <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints one finding a line and a count. Exit status 0: no errors; 3: errors found; 1: a step failed; 2: usage.</source>
+        <translation>Проверяет печать на пригодность к изготовлению без окна: загружает, задаёт поля и создаёт печать так же, как render, затем выводит по замечанию в строке и итог. Код выхода 0: ошибок нет; 3: есть ошибки; 1: шаг не удался; 2: ошибка в параметрах.</translation>
+    </message>
+    <message>
+        <source>Check a seal for manufacture without a window.</source>
+        <translation>Проверить печать на пригодность к изготовлению без окна.</translation>
+    </message>
+    <message>
+        <source>Designs round seals and stamps.
+Without a window: velmora render --help, velmora check --help</source>
+        <translation>Создаёт круглые печати и штампы.
+Без окна: velmora render --help, velmora check --help</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -220,6 +228,10 @@ Names for --set. Integer fields and switches read their value as a template line
     <message>
         <source>Отмена</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Всё равно сохранить</source>
+        <translation>Всё равно сохранить</translation>
     </message>
 </context>
 <context>
@@ -407,6 +419,65 @@ Names for --set. Integer fields and switches read their value as a template line
     </message>
 </context>
 <context>
+    <name>PreflightDialog</name>
+    <message>
+        <source>Линия круга, ошибка ниже:</source>
+        <translation>Линия круга, ошибка ниже:</translation>
+    </message>
+    <message>
+        <source>Линия круга, предупреждение ниже:</source>
+        <translation>Линия круга, предупреждение ниже:</translation>
+    </message>
+    <message>
+        <source>Высота прописных, ошибка ниже:</source>
+        <translation>Высота прописных, ошибка ниже:</translation>
+    </message>
+    <message>
+        <source>Высота прописных, предупреждение ниже:</source>
+        <translation>Высота прописных, предупреждение ниже:</translation>
+    </message>
+    <message>
+        <source>Зазор, предупреждение ниже:</source>
+        <translation>Зазор, предупреждение ниже:</translation>
+    </message>
+    <message>
+        <source>Ошибка: так печать не изготовить</source>
+        <translation>Ошибка: так печать не изготовить</translation>
+    </message>
+    <message>
+        <source>Предупреждение: изготовитель может вернуть макет</source>
+        <translation>Предупреждение: изготовитель может вернуть макет</translation>
+    </message>
+    <message>
+        <source>Печать диаметром %1 мм: замечаний нет.</source>
+        <translation>Печать диаметром %1 мм: замечаний нет.</translation>
+    </message>
+    <message>
+        <source>Печать диаметром %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место на печати.</source>
+        <translation>Печать диаметром %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место на печати.</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Пределы изготовителя, мм</source>
+        <translation>Пределы изготовителя, мм</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>ProductionExport</name>
     <message>
         <source>The diameter must be a number of millimetres above 0.</source>
@@ -530,6 +601,14 @@ Names for --set. Integer fields and switches read their value as a template line
     <message>
         <source>Надписей нет</source>
         <translation>Надписей нет</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Проверка нашла ошибок: %1. Изготовитель может вернуть такой макет. Всё равно сохранить?</source>
+        <translation>Проверка нашла ошибок: %1. Изготовитель может вернуть такой макет. Всё равно сохранить?</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1025,14 @@ Names for --set. Integer fields and switches read their value as a template line
         <source>Буквы по окружности, каждая повёрнута вдоль неё</source>
         <translation>Буквы по окружности, каждая повёрнута вдоль неё</translation>
     </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</source>
+        <translation>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FontColorDialog</name>
@@ -1051,6 +1138,14 @@ Names for --set. Integer fields and switches read their value as a template line
 Рисует круглые печати и штампы: круги, текст по кольцам, текст в центре, герб; сохраняет изображение и шаблон.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Про&amp;верка…</source>
+        <translation>Про&amp;верка…</translation>
+    </message>
+    <message>
+        <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
+        <translation>Проверять пока нечего: сначала нажмите «создать печать».</translation>
     </message>
 </context>
 </TS>

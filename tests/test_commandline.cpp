@@ -330,6 +330,96 @@ private slots:
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(path));
     }
+
+    // "check": composes as render does and prints one finding a line with a closing count; the
+    // exit status tells errors (3) from a clean seal (0), a failed step (1) and usage (2). The
+    // limits are the user's settings, here a folder of this test.
+    void check_data()
+    {
+        // One circle with a pen of 4 px (0.33 mm at 40 mm) and nothing else.
+        const QStringList clean{"check",        "--set", "CheckBox2=0", "--set", "CheckBox3=0", "--set",
+                                "CheckBox6=0",  "--set", "CheckBox7=0", "--set", "SpinEdit5=4", "--set",
+                                "CheckBox4=0",  "--set", "CheckBox5=0", "--set", "CheckBox8=0", "--set",
+                                "CheckBox15=0", "--set", "CheckBox9=0", "--set", "CheckBox10=0"};
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("settings"); // the [Preflight] section of the user's settings
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("outLines"); // lines the output must hold
+        QTest::addColumn<QString>("inError");
+
+        QTest::newRow("default seal: errors")
+            << QStringList{"check"} << QString() << 3
+            << QStringList{"error: круг 2: линия 0,08 мм, меньше 0,1 мм",
+                           "error: кольцо 2: 29 букв ниже 1,0 мм", "9 error(s), 8 warning(s)"}
+            << QString();
+        QTest::newRow("clean seal") << clean << QString() << 0 << QStringList{"0 error(s), 0 warning(s)"}
+                                    << QString();
+        QTest::newRow("warnings alone pass")
+            << (QStringList(clean) << "--set"
+                                   << "SpinEdit5=2")
+            << QString() << 0
+            << QStringList{"warning: круг 1: линия 0,17 мм, меньше 0,2 мм", "0 error(s), 1 warning(s)"}
+            << QString();
+        QTest::newRow("a shop's own limit") << (QStringList(clean) << "--set"
+                                                                   << "SpinEdit5=2")
+                                            << QStringLiteral("LineWarningMm=0.15") << 0
+                                            << QStringList{"0 error(s), 0 warning(s)"} << QString();
+        QTest::newRow("the diameter given")
+            << (QStringList(clean) << "--diameter"
+                                   << "20")
+            << QString() << 0 << QStringList{"warning: круг 1: линия 0,17 мм, меньше 0,2 мм"} << QString();
+        QTest::newRow("a step fails") << QStringList{"check", "-t", "/nonexistent/seal.txt"} << QString() << 1
+                                      << QStringList{} << "/nonexistent/seal.txt";
+        QTest::newRow("unknown option")
+            << QStringList{"check", "--bogus"} << QString() << 2 << QStringList{} << "bogus";
+        QTest::newRow("no batch") << QStringList{"check", "--batch", "jobs.txt"} << QString() << 2
+                                  << QStringList{} << "batch";
+        QTest::newRow("help") << QStringList{"check", "--help"} << QString() << 0
+                              << QStringList{"Usage: " VELMORA_BINARY " [options] check"} << QString();
+    }
+    void check()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, settings);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, outLines);
+        QFETCH(QString, inError);
+        QTemporaryDir config;
+        if (!settings.isEmpty()) {
+            QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Velmora")));
+            QFile ini(config.filePath(QStringLiteral("Velmora/Velmora.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Preflight]\n" + settings.toUtf8() + '\n');
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        const ProgramRun run = runProgram(QStringLiteral(VELMORA_BINARY), arguments, env);
+        QCOMPARE(run.exitCode, exitCode);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : std::as_const(outLines))
+            QVERIFY2(lines.contains(line), qPrintable(run.out));
+        if (exitCode == 0 || exitCode == 3) {
+            // Every line but the count is a finding.
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                QVERIFY2(lines[i].startsWith(QLatin1String("error: ")) ||
+                             lines[i].startsWith(QLatin1String("warning: ")) || arguments.contains("--help"),
+                         qPrintable(lines[i]));
+            QCOMPARE(run.err, QString());
+        } else {
+            QVERIFY2(run.err.contains(inError), qPrintable(run.err));
+        }
+    }
+
+    // A check that is given -o writes the image as render would, then checks.
+    void checkWritesWhatItIsAskedTo()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("seal.png"));
+        const ProgramRun run = runProgram({QStringLiteral("check"), QStringLiteral("-o"), out});
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(QImage(out).size(), QSize(500, 500));
+    }
 };
 
 VELMORA_TEST_MAIN(TestCommandLine)

@@ -195,13 +195,15 @@ private slots:
         // groff may print a hyphen or a minus sign where the source has "-".
         QString page = man.out;
         page.replace(QChar(0x2010), u'-').replace(QChar(0x2212), u'-');
-        for (const char *part : {"NAME", "SYNOPSIS", "velmora render", "OPTIONS", "FILES", "EXIT STATUS"})
+        for (const char *part :
+             {"NAME", "SYNOPSIS", "velmora render", "velmora check", "OPTIONS", "FILES", "EXIT STATUS"})
             QVERIFY2(page.contains(QLatin1String(part)), part);
         QVERIFY(page.contains(QLatin1String(kProgramVersion)));
 
         static const QRegularExpression option(QStringLiteral("(?:^|[ ,])(--[a-z][a-z-]*)"));
         const QString program = QDir(m_installed).filePath(QStringLiteral("bin/velmora"));
-        for (const QStringList &help : {QStringList{"--help"}, QStringList{"render", "--help"}}) {
+        for (const QStringList &help :
+             {QStringList{"--help"}, QStringList{"render", "--help"}, QStringList{"check", "--help"}}) {
             const ProgramRun run = runProgram(program, help, test::environmentWithoutDisplay());
             QCOMPARE(run.exitCode, 0);
             QStringList options;

@@ -27,6 +27,8 @@ public:
     QList<SaveChoice> saveChoices;           // answers to the question before closing; Cancel when empty
     QStringList savePrompts;                 // the design named in each such question
     QStringList aboutTexts;
+    QList<bool> confirmations;    // answers to the questions whether to go on; on when empty
+    QStringList confirmQuestions; // "question\ndetails" of each
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
@@ -59,6 +61,11 @@ public:
         return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.takeFirst();
     }
     void showAbout(const QString &, const QString &text) override { aboutTexts << text; }
+    bool confirmDespite(const QString &question, const QString &details) override
+    {
+        confirmQuestions << question + u'\n' + details;
+        return confirmations.isEmpty() || confirmations.takeFirst();
+    }
 
 private:
     template <typename T> static std::optional<T> next(QList<std::optional<T>> &queue)

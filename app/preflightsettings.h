@@ -1,0 +1,13 @@
+#pragma once
+
+#include "render/preflight.h"
+
+namespace velmora {
+
+// The limits of the check as the user last set them, kept in the user's settings between runs
+// (the window and "velmora check" read the same); the defaults where nothing is kept or a kept
+// value is not a length above 0.
+PreflightLimits rememberedLimits();
+void rememberLimits(const PreflightLimits &limits);
+
+} // namespace velmora
