@@ -45,11 +45,13 @@ FindingsList::FindingsList(QWidget *parent) : QListWidget(parent)
     setWordWrap(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         QList<QRectF> places;
+        bool round = false;
         if (row >= 0 && row < int(m_findings.size())) {
-            const std::vector<QRectF> &p = m_findings[std::size_t(row)].places;
-            places = QList<QRectF>(p.begin(), p.end());
+            const PreflightFinding &f = m_findings[std::size_t(row)];
+            places = QList<QRectF>(f.places.begin(), f.places.end());
+            round = f.circlePlaces;
         }
-        emit placesChosen(places);
+        emit placesChosen(places, round);
     });
 }
 
@@ -144,10 +146,10 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(limitsGroup);
     layout->addWidget(buttons);
-    resize(560, 480);
+    resize(600, 640);
 
     // The highlight belongs to the open list only.
-    connect(this, &QDialog::finished, this, [this] { emit placesChosen({}); });
+    connect(this, &QDialog::finished, this, [this] { emit placesChosen({}, false); });
 }
 
 void PreflightDialog::showFindings(const std::vector<PreflightFinding> &findings, double diameterMm)

@@ -29,7 +29,7 @@ public:
 
 signals:
     // Design-pixel rectangles of the chosen finding; empty when nothing is chosen.
-    void placesChosen(const QList<QRectF> &places);
+    void placesChosen(const QList<QRectF> &places, bool round);
 
 private:
     std::vector<PreflightFinding> m_findings;
@@ -53,7 +53,7 @@ public:
     FindingsList *list() const { return m_list; }
 
 signals:
-    void placesChosen(const QList<QRectF> &places);
+    void placesChosen(const QList<QRectF> &places, bool round);
     // The user changed a limit; it is already remembered.
     void limitsChanged();
 

@@ -177,7 +177,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     preflightLayout->addWidget(m_preflightSummary);
     preflightLayout->addWidget(m_findings);
     connect(m_findings, &FindingsList::placesChosen, this, &ProductionExportDialog::placesChosen);
-    connect(this, &QDialog::finished, this, [this] { emit placesChosen({}); });
+    connect(this, &QDialog::finished, this, [this] { emit placesChosen({}, false); });
 
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("ProblemLabel"));

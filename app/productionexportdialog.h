@@ -50,7 +50,7 @@ public:
 
 signals:
     // Design-pixel rectangles of the chosen finding of the check; empty when none is chosen.
-    void placesChosen(const QList<QRectF> &places);
+    void placesChosen(const QList<QRectF> &places, bool round);
 
 private:
     void showPlan();

@@ -24,9 +24,10 @@ void SealView::showImage(const QImage &image, QSize size)
     update();
 }
 
-void SealView::setHighlights(const QList<QRectF> &places)
+void SealView::setHighlights(const QList<QRectF> &places, bool round)
 {
     m_highlights = places;
+    m_roundHighlights = round;
     update();
 }
 
@@ -41,7 +42,18 @@ void SealView::paintEvent(QPaintEvent *)
     // Drawn over the image on the screen only: the image itself, and every file made from it,
     // never holds them.
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(255, 120, 0), 2));
+    const QColor mark(255, 120, 0);
+    if (m_roundHighlights) {
+        // A band over the circle's line, wide enough to see, with the line showing through.
+        QColor band = mark;
+        band.setAlpha(140);
+        painter.setPen(QPen(band, 5));
+        painter.setBrush(Qt::NoBrush);
+        for (const QRectF &r : std::as_const(m_highlights))
+            painter.drawEllipse(r);
+        return;
+    }
+    painter.setPen(QPen(mark, 2));
     painter.setBrush(QColor(255, 160, 0, 60));
     for (const QRectF &r : std::as_const(m_highlights))
         painter.drawRect(r.adjusted(-3, -3, 3, 3));

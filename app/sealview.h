@@ -19,8 +19,10 @@ public:
     void showImage(const QImage &image, QSize size);
     const QImage &image() const { return m_image; }
     // Marks drawn over the image on the screen only, in design pixels (the view shows them 1:1).
-    void setHighlights(const QList<QRectF> &places);
+    // Round marks are the circles the rectangles bound.
+    void setHighlights(const QList<QRectF> &places, bool round = false);
     const QList<QRectF> &highlights() const { return m_highlights; }
+    bool roundHighlights() const { return m_roundHighlights; }
 
 signals:
     void pointerMoved(int x, int y);
@@ -41,6 +43,7 @@ protected:
 private:
     QImage m_image;
     QList<QRectF> m_highlights;
+    bool m_roundHighlights = false;
     bool m_dragging = false;
     int m_wheelRest = 0; // eighths of a degree short of a notch, as fine wheels send them
 };

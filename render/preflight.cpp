@@ -461,6 +461,7 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
         f.limitMm = first.limitMm;
         f.text = group.size() == 1 ? first.single : mergedLine(first, int(group.size()));
         f.measuredMm = first.measured;
+        f.circlePlaces = first.circle >= 0 && first.ring < 0 && first.centre < 0;
         for (const Raw *r : group) {
             f.measuredMm = std::min(f.measuredMm, r->measured);
             f.places.push_back(r->place);

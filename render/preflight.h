@@ -32,6 +32,8 @@ struct PreflightFinding {
     double limitMm = 0.0;
     // Where it is on the seal, in design pixels, for highlighting.
     std::vector<QRectF> places;
+    // The places are the boxes of circles: the circle itself is what to mark.
+    bool circlePlaces = false;
 };
 
 // The seal's ink width W in design pixels, as true-size output measures it.

@@ -102,10 +102,21 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("40 мм")), qPrintable(summary));
         QVERIFY(w.view()->highlights().isEmpty());
 
+        // A circle's finding marks the circle.
+        list->setCurrentRow(
+            int(w.lines(list).indexOf(QStringLiteral("круг 2: линия 0,08 мм, меньше 0,1 мм"))));
+        QCOMPARE(w.view()->highlights().size(), 1);
+        QVERIFY(w.view()->roundHighlights());
+        const QRectF circle = w.view()->highlights().constFirst();
+        QVERIFY2(circle.width() > 400 && circle.width() < 480 && qAbs(circle.width() - circle.height()) < 1 &&
+                     qAbs(circle.center().x() - 250) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(circle.width()).arg(circle.center().x())));
+
         const int cut = int(w.lines(list).indexOf(QStringLiteral("кольцо 1, буква 16 «р»: за краем")));
         QVERIFY(cut >= 0);
         list->setCurrentRow(cut);
         QCOMPARE(w.view()->highlights().size(), 1);
+        QVERIFY(!w.view()->roundHighlights());
         // The letter cut by the edge sits at the edge of the 500-pixel design.
         const QRectF place = w.view()->highlights().constFirst();
         QVERIFY2(place.left() < 5 || place.top() < 5 || place.right() > 495 || place.bottom() > 495,

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the window in docs/ from a built program, on a virtual screen with a
-# plain window manager so that the caption shows: the window with an unsaved change and its
-# "Правка" menu open, and the question asked when it is closed then.
+# Takes the screenshots in docs/ from a built program, on a virtual screen with a plain window
+# manager so that captions show. It makes a company's seal as a clerk would (a template written
+# by "velmora render --set", opened in the window), then photographs: the window; its "Правка"
+# menu; "Проверка" with a finding chosen and highlighted on the seal; the production export
+# dialog; the question asked on closing with unsaved changes; a letter being dragged; the
+# window in English; and the colour dialog in Russian.
 # Usage: tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,28 +35,100 @@ UsePPosition "on"
 NoGrabServer
 Color { TitleBackground "gray85" TitleForeground "black" BorderColor "gray40" }
 RC
+
+# The company's seal: four lines of text a clerk types in, laid along the circles.
+QT_QPA_PLATFORM=offscreen "$build/velmora" render \
+  --set 'Edit1=ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «ЦВЕТОЧНАЯ ЛАВКА»' \
+  --set CheckBox5=0 \
+  --set 'Edit3=ОГРН 1027700132195 * ИНН 7701234567 *' --set SpinEdit18=-36 \
+  --set 'Edit4=г. Москва' --set SpinEdit43=-105 --set SpinEdit44=300 --set SpinEdit45=240 \
+  --set 'Memo1=ЦВЕТОЧНАЯ ЛАВКА' --set SpinEdit21=155 --set SpinEdit1=200 --set SpinEdit22=16 \
+  --set 'Memo2=для документов' --set SpinEdit24=188 --set SpinEdit25=240 --set SpinEdit23=13 \
+  --along-circle -s "$work/company.txt"
+
 cat > "$work/shots.sh" <<'SHOTS'
 set -euo pipefail
 twm -f "$WORK/twmrc" 2>/dev/null &
 sleep 1
-"$BUILD/velmora" --lang ru --site-url "" "$BUILD/shablon/red_seal.txt" >/dev/null 2>&1 &
-app=$!
-win=$(xdotool search --sync --onlyvisible --name "Velmora" | head -1)
-sleep 1
 shot() { import -window root "$WORK/full.png"; convert "$WORK/full.png" -bordercolor black -border 1 -trim +repage "$1"; }
+find_window() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# The program's window that has come up since the list given (windows are found by their
+# process: the window manager knows no active window).
+shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | sort; }
+new_window() { sleep 1.5; comm -13 <(echo "$1") <(shown) | tail -1; }
+
+"$BUILD/velmora" --lang ru --site-url "" "$WORK/company.txt" >/dev/null 2>&1 &
+app=$!
+win=$(find_window "Velmora")
+sleep 1
 xdotool mousemove --window "$win" 207 72 click 1 # "создать печать"
 sleep 1
+shot "$DOCS/window.png"
+
 xdotool mousemove --window "$win" 67 8 click 1   # the "Правка" menu
 sleep 1
 shot "$DOCS/window-menu.png"
 xdotool key Escape
 sleep 0.5
-xdotool key ctrl+q
+
+# A letter of the first ring taken with the mouse and held while it moves (the seal's pixel
+# (16, 250) is at the window's (278, 297)).
+xdotool mousemove --window "$win" 278 297 mousedown 1
+sleep 0.3
+xdotool mousemove --window "$win" 290 297
+sleep 0.3
+xdotool mousemove --window "$win" 302 297
+sleep 0.8
+shot "$DOCS/window-drag.png"
+xdotool mouseup 1
+sleep 0.3
+xdotool key ctrl+z
+sleep 0.5
+
+before=$(shown)
+xdotool key F7                                  # "Проверка"
+check=$(new_window "$before")
+xdotool windowmove "$check" 1340 200
+sleep 1
+xdotool mousemove --window "$check" 200 62 click 1 # the first finding
+sleep 1
+shot "$DOCS/preflight.png"
+xdotool key Escape
+sleep 0.5
+
+# twm gives the keys to the window under the pointer.
+before=$(shown)
+xdotool mousemove --window "$win" 600 300 key ctrl+shift+e # "Экспорт для производства…"
+export=$(new_window "$before")
+xdotool windowmove "$export" 1340 100
+sleep 1
+xdotool mousemove --window "$export" 100 20
+shot "$DOCS/export-dialog.png"
+xdotool key Escape
+sleep 0.5
+
+xdotool mousemove --window "$win" 600 300 key ctrl+q
 sleep 1.5
 shot "$DOCS/close-question.png"
 xdotool key Escape # cancel: the window stays
 sleep 0.5
+
+xdotool mousemove --window "$win" 127 72 click 1 # "Цвет"
+sleep 1.5
+shot "$DOCS/colour-dialog-ru.png"
+xdotool key Escape
+sleep 0.5
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+"$BUILD/velmora" --lang en --site-url "" "$WORK/company.txt" >/dev/null 2>&1 &
+app=$!
+win=$(find_window "Velmora")
+sleep 1
+xdotool mousemove --window "$win" 207 72 click 1
+sleep 1
+shot "$DOCS/window-en.png"
 kill "$app"
 SHOTS
-WORK="$work" BUILD="$build" DOCS="$here/docs" xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/shots.sh"
-echo "docs/window-menu.png and docs/close-question.png written"
+WORK="$work" BUILD="$build" DOCS="$here/docs" xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/shots.sh"
+echo "screenshots written to docs/"
