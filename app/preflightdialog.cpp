@@ -1,6 +1,7 @@
 #include "app/preflightdialog.h"
 
 #include "app/preflightsettings.h"
+#include "model/numbers.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -81,7 +82,7 @@ void FindingsList::setFindings(const std::vector<PreflightFinding> &findings)
 
 QString preflightSummary(const std::vector<PreflightFinding> &findings, double diameterMm)
 {
-    const QString size = QLocale(QLocale::Russian).toString(diameterMm, 'g', 6);
+    const QString size = textLocale().toString(diameterMm, 'g', 6);
     if (findings.empty())
         return QCoreApplication::translate("PreflightDialog", "Печать диаметром %1 мм: замечаний нет.")
             .arg(size);
@@ -112,7 +113,7 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     for (std::size_t i = 0; i < m_limitBoxes.size(); ++i) {
         auto *box = new QDoubleSpinBox(limitsGroup);
         box->setObjectName(QString::fromLatin1(kLimitRows[i].objectName));
-        box->setLocale(QLocale(QLocale::Russian));
+        box->setLocale(textLocale());
         box->setDecimals(2);
         box->setRange(0.01, 10.0);
         box->setSingleStep(0.05);

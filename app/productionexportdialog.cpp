@@ -5,6 +5,7 @@
 #include "app/preflightsettings.h"
 #include "document/sealdocument.h"
 #include "files/workingfolders.h"
+#include "model/numbers.h"
 #include "render/finestdetail.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ constexpr OutputFormat kFormats[] = {OutputFormat::Pdf,  OutputFormat::Svg, Outp
 
 QString mm(double value)
 {
-    return QLocale(QLocale::Russian).toString(value, 'f', 2) +
+    return textLocale().toString(value, 'f', 2) +
            QCoreApplication::translate("ProductionExportDialog", " мм");
 }
 
@@ -107,7 +108,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     m_diameter->setRange(1.0, 500.0);
     m_diameter->setSingleStep(0.5);
     m_diameter->setSuffix(QCoreApplication::translate("ProductionExportDialog", " мм"));
-    m_diameter->setLocale(QLocale(QLocale::Russian));
+    m_diameter->setLocale(textLocale());
 
     m_dpi = new QComboBox(this);
     m_dpi->setObjectName(QStringLiteral("DpiBox"));
@@ -263,7 +264,7 @@ void ProductionExportDialog::showPlan()
     const TrueSizeGeometry g = trueSizeGeometry(*view, c.options.diameterMm);
     const QSizeF area = g.areaMm();
     QString size = QCoreApplication::translate("ProductionExportDialog", "Размер: %1 × %2")
-                       .arg(QLocale(QLocale::Russian).toString(area.width(), 'f', 2), mm(area.height()));
+                       .arg(textLocale().toString(area.width(), 'f', 2), mm(area.height()));
     if (plan.status && !isVector(c.format))
         size += QCoreApplication::translate("ProductionExportDialog", ", %1 × %2 пикселей")
                     .arg(plan.pixels.width())

@@ -300,6 +300,11 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>List index out of bounds (%1)</source>
         <translation>Индекс списка вне границ (%1)</translation>
     </message>
+    <message>
+        <source>ru_RU</source>
+        <comment>the locale of the numbers in the texts</comment>
+        <translation>ru_RU</translation>
+    </message>
 </context>
 <context>
     <name>Preflight</name>

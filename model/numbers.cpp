@@ -173,4 +173,10 @@ QString listIndexMessage(qint64 index)
     return QCoreApplication::translate("Numbers", "List index out of bounds (%1)").arg(index);
 }
 
+QLocale textLocale()
+{
+    // The translation names its own locale; the source texts are Russian.
+    return QLocale(QCoreApplication::translate("Numbers", "ru_RU", "the locale of the numbers in the texts"));
+}
+
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "model/stampsettings.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,10 @@ namespace velmora {
 // sign, then decimal digits or a hexadecimal number after "$" or "0x"; nothing may follow.
 // Decimal must fit 32 bits; hexadecimal may use all 32 bits and wraps into the signed range.
 std::optional<int> strToInt(const QString &text);
+
+// The locale of the language the texts are shown in, for the numbers within them: Russian (a
+// decimal comma) for the source texts and the Russian translation, English for the English one.
+QLocale textLocale();
 
 // The boolean reading of template lines: any number (non-zero is on; blanks around it, a sign,
 // a fraction after "." or ",", an exponent) or "True"/"False" in any letter case.

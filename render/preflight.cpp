@@ -1,5 +1,6 @@
 #include "render/preflight.h"
 
+#include "model/numbers.h"
 #include "render/canvas.h"
 #include "render/truesizepainter.h"
 
@@ -47,9 +48,10 @@ struct TextInk {
     double capHeightPx = 0;   // design pixels
 };
 
+// Numbers in the texts are written as their language writes them ("0,08" in Russian).
 QString mm(double v)
 {
-    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return textLocale().toString(v, 'f', 2);
 }
 
 QString limit(double v)
@@ -57,7 +59,7 @@ QString limit(double v)
     QString s = QString::number(v, 'f', 2);
     while (s.endsWith(QLatin1Char('0')) && !s.endsWith(QLatin1String(".0")))
         s.chop(1);
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return textLocale().toString(s.toDouble(), 'f', int(s.size() - s.indexOf(QLatin1Char('.')) - 1));
 }
 
 // The texts count in Russian: 1 буква, 2 буквы, 5 букв. A translation brings the counting

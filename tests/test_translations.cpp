@@ -271,6 +271,13 @@ private slots:
         QTest::newRow("unknown language")
             << QStringList{"render", "--lang", "xx"} << QString() << 2 << "Unknown language \"xx\"";
         QTest::newRow("unknown variable") << QStringList{"render"} << "fr" << 2 << "VELMORA_LANG";
+        // The numbers in the findings are written as the language writes them.
+        QTest::newRow("check in the source texts")
+            << QStringList{"check"} << QString() << 3 << "error: круг 2: линия 0,08 мм, меньше 0,1 мм";
+        QTest::newRow("check in English") << QStringList{"check", "--lang", "en"} << QString() << 3
+                                          << "error: circle 2: line 0.08 mm, thinner than 0.1 mm";
+        QTest::newRow("check in Russian") << QStringList{"check", "--lang", "ru"} << QString() << 3
+                                          << "ошибка: круг 2: линия 0,08 мм, меньше 0,1 мм";
     }
     void commandLineLanguage()
     {
