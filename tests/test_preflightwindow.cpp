@@ -21,19 +21,7 @@ using namespace velmora::test;
 
 namespace {
 
-struct Window {
-    SealDocument doc;
-    ScriptedDialogs dialogs;
-    MainWindow window{doc, dialogs, QStringLiteral("http://127.0.0.1:1")};
-
-    template <typename T = QWidget> T *find(const QString &name, QObject *in = nullptr)
-    {
-        T *w = (in ? in : &window)->findChild<T *>(name);
-        if (!w)
-            qWarning("no control named %s", qPrintable(name));
-        return w;
-    }
-    void click(const char *name) { find<QPushButton>(QLatin1String(name))->click(); }
+struct Window : TestWindow {
     PreflightDialog *openCheck()
     {
         click("PreflightButton");

@@ -5,11 +5,14 @@
 // the window layer (tests/CMakeLists.txt looks for it).
 
 #include "app/dialogs.h"
+#include "app/mainwindow.h"
+#include "document/sealdocument.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace velmora::test {
 
@@ -86,6 +89,23 @@ inline void hover(QWidget *widget, QPoint pos)
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
+
+// The window over a fresh design, its dialogs scripted, its update check sent where nobody
+// answers; controls are found by their designer names.
+struct TestWindow {
+    SealDocument doc;
+    ScriptedDialogs dialogs;
+    MainWindow window{doc, dialogs, QStringLiteral("http://127.0.0.1:1")};
+
+    template <typename T = QWidget> T *find(const QString &name, QObject *in = nullptr)
+    {
+        T *w = (in ? in : &window)->findChild<T *>(name);
+        if (!w)
+            qWarning("no control named %s", qPrintable(name));
+        return w;
+    }
+    void click(const char *name) { find<QPushButton>(QLatin1String(name))->click(); }
+};
 
 } // namespace velmora::test
 
