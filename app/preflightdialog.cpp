@@ -70,14 +70,44 @@ void FindingsList::setFindings(const std::vector<PreflightFinding> &findings)
                 style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning),
                 f.text, this);
             item->setToolTip(
-                error ? QCoreApplication::translate("PreflightDialog", "Ошибка: так печать не изготовить")
-                      : QCoreApplication::translate("PreflightDialog",
-                                                    "Предупреждение: изготовитель может вернуть макет"));
+                (error ? QCoreApplication::translate("PreflightDialog", "Ошибка: так печать не изготовить")
+                       : QCoreApplication::translate("PreflightDialog",
+                                                     "Предупреждение: изготовитель может вернуть макет")) +
+                u'\n' + preflightHint(f.kind));
             if (!chosen.isEmpty() && f.text == chosen)
                 setCurrentItem(item);
         }
     }
     emit currentRowChanged(currentRow());
+}
+
+QString preflightHint(PreflightFinding::Kind kind)
+{
+    using Kind = PreflightFinding::Kind;
+    switch (kind) {
+    case Kind::ThinLine:
+        return QCoreApplication::translate("PreflightDialog", "Увеличьте толщину этого круга.");
+    case Kind::SmallLetters:
+        return QCoreApplication::translate(
+            "PreflightDialog",
+            "Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.");
+    case Kind::CutByEdge:
+        return QCoreApplication::translate(
+            "PreflightDialog", "Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, "
+                               "размер круга.");
+    case Kind::LetterOnCircle:
+        return QCoreApplication::translate(
+            "PreflightDialog", "Измените «растояние от края» кольца или размер круга, чтобы буквы встали "
+                               "между линиями.");
+    case Kind::LettersTouch:
+        return QCoreApplication::translate(
+            "PreflightDialog",
+            "Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.");
+    case Kind::NarrowGap:
+        return QCoreApplication::translate(
+            "PreflightDialog", "Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.");
+    }
+    return {};
 }
 
 QString preflightSummary(const std::vector<PreflightFinding> &findings, double diameterMm)
@@ -105,6 +135,16 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     m_summary->setWordWrap(true);
     m_list = new FindingsList(this);
     connect(m_list, &FindingsList::placesChosen, this, &PreflightDialog::placesChosen);
+    // What to do about the chosen finding.
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("PreflightHint"));
+    m_hint->setWordWrap(true);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        const auto &findings = m_list->findings();
+        m_hint->setText(row >= 0 && row < int(findings.size())
+                            ? preflightHint(findings[std::size_t(row)].kind)
+                            : QString());
+    });
 
     auto *limitsGroup =
         new QGroupBox(QCoreApplication::translate("PreflightDialog", "Пределы изготовителя, мм"), this);
@@ -145,6 +185,7 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_hint);
     layout->addWidget(limitsGroup);
     layout->addWidget(buttons);
     resize(600, 640);

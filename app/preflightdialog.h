@@ -35,6 +35,9 @@ private:
     std::vector<PreflightFinding> m_findings;
 };
 
+// What to change in the window to mend a finding of this kind.
+QString preflightHint(PreflightFinding::Kind kind);
+
 // One line that sums a check up: the diameter it was made at and how many errors and warnings.
 QString preflightSummary(const std::vector<PreflightFinding> &findings, double diameterMm);
 
@@ -61,6 +64,7 @@ private:
     void setLimits(const PreflightLimits &limits);
 
     QLabel *m_summary = nullptr;
+    QLabel *m_hint = nullptr;
     FindingsList *m_list = nullptr;
     std::array<QDoubleSpinBox *, 5> m_limitBoxes{};
     bool m_settingLimits = false;

@@ -479,6 +479,30 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Увеличьте толщину этого круга.</source>
+        <translation>Make this circle&apos;s line thicker.</translation>
+    </message>
+    <message>
+        <source>Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.</source>
+        <translation>Make the letters larger: the &quot;font&quot; button for the rings, &quot;font size&quot; for the centre texts.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, размер круга.</source>
+        <translation>Move it inwards: the ring&apos;s &quot;distance from edge&quot;, the text&apos;s or the emblem&apos;s position, the circle&apos;s size.</translation>
+    </message>
+    <message>
+        <source>Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями.</source>
+        <translation>Change the ring&apos;s &quot;distance from edge&quot; or the circle&apos;s size so that the letters stand between the lines.</translation>
+    </message>
+    <message>
+        <source>Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.</source>
+        <translation>Move the letters apart: a smaller font, a wider angle for the ring, or a letter moved with the mouse.</translation>
+    </message>
+    <message>
+        <source>Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.</source>
+        <translation>Leave more white: move the ring or the circle, or make the font smaller.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionExport</name>

@@ -481,6 +481,30 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Закрыть</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Увеличьте толщину этого круга.</source>
+        <translation>Увеличьте толщину этого круга.</translation>
+    </message>
+    <message>
+        <source>Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.</source>
+        <translation>Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, размер круга.</source>
+        <translation>Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, размер круга.</translation>
+    </message>
+    <message>
+        <source>Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями.</source>
+        <translation>Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями.</translation>
+    </message>
+    <message>
+        <source>Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.</source>
+        <translation>Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.</translation>
+    </message>
+    <message>
+        <source>Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.</source>
+        <translation>Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionExport</name>

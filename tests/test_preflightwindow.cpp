@@ -95,6 +95,8 @@ private slots:
             int(w.lines(list).indexOf(QStringLiteral("круг 2: линия 0,08 мм, меньше 0,1 мм"))));
         QCOMPARE(w.view()->highlights().size(), 1);
         QVERIFY(w.view()->roundHighlights());
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("PreflightHint"))->text(),
+                 QStringLiteral("Увеличьте толщину этого круга."));
         const QRectF circle = w.view()->highlights().constFirst();
         QVERIFY2(circle.width() > 400 && circle.width() < 480 && qAbs(circle.width() - circle.height()) < 1 &&
                      qAbs(circle.center().x() - 250) <= 1,
