@@ -65,6 +65,7 @@ private slots:
         QTest::newRow("window, X11 asked for by name")
             << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << "" << true;
         QTest::newRow("render") << QStringList{"render", "-o", "%OUT%"} << QStringList() << 0 << "" << false;
+        QTest::newRow("check") << QStringList{"check"} << QStringList() << 3 << "error(s)" << false;
         QTest::newRow("render help") << QStringList{"render", "--help"} << QStringList() << 0 << "--output"
                                      << false;
     }
