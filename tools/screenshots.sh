@@ -88,7 +88,7 @@ sleep 0.5
 before=$(shown)
 xdotool key F7                                  # "Проверка"
 check=$(new_window "$before")
-xdotool windowmove "$check" 1340 200
+xdotool windowmove "$check" 1300 200
 sleep 1
 xdotool mousemove --window "$check" 200 62 click 1 # the first finding
 sleep 1
@@ -100,7 +100,7 @@ sleep 0.5
 before=$(shown)
 xdotool mousemove --window "$win" 600 300 key ctrl+shift+e # "Экспорт для производства…"
 export=$(new_window "$before")
-xdotool windowmove "$export" 1340 100
+xdotool windowmove "$export" 1300 150
 sleep 1
 xdotool mousemove --window "$export" 100 20
 shot "$DOCS/export-dialog.png"
