@@ -28,10 +28,6 @@ namespace velmora {
 
 namespace {
 
-// What stamp makers ask for at the least.
-constexpr double kThinnestLineMm = 0.1;
-constexpr double kSmallestLetterMm = 1.5;
-
 constexpr OutputFormat kFormats[] = {OutputFormat::Pdf,  OutputFormat::Svg, OutputFormat::Png,
                                      OutputFormat::Tiff, OutputFormat::Bmp, OutputFormat::Jpeg};
 
@@ -257,8 +253,9 @@ void ProductionExportDialog::showPlan()
         m_findings->setFindings({});
         return;
     }
-    const std::vector<PreflightFinding> findings =
-        runPreflight(*view, c.options.diameterMm, rememberedLimits());
+    // What stamp makers ask for at the least: the limits of the check.
+    const PreflightLimits limits = rememberedLimits();
+    const std::vector<PreflightFinding> findings = runPreflight(*view, c.options.diameterMm, limits);
     m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
     m_findings->setFindings(findings);
     const TrueSizeGeometry g = trueSizeGeometry(*view, c.options.diameterMm);
@@ -274,13 +271,13 @@ void ProductionExportDialog::showPlan()
     m_thinnestLine->setText(
         check.thinnestLineMm
             ? QCoreApplication::translate("ProductionExportDialog", "Самая тонкая линия: %1%2")
-                  .arg(mm(*check.thinnestLineMm), belowMinimum(*check.thinnestLineMm, kThinnestLineMm))
+                  .arg(mm(*check.thinnestLineMm), belowMinimum(*check.thinnestLineMm, limits.lineError))
             : QCoreApplication::translate("ProductionExportDialog", "Линий нет"));
     m_capHeight->setText(
         check.smallestCapHeightMm
             ? QCoreApplication::translate("ProductionExportDialog", "Самые мелкие прописные буквы: %1%2")
                   .arg(mm(*check.smallestCapHeightMm),
-                       belowMinimum(*check.smallestCapHeightMm, kSmallestLetterMm))
+                       belowMinimum(*check.smallestCapHeightMm, limits.capWarning))
             : QCoreApplication::translate("ProductionExportDialog", "Надписей нет"));
 }
 

@@ -183,6 +183,23 @@ private slots:
         }
     }
 
+    // The export dialog's thinnest line is measured against the same limit as the check.
+    void exportFactsFollowTheLimits()
+    {
+        for (const double limit : {0.1, 0.05}) {
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                      QStringLiteral("Velmora"))
+                .setValue(QStringLiteral("Preflight/LineErrorMm"), limit);
+            Window w;
+            w.click("Button3");
+            w.click("ProductionExportButton");
+            auto *dialog =
+                w.window.findChild<ProductionExportDialog *>(QStringLiteral("ProductionExportDialog"));
+            const QString line = dialog->findChild<QLabel *>(QStringLiteral("ThinnestLineLabel"))->text();
+            QCOMPARE(line.contains(QStringLiteral("меньше")), limit > 0.08);
+        }
+    }
+
     // The production export lists the findings at the diameter it is set to, and asks before it
     // writes a seal with errors; holding back writes nothing.
     void exportChecksBeforeWriting()
