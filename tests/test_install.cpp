@@ -220,6 +220,7 @@ private slots:
         }
     }
 
+    // What the program links, and the plugins it loads for its window and TIFF output.
     void packageDependsOnWhatTheProgramLinks()
     {
         const ProgramRun run =
@@ -228,7 +229,8 @@ private slots:
         QVERIFY2(run.out.contains(QStringLiteral("Package: velmora")), qPrintable(run.out));
         QVERIFY2(run.out.contains(QStringLiteral("Version: ") + QLatin1String(kProgramVersion)),
                  qPrintable(run.out));
-        for (const char *library : {"libqt6widgets6", "libqt6gui6", "libqt6core5compat6", "libc6"})
+        for (const char *library : {"libqt6widgets6", "libqt6gui6", "libqt6core5compat6", "libc6",
+                                    "qt6-qpa-plugins", "qt6-image-formats-plugins"})
             QVERIFY2(run.out.contains(QLatin1String(library)), qPrintable(run.out));
     }
 
