@@ -23,6 +23,14 @@ void keepLeast(std::optional<double> &least, double value)
 
 } // namespace
 
+double capHeightMm(const QString &face, int pointSize, double mmPerPixel)
+{
+    QFont font = makeFont(face, pointSize);
+    const double units = pointsToPixels(pointSize) * mmPerPixel * kUnitsPerMm;
+    font.setPixelSize(int(std::lround(std::clamp(units, 1.0, 100000.0))));
+    return QFontMetricsF(font).capHeight() / kUnitsPerMm;
+}
+
 FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
 {
     FinestDetail result;
@@ -37,13 +45,8 @@ FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
                 return;
             const QString key = text->face + QChar(0) + QString::number(text->pointSize);
             auto found = capHeights.constFind(key);
-            if (found == capHeights.constEnd()) {
-                // At the true size, not the design's: hinting and rounding differ with the size.
-                QFont font = makeFont(text->face, text->pointSize);
-                const double units = pointsToPixels(text->pointSize) * mmPerPixel * kUnitsPerMm;
-                font.setPixelSize(int(std::lround(std::clamp(units, 1.0, 100000.0))));
-                found = capHeights.insert(key, QFontMetricsF(font).capHeight() / kUnitsPerMm);
-            }
+            if (found == capHeights.constEnd())
+                found = capHeights.insert(key, capHeightMm(text->face, text->pointSize, mmPerPixel));
             keepLeast(result.smallestCapHeightMm, *found);
         }
     });

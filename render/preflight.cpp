@@ -2,11 +2,13 @@
 
 #include "model/numbers.h"
 #include "render/canvas.h"
+#include "render/finestdetail.h"
 #include "render/truesizepainter.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,7 +47,6 @@ struct TextInk {
     QImage mask;              // Format_Grayscale8, ink where > 127
     QPoint maskOrigin;        // raster position of the mask's top-left pixel
     std::vector<QPoint> edge; // raster positions of ink pixels next to paper
-    double capHeightPx = 0;   // design pixels
 };
 
 // Numbers in the texts are written as their language writes them ("0,08" in Russian).
@@ -170,7 +171,6 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale)
     const QFont font = makeFont(t.face, t.pointSize);
     static const QImage device(1, 1, QImage::Format_RGB32);
     const QFontMetrics metrics(font, const_cast<QImage *>(&device));
-    ink.capHeightPx = QFontMetricsF(font, const_cast<QImage *>(&device)).capHeight();
     QPainterPath path;
     path.addText(0, metrics.ascent(), font, drawnRun(t.text));
     QTransform cell = QTransform::fromTranslate(t.x, t.y);
@@ -369,11 +369,17 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
     }
 
     const double gapPx = limits.gapWarning / limits.rasterStepMm;
+    // The letters of a ring share one font: its capital height is measured once.
+    QHash<QString, double> capHeights;
     for (const TextInk &t : texts) {
         const bool letter = t.item->origin.kind == ItemOrigin::Kind::RingLetter;
         const int ring = letter ? t.item->origin.group : -1;
         const int centre = t.item->origin.kind == ItemOrigin::Kind::CentreText ? t.item->origin.group : -1;
-        const double cap = t.capHeightPx * mmPerPx;
+        const QString font = t.item->face + QChar(0) + QString::number(t.item->pointSize);
+        auto known = capHeights.constFind(font);
+        if (known == capHeights.constEnd())
+            known = capHeights.insert(font, capHeightMm(t.item->face, t.item->pointSize, mmPerPx));
+        const double cap = *known;
         for (auto [limitMm, severity] :
              {std::pair{limits.capError, Severity::Error}, std::pair{limits.capWarning, Severity::Warning}}) {
             if (cap < limitMm) {
