@@ -284,26 +284,22 @@ void ProductionExportDialog::showPlan()
 void ProductionExportDialog::exportArtwork()
 {
     const ProductionChoice c = choice();
-    // The check runs once more on what is about to be written; errors ask before going on.
-    if (m_doc.viewHasImage() && m_doc.viewScene()) {
-        const std::vector<PreflightFinding> findings =
-            runPreflight(*m_doc.viewScene(), c.options.diameterMm, rememberedLimits());
-        m_findings->setFindings(findings);
-        m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
-        if (const int errors = countErrors(findings); errors > 0) {
-            QStringList lines;
-            for (const PreflightFinding &f : findings) {
-                if (f.severity == PreflightFinding::Severity::Error)
-                    lines << f.text;
-            }
-            const QString question =
-                QCoreApplication::translate("ProductionExportDialog",
-                                            "Проверка нашла ошибок: %1. Изготовитель может вернуть такой "
-                                            "макет. Всё равно сохранить?")
-                    .arg(errors);
-            if (!m_dialogs.confirmDespite(question, lines.join(u'\n')))
-                return;
+    // The check runs once more on what is about to be written (the limits may have changed in
+    // the check beside the window); errors ask before going on.
+    showPlan();
+    const std::vector<PreflightFinding> &findings = m_findings->findings();
+    if (const int errors = countErrors(findings); errors > 0) {
+        QStringList lines;
+        for (const PreflightFinding &f : findings) {
+            if (f.severity == PreflightFinding::Severity::Error)
+                lines << f.text;
         }
+        const QString question = QCoreApplication::translate("ProductionExportDialog",
+                                                             "Проверка нашла ошибок: %1. Изготовитель может "
+                                                             "вернуть такой макет. Всё равно сохранить?")
+                                     .arg(errors);
+        if (!m_dialogs.confirmDespite(question, lines.join(u'\n')))
+            return;
     }
     const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Production, stampFolder());
     if (!chosen)

@@ -23,25 +23,13 @@ void viewReady(benchmark::State &state, const SealDocument &doc)
     benchmark::DoNotOptimize(doc.viewImage().constBits());
 }
 
-// A centre text's x field, typed: the rings follow and are laid out again.
-void fieldChange(benchmark::State &state)
-{
-    SealDocument doc;
-    atOnce(doc);
-    int x = 110;
-    for (auto _ : state) {
-        x = x == 110 ? 111 : 110;
-        doc.setValue(IntField::SpinEdit21, x);
-        viewReady(state, doc);
-    }
-}
-
-// The same with every ring along its circle.
-void fieldChangeAlongCircle(benchmark::State &state)
+// A centre text's x field, typed: the rings follow and are laid out again, classic or with every
+// ring along its circle.
+void fieldChange(benchmark::State &state, bool alongCircle)
 {
     SealDocument doc;
     for (int ring = 0; ring < kRingCount; ++ring)
-        doc.setChecked(ringControls(ring).alongCircle, true);
+        doc.setChecked(ringControls(ring).alongCircle, alongCircle);
     atOnce(doc);
     int x = 110;
     for (auto _ : state) {
@@ -68,8 +56,14 @@ void dragStep(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(fieldChange)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(fieldChangeAlongCircle)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(fieldChange, classic, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(fieldChange, alongCircle, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(dragStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

@@ -222,17 +222,9 @@ void fontTextPdf(benchmark::State &state)
 }
 
 // Prints every median as the console does, then each painter's median against its baseline's.
-class PairReporter : public benchmark::ConsoleReporter
+class PairReporter : public bench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void printRatios() const
     {
         std::printf("\nmedian CPU time against the QPainter baseline on the same device:\n");
@@ -249,9 +241,6 @@ public:
                             ours->second / text->second);
         }
     }
-
-private:
-    std::map<std::string, double> m_medians;
 };
 
 } // namespace

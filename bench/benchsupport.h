@@ -16,13 +16,11 @@
 
 namespace velmora::bench {
 
-// Prints every median as the console does, then each benchmark's median against the
-// baseline's.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints as the console does and keeps each benchmark's median CPU time, for ratios printed
+// after the runs.
+class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
-    explicit RatioReporter(std::string baseline) : m_baseline(std::move(baseline)) {}
-
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
@@ -31,6 +29,18 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+protected:
+    std::map<std::string, double> m_medians;
+};
+
+// Prints every median as the console does, then each benchmark's median against the
+// baseline's.
+class RatioReporter : public MedianReporter
+{
+public:
+    explicit RatioReporter(std::string baseline) : m_baseline(std::move(baseline)) {}
+
     void printRatios() const
     {
         const auto base = m_medians.find(m_baseline);
@@ -43,7 +53,6 @@ public:
 
 private:
     std::string m_baseline;
-    std::map<std::string, double> m_medians;
 };
 
 inline int runBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter *reporter = nullptr)
