@@ -17,22 +17,11 @@
 
 using namespace velmora;
 using velmora::test::ScriptedDialogs;
+using velmora::test::TestWindow;
 
 namespace {
 
-struct Window {
-    SealDocument doc;
-    ScriptedDialogs dialogs;
-    MainWindow window{doc, dialogs, QStringLiteral("http://127.0.0.1:1")};
-
-    template <typename T> T *find(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("no control named %s", qPrintable(name));
-        return w;
-    }
-    IntegerField *field(IntField f) { return find<IntegerField>(fieldName(f)); }
+struct Window : TestWindow {
     void type(IntField f, const QString &text)
     {
         IntegerField *w = field(f);

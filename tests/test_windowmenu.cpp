@@ -27,20 +27,8 @@ using SaveChoice = Dialogs::SaveChoice;
 
 namespace {
 
-struct Window {
-    SealDocument doc;
-    ScriptedDialogs dialogs;
-    MainWindow window{doc, dialogs, QStringLiteral("http://127.0.0.1:1")};
-
-    template <typename T> T *find(const QString &name)
-    {
-        T *w = window.findChild<T *>(name);
-        if (!w)
-            qWarning("no control named %s", qPrintable(name));
-        return w;
-    }
+struct Window : TestWindow {
     QAction *action(const char *name) { return find<QAction>(QString::fromLatin1(name)); }
-    IntegerField *field(IntField f) { return find<IntegerField>(fieldName(f)); }
     // The caption as the title bar shows it.
     QString caption() const
     {

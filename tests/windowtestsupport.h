@@ -5,6 +5,7 @@
 // the window layer (tests/CMakeLists.txt looks for it).
 
 #include "app/dialogs.h"
+#include "app/integerfield.h"
 #include "app/mainwindow.h"
 #include "document/sealdocument.h"
 #include "testsupport.h"
@@ -105,6 +106,7 @@ struct TestWindow {
         return w;
     }
     void click(const char *name) { find<QPushButton>(QLatin1String(name))->click(); }
+    IntegerField *field(IntField f) { return find<IntegerField>(fieldName(f)); }
 };
 
 } // namespace velmora::test
