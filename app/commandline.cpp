@@ -21,50 +21,26 @@ void print(std::FILE *stream, const QString &text)
 
 } // namespace
 
-int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
+namespace {
+
+// "render" and "check" read the same options and run the same job; a check then looks at the
+// seal instead of leaving at once.
+int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *out, std::FILE *err)
 {
     RenderRequest request;
-    if (Status s = parseRenderOptions(arguments.mid(2), &request); !s) {
+    if (Status s = parseRenderOptions(arguments.mid(2), &request, command); !s) {
         print(err, s.message());
         return 2;
     }
     switch (request.kind) {
     case RenderRequest::Kind::Help:
-        print(out, renderHelpText());
+        print(out, renderHelpText(command));
         return 0;
     case RenderRequest::Kind::Version:
         print(out, QStringLiteral("Velmora %1").arg(QLatin1String(kProgramVersion)));
         return 0;
     case RenderRequest::Kind::Batch:
         return runBatch(request.batchFile, request.jobs, err);
-    case RenderRequest::Kind::Job:
-        break;
-    }
-    const RenderOutcome outcome = runRenderJob(request.job);
-    for (const QString &notice : outcome.notices)
-        print(err, notice);
-    if (const Status &s = outcome.status; !s) {
-        print(err, s.title().isEmpty() ? s.message() : s.title() + QStringLiteral(": ") + s.message());
-        return outcome.usageError ? 2 : 1;
-    }
-    return 0;
-}
-
-int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
-{
-    RenderRequest request;
-    if (Status s = parseRenderOptions(arguments.mid(2), &request, RenderCommand::Check); !s) {
-        print(err, s.message());
-        return 2;
-    }
-    switch (request.kind) {
-    case RenderRequest::Kind::Help:
-        print(out, renderHelpText(RenderCommand::Check));
-        return 0;
-    case RenderRequest::Kind::Version:
-        print(out, QStringLiteral("Velmora %1").arg(QLatin1String(kProgramVersion)));
-        return 0;
-    case RenderRequest::Kind::Batch:
     case RenderRequest::Kind::Job:
         break;
     }
@@ -76,6 +52,8 @@ int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
         print(err, s.title().isEmpty() ? s.message() : s.title() + QStringLiteral(": ") + s.message());
         return outcome.usageError ? 2 : 1;
     }
+    if (command == RenderCommand::Render)
+        return 0;
     // The seal as the view shows it, at the diameter asked for or the design's own.
     const double diameter = request.job.diameterMm.value_or(doc.productionOptions().diameterMm);
     const std::vector<PreflightFinding> findings =
@@ -83,6 +61,18 @@ int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
                         : std::vector<PreflightFinding>{};
     print(out, preflightReport(findings));
     return countErrors(findings) > 0 ? 3 : 0;
+}
+
+} // namespace
+
+int runRender(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    return runCommand(arguments, RenderCommand::Render, out, err);
+}
+
+int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    return runCommand(arguments, RenderCommand::Check, out, err);
 }
 
 } // namespace velmora
