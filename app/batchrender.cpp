@@ -41,9 +41,7 @@ public:
         if (!status) {
             ++m_failed;
             clearProgress();
-            const QString message = status.title().isEmpty()
-                                        ? status.message()
-                                        : status.title() + QStringLiteral(": ") + status.message();
+            const QString message = status.line();
             const QByteArray bytes =
                 (m_file + u':' + QString::number(line) + QStringLiteral(": ") + message.trimmed() + u'\n')
                     .toLocal8Bit();

@@ -9,8 +9,6 @@
 
 namespace velmora {
 
-namespace {
-
 void print(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -18,8 +16,6 @@ void print(std::FILE *stream, const QString &text)
     if (!text.endsWith(QLatin1Char('\n')))
         std::fputc('\n', stream);
 }
-
-} // namespace
 
 namespace {
 
@@ -49,7 +45,7 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
     for (const QString &notice : outcome.notices)
         print(err, notice);
     if (const Status &s = outcome.status; !s) {
-        print(err, s.title().isEmpty() ? s.message() : s.title() + QStringLiteral(": ") + s.message());
+        print(err, s.line());
         return outcome.usageError ? 2 : 1;
     }
     if (command == RenderCommand::Render)

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// Writes the text in the local encoding, ending it with a line break when it has none.
+void print(std::FILE *stream, const QString &text);
+
 // "velmora render [options]": composes a seal without a window, running the same document
 // operations as the buttons, or a batch of such renders. The arguments are the program's own:
 // its name, "render", then the options. Returns the exit status: 0 done, 1 a step or a job

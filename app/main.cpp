@@ -30,14 +30,6 @@ namespace {
 constexpr char kNoDisplay[] = "velmora: there is no display to open the window on; "
                               "\"velmora render\" composes a seal without one (see velmora render --help).\n";
 
-void print(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    if (!text.endsWith(QLatin1Char('\n')))
-        std::fputc('\n', stream);
-}
-
 // Qt ends the process with abort() when no platform plugin starts, as on a machine without a
 // display. While the application object is made, Qt's messages are held back: a fatal one means
 // that no window can open, which is said in one line; otherwise they go out as they came.

@@ -24,6 +24,11 @@ public:
     explicit operator bool() const { return !m_failed; }
     const QString &message() const { return m_message; }
     const QString &title() const { return m_title; }
+    // "title: message", or the message alone: what a line of text says of it.
+    QString line() const
+    {
+        return m_title.isEmpty() ? m_message : m_title + QStringLiteral(": ") + m_message;
+    }
 
 private:
     bool m_failed = false;
