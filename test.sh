@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test headless with CTest.
 # Extra arguments go to CMake (.ci/run uses this for the sanitizer build).
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying the four default rings out along their circles, against the old layout of the same
 // rings.
 #include "benchsupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With "сразу" on, one change of the design to the view painted afresh: the composition, the
 // layout of every ring that follows its text, and the exact painter.
 #include "benchsupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many seals from the command line: one process running a batch of 200 jobs, against one
 // process per seal, both measured here as whole processes; and a batch on two threads
 // against one. The machine is shared, so beside the wall-clock rate each run also reports the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the default seal, against the same picture drawn straight with one QPainter.
 #include "benchsupport.h"
 #include "document/sealdocument.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One blur pass and one mirror over a composed 500 x 500 seal, beside a plain pass that reads
 // and writes the same four neighbours of every pixel: the blur should cost at most four of those.
 #include "benchsupport.h"

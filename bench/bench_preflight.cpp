@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole preflight of the default seal at 40 mm: composition's scene in, findings out.
 #include "benchsupport.h"
 #include "render/composition.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and applying templates: the default one, and one whose four letter tables hold
 // 20 000 letters in all.
 #include "benchsupport.h"

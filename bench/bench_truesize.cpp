@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default seal at true size (40 mm, 1200 dpi: 1960 pixels square) painted on a QImage and
 // written as SVG and PDF, each against the same circles and text runs drawn straight with one
 // QPainter on the same device. On pixels the runs are drawn as text; in the vector files as the

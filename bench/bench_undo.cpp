@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of one step of the default seal, and what a thousand steps cost in memory.
 #include "benchsupport.h"
 #include "document/sealdocument.h"

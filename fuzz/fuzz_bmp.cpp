@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as an emblem file: either a clear refusal and no picture, or a picture that
 // can be recoloured, drawn, mirrored and blurred.
 #include "files/bmpreader.h"

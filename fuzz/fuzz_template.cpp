@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the template reader. Whatever it accepts must write out again and
 // read back the same, unless a text holds a section marker (those act wherever they stand):
 // then the writer must refuse it.

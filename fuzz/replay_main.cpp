@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every file of the given folders (or files) through the fuzz target once, so the
 // corpus that libFuzzer found keeps being checked by the ordinary build. A file that cannot be
 // read, or a run that replays nothing, fails: a moved corpus must not pass as a clean one.

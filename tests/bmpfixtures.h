@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small BMP files built byte by byte, so that each test shows the one field it breaks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads drawn letters back from the pixels: the connected groups of ink, their centres and

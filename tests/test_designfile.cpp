@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's side of the design file: what the extra section holds reaches the design on
 // load and comes from it on save.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preflight: what a stamp maker would send back, found on the scene at true size.
 
 #include "render/composition.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check for manufacture in the window: "Проверка" lists the findings beside the window,
 // a chosen one is highlighted on the view only, the list follows the seal, the limits are the
 // user's settings, and the production export checks before it writes.

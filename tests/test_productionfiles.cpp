@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Production artwork as files, read back by programs no one here wrote: poppler's pdfinfo,
 // pdffonts, pdfimages and pdftoppm, librsvg's rsvg-convert, libtiff's tiffinfo.
 

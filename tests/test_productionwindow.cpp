@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Экспорт для производства…" and "Печать…" in the window: the dialog, what it tells, what it
 // writes and remembers, and the seal printed at true size, centred on the page.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rings follow their text: a ring the program laid out is laid out again at every composition,
 // until a record differs from that layout; then it keeps its letters and says so when its inputs
 // move on.

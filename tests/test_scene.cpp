@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seal as a scene: the design-pixel painter must give exactly the images the program has
 // always made, and the scene must say what each item is.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing on the seal: a click picks the letter drawn under it, a drag moves it, the wheel turns
 // it; "по центру" centres a centre text or the emblem on the seal.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seal at true size: the geometry that turns design pixels into millimetres, the painter
 // that puts each outline where the exact painter puts its ink, scaled, and the production
 // inks (black, negative, two colours, 1 bit).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the document: every kind of change is one step, and undoing it puts
 // back the design and what the view showed.
 

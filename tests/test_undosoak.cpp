@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random changes of every kind, then undo to the start and redo to the end: the
 // design and the view's image must come back exactly, at the ends and at checkpoints between.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view shows what the controls say: made again from the seal, it brings the loaded emblem
 // in the present seal colour and the mirroring the boxes show; with "сразу" every change of the
 // design composes at once.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a desktop program: its menu, the undo keys in every field, the caption, the
 // question before closing and a form that scrolls on a small screen.
 

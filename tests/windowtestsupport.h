@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Helpers of the tests that drive the window: a scripted stand-in for the dialogs, pointer

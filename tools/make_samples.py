@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sample templates (samples/shablon/) and emblem pictures (samples/gerb/) that the
 build puts beside the program. All of them are our own: plain designs and geometric drawings."""
 import math

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots in docs/ from a built program, on a virtual screen with a plain window
 # manager so that captions show. It makes a company's seal as a clerk would (a template written
 # by "velmora render --set", opened in the window), then photographs: the window; its "Правка"

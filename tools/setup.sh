@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are missing, then
 # configures and builds into the folder given as $1 (extra CMake arguments follow).
 set -euo pipefail

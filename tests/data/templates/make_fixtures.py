@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the template fixtures byte for byte (Windows-1251, CR LF), typed from the table of
 the 58 value lines rather than produced by the program under test."""
 
