@@ -3,7 +3,7 @@
 #include "app/batchrender.h"
 
 #include "app/renderjob.h"
-#include "files/filewriting.h"
+#include "document/workspace.h"
 #include "model/shellwords.h"
 
 #include <QByteArray>
@@ -113,7 +113,7 @@ Status runLine(const QString &line)
 int runBatch(const QString &file, int threads, std::FILE *err)
 {
     QByteArray bytes;
-    if (Status s = readWholeFile(file, &bytes); !s) {
+    if (Status s = workspace::readFile(file, &bytes); !s) {
         const QByteArray message = (s.message() + u'\n').toLocal8Bit();
         std::fwrite(message.constData(), 1, size_t(message.size()), err);
         return 2;

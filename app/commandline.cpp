@@ -6,8 +6,8 @@
 #include "app/preflightsettings.h"
 #include "app/renderjob.h"
 #include "document/sealdocument.h"
+#include "document/sealoutputs.h"
 #include "model/buildinfo.h"
-#include "render/preflight.h"
 
 namespace velmora {
 
@@ -54,9 +54,7 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
         return 0;
     // The seal as the view shows it, at the diameter asked for or the design's own.
     const double diameter = request.job.diameterMm.value_or(doc.productionOptions().diameterMm);
-    const std::vector<PreflightFinding> findings =
-        doc.viewScene() ? runPreflight(*doc.viewScene(), diameter, rememberedLimits())
-                        : std::vector<PreflightFinding>{};
+    const std::vector<PreflightFinding> findings = checkSeal(doc, diameter, rememberedLimits());
     print(out, preflightReport(findings));
     return countErrors(findings) > 0 ? 3 : 0;
 }

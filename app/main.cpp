@@ -7,9 +7,8 @@
 #include "app/siteurl.h"
 #include "app/translations.h"
 #include "document/sealdocument.h"
-#include "files/workingfolders.h"
+#include "document/workspace.h"
 #include "model/buildinfo.h"
-#include "render/fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -129,7 +128,7 @@ int runWindow(int argc, char **argv, const QStringList &arguments, Language lang
     const std::unique_ptr<QApplication> app = openWindowApplication(argc, argv);
     installTranslations(language);
     QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
-    registerSealFonts();
+    workspace::registerFonts();
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);
@@ -144,7 +143,7 @@ int runWindow(int argc, char **argv, const QStringList &arguments, Language lang
 
     // The working folders are settled, and made with the samples where needed, before the
     // window opens.
-    WorkingDir();
+    workspace::prepare();
 
     SealDocument document;
     // The production options the user last exported with.
@@ -178,7 +177,7 @@ int runHeadless(int argc, char **argv, const QStringList &arguments, Language la
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     installTranslations(language);
-    registerSealFonts();
+    workspace::registerFonts();
     return arguments.value(1) == QLatin1String("check") ? runCheck(arguments) : runRender(arguments);
 }
 

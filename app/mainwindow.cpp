@@ -12,10 +12,10 @@
 #include "app/sealprinting.h"
 #include "app/sealview.h"
 #include "app/undokeys.h"
-#include "files/filewriting.h"
-#include "files/outputformat.h"
-#include "files/workingfolders.h"
+#include "document/sealoutputs.h"
+#include "document/workspace.h"
 #include "model/buildinfo.h"
+#include "model/outputformat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -572,7 +572,8 @@ void MainWindow::chooseColor()
 
 void MainWindow::exportImage()
 {
-    const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Image, stampFolder());
+    const std::optional<QString> chosen =
+        m_dialogs.saveFile(Dialogs::FileKind::Image, workspace::stampFolder());
     if (!chosen)
         return;
     report(m_doc.exportView(windowImageName(*chosen)));
@@ -588,7 +589,8 @@ void MainWindow::saveTemplate()
 
 bool MainWindow::saveTemplateAs()
 {
-    const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Template, templateFolder());
+    const std::optional<QString> chosen =
+        m_dialogs.saveFile(Dialogs::FileKind::Template, workspace::templateFolder());
     if (!chosen)
         return false;
     return saveTemplateTo(withExtensionUnlessPresent(*chosen, QStringLiteral(".txt")));
@@ -608,7 +610,7 @@ bool MainWindow::saveTemplateTo(const QString &path)
 void MainWindow::loadTemplate()
 {
     if (const std::optional<QString> chosen =
-            m_dialogs.openFile(Dialogs::FileKind::Template, templateFolder()))
+            m_dialogs.openFile(Dialogs::FileKind::Template, workspace::templateFolder()))
         loadTemplateFile(*chosen);
 }
 
@@ -624,7 +626,7 @@ void MainWindow::loadTemplateFile(const QString &path)
 
 void MainWindow::loadEmblem()
 {
-    report(m_doc.loadEmblem(m_dialogs.openFile(Dialogs::FileKind::Emblem, emblemFolder())));
+    report(m_doc.loadEmblem(m_dialogs.openFile(Dialogs::FileKind::Emblem, workspace::emblemFolder())));
 }
 
 void MainWindow::exportForProduction()
@@ -669,7 +671,7 @@ void MainWindow::refreshPreflight()
         m_preflight->showFindings({}, diameter);
         return;
     }
-    m_preflight->showFindings(runPreflight(*m_doc.viewScene(), diameter, m_preflight->limits()), diameter);
+    m_preflight->showFindings(checkSeal(m_doc, diameter, m_preflight->limits()), diameter);
 }
 
 void MainWindow::showAbout()

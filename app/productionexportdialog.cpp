@@ -6,9 +6,9 @@
 #include "app/preflightdialog.h"
 #include "app/preflightsettings.h"
 #include "document/sealdocument.h"
-#include "files/workingfolders.h"
+#include "document/sealoutputs.h"
+#include "document/workspace.h"
 #include "model/numbers.h"
-#include "render/finestdetail.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,10 +244,11 @@ void ProductionExportDialog::showPlan()
     m_bilevel->setEnabled(holdsBilevel(c.format));
     const Scene *view = m_doc.viewHasImage() ? m_doc.viewScene().get() : nullptr;
     const ProductionPlan plan = planProduction(view, c.options, c.format);
+    const std::optional<ProductionFacts> facts = productionFacts(m_doc, c.options.diameterMm);
     m_export->setEnabled(plan.status.isOk());
     m_problem->setText(plan.status.message());
     m_problem->setVisible(!plan.status);
-    if (!view || view->isEmptyImage()) {
+    if (!facts) {
         m_size->clear();
         m_thinnestLine->clear();
         m_capHeight->clear();
@@ -257,11 +258,10 @@ void ProductionExportDialog::showPlan()
     }
     // What stamp makers ask for at the least: the limits of the check.
     const PreflightLimits limits = rememberedLimits();
-    const std::vector<PreflightFinding> findings = runPreflight(*view, c.options.diameterMm, limits);
+    const std::vector<PreflightFinding> findings = checkSeal(m_doc, c.options.diameterMm, limits);
     m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
     m_findings->setFindings(findings);
-    const TrueSizeGeometry g = trueSizeGeometry(*view, c.options.diameterMm);
-    const QSizeF area = g.areaMm();
+    const QSizeF area = facts->geometry.areaMm();
     QString size = QCoreApplication::translate("ProductionExportDialog", "Размер: %1 × %2")
                        .arg(textLocale().toString(area.width(), 'f', 2), mm(area.height()));
     if (plan.status && !isVector(c.format))
@@ -269,7 +269,7 @@ void ProductionExportDialog::showPlan()
                     .arg(plan.pixels.width())
                     .arg(plan.pixels.height());
     m_size->setText(size);
-    const FinestDetail check = finestDetail(*view, g);
+    const FinestDetail &check = facts->finest;
     m_thinnestLine->setText(
         check.thinnestLineMm
             ? QCoreApplication::translate("ProductionExportDialog", "Самая тонкая линия: %1%2")
@@ -303,7 +303,8 @@ void ProductionExportDialog::exportArtwork()
         if (!m_dialogs.confirmDespite(question, lines.join(u'\n')))
             return;
     }
-    const std::optional<QString> chosen = m_dialogs.saveFile(Dialogs::FileKind::Production, stampFolder());
+    const std::optional<QString> chosen =
+        m_dialogs.saveFile(Dialogs::FileKind::Production, workspace::stampFolder());
     if (!chosen)
         return;
     m_doc.setProductionOptions(c.options);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/outputformat.h"
+#include "model/outputformat.h"
 #include "model/productionoptions.h"
 
 #include <QDialog>

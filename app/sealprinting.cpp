@@ -3,8 +3,7 @@
 #include "app/sealprinting.h"
 
 #include "document/sealdocument.h"
-#include "render/inkstyle.h"
-#include "render/truesizepainter.h"
+#include "document/sealoutputs.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -30,8 +29,7 @@ Status printSeal(const SealDocument &document, QPrinter &printer)
         return Status::error(
             QCoreApplication::translate("SealPrinting", "The printer could not be started."));
     const QRectF target(paper.center() - QPointF(size.width(), size.height()) / 2, size);
-    paintTrueSize(painter, target, *document.viewScene(),
-                  InkStyle::fromOptions(document.productionOptions(), document.stampColor()));
+    paintSealForPrint(document, painter, target);
     painter.end();
     return Status::ok();
 }

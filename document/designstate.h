@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/templatecodec.h"
+#include "model/ringlayoutinputs.h"
+#include "model/scene.h"
 #include "model/stampsettings.h"
-#include "render/composition.h"
-#include "render/scene.h"
 
 #include <QImage>
 #include <QSize>

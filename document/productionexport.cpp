@@ -6,6 +6,7 @@
 #include "files/vectorwriting.h"
 #include "render/exactpainter.h"
 #include "render/inkstyle.h"
+#include "render/truesizepainter.h"
 
 #include <QCoreApplication>
 

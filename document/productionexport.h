@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/outputformat.h"
+#include "model/outputformat.h"
 #include "model/productionoptions.h"
+#include "model/scene.h"
 #include "model/status.h"
-#include "render/scene.h"
-#include "render/truesizepainter.h"
+#include "model/truesize.h"
 
 #include <QImage>
 #include <QSize>

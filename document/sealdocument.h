@@ -4,11 +4,10 @@
 
 #include "document/designstate.h"
 #include "document/productionexport.h"
+#include "model/scene.h"
 #include "model/setassignment.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
-#include "render/composition.h"
-#include "render/scene.h"
 
 #include <QImage>
 #include <QObject>
@@ -22,6 +21,7 @@ class QUndoStack;
 
 namespace velmora {
 
+struct CompositionOptions;
 struct TemplateData;
 
 // What makes consecutive changes one undo step: typing into one field, choosing letters one

@@ -53,10 +53,4 @@ Status readWholeFile(const QString &path, QByteArray *bytes)
     }
     return Status::ok();
 }
-
-QString withExtensionUnlessPresent(const QString &path, const QString &extension)
-{
-    return path.contains(extension, Qt::CaseSensitive) ? path : path + extension;
-}
-
 } // namespace velmora

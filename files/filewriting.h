@@ -15,8 +15,4 @@ Status writeFileAtomically(const QString &path, const QByteArray &bytes);
 // Reads a whole file; a failure reports "Cannot open file "%s". %s".
 Status readWholeFile(const QString &path, QByteArray *bytes);
 
-// The name as the save dialogs write it: the extension appended unless that text occurs
-// anywhere in the path (case-sensitive).
-QString withExtensionUnlessPresent(const QString &path, const QString &extension);
-
 } // namespace velmora

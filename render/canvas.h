@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/scene.h"
 #include "model/stampsettings.h"
-#include "render/scene.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,25 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/ringlayoutinputs.h"
+#include "model/scene.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
-#include "render/scene.h"
 
 #include <array>
 
 namespace velmora {
-
-// What a ring's letters are laid out from: its text as typed, distance, angles, the font the
-// layout measures in (face and size) and the "по кругу" switch.
-struct RingLayoutInputs {
-    QString text;
-    int distance = 0;
-    int startAngle = 0;
-    int endAngle = 0;
-    FontSpec font;
-    bool alongCircle = false;
-    bool operator==(const RingLayoutInputs &) const = default;
-};
 
 // The present layout inputs of a ring (0 to 3). Along the circle, ring 1 is measured in the
 // first-ring font it is drawn in; otherwise every ring is measured in the ring font.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "render/scene.h"
+#include "model/scene.h"
 
 #include <QPoint>
 #include <QPolygonF>

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/scene.h"
+#include "model/truesize.h"
 #include "render/inkstyle.h"
-#include "render/scene.h"
 
 #include <QImage>
 #include <QRectF>
@@ -12,18 +13,6 @@
 class QPainter;
 
 namespace velmora {
-
-// The design at its real size. The seal's diameter is the outer diameter of the widest drawn
-// circle's ink, `inkWidth` design pixels, so one design pixel measures diameterMm / inkWidth
-// millimetres and the whole design area is measured in the same unit.
-struct TrueSizeGeometry {
-    QSize area;
-    double inkWidth = 500.0;
-    double diameterMm = 40.0;
-
-    double mmPerPixel() const { return diameterMm / inkWidth; }
-    QSizeF areaMm() const { return QSizeF(area) * mmPerPixel(); }
-};
 
 // W = box width - 1 + pen width of the widest circle, as the exact painter inks it; 500 when
 // no circle is drawn.

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/outputformat.h"
-
-#include "files/filewriting.h"
+#include "model/outputformat.h"
 
 #include <array>
 
@@ -96,6 +94,11 @@ QString displayName(OutputFormat format)
         return QStringLiteral("PDF");
     }
     return {};
+}
+
+QString withExtensionUnlessPresent(const QString &path, const QString &extension)
+{
+    return path.contains(extension, Qt::CaseSensitive) ? path : path + extension;
 }
 
 } // namespace velmora

@@ -31,4 +31,8 @@ QString extensionOf(OutputFormat format);
 // What the user calls it: "PNG", "PDF"...
 QString displayName(OutputFormat format);
 
+// The name as the save dialogs write it: the extension appended unless that text occurs
+// anywhere in the path (case-sensitive).
+QString withExtensionUnlessPresent(const QString &path, const QString &extension);
+
 } // namespace velmora

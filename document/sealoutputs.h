@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/checkfindings.h"
+#include "model/truesize.h"
+
+#include <QRectF>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace velmora {
+
+class SealDocument;
+
+// What the window, its dialogs, printing and the command line show of a design beyond the
+// design itself: the check's findings, the facts of a production export and the painting for
+// print. Everything is measured on the view's scene at the true size a diameter gives it, so
+// every place shows the same numbers; this is the only way from app/ to the painters and the
+// check.
+
+// The check of the seal as the view shows it; empty when there is no seal image.
+std::vector<PreflightFinding> checkSeal(const SealDocument &doc, double diameterMm,
+                                        const PreflightLimits &limits);
+
+// The size and finest details of the view at the diameter; none without a seal image.
+struct ProductionFacts {
+    TrueSizeGeometry geometry;
+    FinestDetail finest;
+};
+std::optional<ProductionFacts> productionFacts(const SealDocument &doc, double diameterMm);
+
+// Paints the view at true size into `target` in the ink of the design's production options.
+void paintSealForPrint(const SealDocument &doc, QPainter &painter, const QRectF &target);
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace velmora {
+
+// The limits a stamp maker holds artwork to, in millimetres at true size. A shop's own rules
+// differ, so they are settings.
+struct PreflightLimits {
+    double lineError = 0.1;   // a circle's line thinner than this cannot be made
+    double lineWarning = 0.2; // ... and thinner than this is fragile
+    double capError = 1.0;    // capital height of a letter
+    double capWarning = 1.5;
+    double gapWarning = 0.2;     // white between a letter and a circle, or two letters
+    double rasterStepMm = 0.025; // the raster on which ink decides touching and gaps
+};
+
+struct PreflightFinding {
+    enum class Severity { Error, Warning };
+    enum class Kind { ThinLine, SmallLetters, CutByEdge, LetterOnCircle, LettersTouch, NarrowGap };
+    Severity severity = Severity::Warning;
+    Kind kind = Kind::ThinLine;
+    // One line in words a user knows, with the measured value and the limit.
+    QString text;
+    // The smallest measured value of the finding in mm (0 where it is a yes or no).
+    double measuredMm = 0.0;
+    double limitMm = 0.0;
+    // Where it is on the seal, in design pixels, for highlighting.
+    std::vector<QRectF> places;
+    // The places are the boxes of circles: the circle itself is what to mark.
+    bool circlePlaces = false;
+};
+
+// "error: ..." / "warning: ..." lines and a closing count, as the command line prints them.
+QString preflightReport(const std::vector<PreflightFinding> &findings);
+int countErrors(const std::vector<PreflightFinding> &findings);
+
+} // namespace velmora
