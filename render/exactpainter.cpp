@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/exactpainter.h"
 
+#include "model/overloaded.h"
 #include "render/canvas.h"
 #include "render/effects.h"
 #include "render/emblem.h"
@@ -14,53 +15,61 @@ namespace {
 
 void paintItem(Canvas &canvas, const SceneItem &item)
 {
-    if (const auto *circle = std::get_if<CircleItem>(&item)) {
-        canvas.setPen(circle->color, circle->penWidth);
-        canvas.ellipse(circle->x1, circle->y1, circle->x2, circle->y2);
-    } else if (const auto *text = std::get_if<TextItem>(&item)) {
-        canvas.setFontFace(text->face);
-        canvas.setFontSize(text->pointSize);
-        canvas.setFontColor(text->color);
-        canvas.drawText(text->x, text->y, text->text, text->degrees);
-    } else if (const auto *frame = std::get_if<FrameItem>(&item)) {
-        canvas.setPen(frame->color, 1);
-        canvas.frameBorder();
-    } else if (const auto *emblem = std::get_if<EmblemItem>(&item)) {
-        if (!canvas.image().isNull() && !emblem->image.isNull())
-            drawEmblem(canvas.image(), emblem->image, emblem->x, emblem->y);
-    } else if (const auto *mirror = std::get_if<MirrorItem>(&item)) {
-        MirrorBitmap(canvas.image(), mirror->leftToRight);
-    } else if (const auto *blur = std::get_if<BlurItem>(&item)) {
-        if (!canvas.image().isNull())
-            BlurImage(canvas.image(), blur->strength);
-    }
+    std::visit(Overloaded{
+                   [&](const CircleItem &circle) {
+                       canvas.setPen(circle.color, circle.penWidth);
+                       canvas.ellipse(circle.x1, circle.y1, circle.x2, circle.y2);
+                   },
+                   [&](const TextItem &text) {
+                       canvas.setFontFace(text.face);
+                       canvas.setFontSize(text.pointSize);
+                       canvas.setFontColor(text.color);
+                       canvas.drawText(text.x, text.y, text.text, text.degrees);
+                   },
+                   [&](const FrameItem &frame) {
+                       canvas.setPen(frame.color, 1);
+                       canvas.frameBorder();
+                   },
+                   [&](const EmblemItem &emblem) {
+                       if (!canvas.image().isNull() && !emblem.image.isNull())
+                           drawEmblem(canvas.image(), emblem.image, emblem.x, emblem.y);
+                   },
+                   [&](const MirrorItem &mirror) { MirrorBitmap(canvas.image(), mirror.leftToRight); },
+                   [&](const BlurItem &blur) {
+                       if (!canvas.image().isNull())
+                           BlurImage(canvas.image(), blur.strength);
+                   },
+               },
+               item);
 }
 
 // The item with its colours mapped; an emblem, whose transparency a mapping could merge with
 // its ink, is drawn here from an image with an alpha channel.
 void paintInkItem(Canvas &canvas, const SceneItem &item, const InkStyle &ink)
 {
-    if (const auto *circle = std::get_if<CircleItem>(&item)) {
-        CircleItem mapped = *circle;
-        mapped.color = ink.map(circle->color);
-        paintItem(canvas, mapped);
-    } else if (const auto *text = std::get_if<TextItem>(&item)) {
-        TextItem mapped = *text;
-        mapped.color = ink.map(text->color);
-        paintItem(canvas, mapped);
-    } else if (const auto *frame = std::get_if<FrameItem>(&item)) {
-        paintItem(canvas, FrameItem{ink.map(frame->color)});
-    } else if (const auto *emblem = std::get_if<EmblemItem>(&item)) {
-        QImage &image = canvas.image();
-        const QRect shown = emblemPart(emblem->image, emblem->x, emblem->y, image.size());
-        if (shown.isEmpty())
-            return;
-        QPainter painter(&image);
-        painter.drawImage(shown.topLeft() + QPoint(emblem->x, emblem->y),
-                          ink.emblem(emblem->image).copy(shown));
-    } else {
-        paintItem(canvas, item);
-    }
+    std::visit(Overloaded{
+                   [&](CircleItem circle) {
+                       circle.color = ink.map(circle.color);
+                       paintItem(canvas, circle);
+                   },
+                   [&](TextItem text) {
+                       text.color = ink.map(text.color);
+                       paintItem(canvas, text);
+                   },
+                   [&](const FrameItem &frame) { paintItem(canvas, FrameItem{ink.map(frame.color)}); },
+                   [&](const EmblemItem &emblem) {
+                       QImage &image = canvas.image();
+                       const QRect shown = emblemPart(emblem.image, emblem.x, emblem.y, image.size());
+                       if (shown.isEmpty())
+                           return;
+                       QPainter painter(&image);
+                       painter.drawImage(shown.topLeft() + QPoint(emblem.x, emblem.y),
+                                         ink.emblem(emblem.image).copy(shown));
+                   },
+                   [&](const MirrorItem &) { paintItem(canvas, item); },
+                   [&](const BlurItem &) { paintItem(canvas, item); },
+               },
+               item);
 }
 
 } // namespace

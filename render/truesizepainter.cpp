@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/truesizepainter.h"
 
+#include "model/overloaded.h"
 #include "render/canvas.h"
 #include "render/emblem.h"
 
@@ -231,17 +232,22 @@ public:
         m_painter.fillRect(m_area, toQColor(m_ink.paper()));
         for (std::size_t i = 0; i < items.size(); ++i) {
             const QTransform place = flips[i] * m_base;
-            if (const auto *text = std::get_if<TextItem>(items[i])) {
-                paintText(*text, place);
-                continue;
-            }
-            if (const auto *circle = std::get_if<CircleItem>(items[i])) {
-                flushText();
-                paintCircle(*circle, place);
-            } else if (const auto *emblem = std::get_if<EmblemItem>(items[i])) {
-                flushText();
-                paintEmblem(*emblem, place);
-            }
+            // The frame and the blur are marks of the screen; the mirrors are in the flips.
+            std::visit(Overloaded{
+                           [&](const TextItem &text) { paintText(text, place); },
+                           [&](const CircleItem &circle) {
+                               flushText();
+                               paintCircle(circle, place);
+                           },
+                           [&](const EmblemItem &emblem) {
+                               flushText();
+                               paintEmblem(emblem, place);
+                           },
+                           [](const FrameItem &) {},
+                           [](const MirrorItem &) {},
+                           [](const BlurItem &) {},
+                       },
+                       *items[i]);
         }
         flushText();
         m_painter.restore();
