@@ -387,6 +387,55 @@ private slots:
         QVERIFY2(same > checked * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(checked)));
     }
 
+    // The emblem's hidden pixels are paper under its 1-bit mask in a PDF: poppler smooths the
+    // image apart from the mask, and anything else there shows as a seam along the mask's
+    // edges. Every colour drawn, in either option, is a blend of the red and white, so no pixel
+    // is less red than #C00000.
+    void emblemInPdfHasNoSeam_data()
+    {
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QRgb>("ink");
+        QTest::addColumn<QRgb>("paper");
+        QTest::newRow("seal colour") << false << kDarkRed << kWhite;
+        QTest::newRow("negative") << true << kWhite << kDarkRed;
+    }
+    void emblemInPdfHasNoSeam()
+    {
+        QFETCH(bool, negative);
+        QFETCH(QRgb, ink);
+        QFETCH(QRgb, paper);
+        QTemporaryDir dir;
+        Design design(kSealRed);
+        design.doc.setValue(role::emblemX, 180);
+        design.doc.setValue(role::emblemY, 300);
+        QVERIFY(design.doc.loadEmblem(QStringLiteral(VELMORA_SAMPLES "/gerb/star.bmp")));
+        const QImage emblem = design.doc.emblemBitmap();
+        const QString pdf = dir.filePath(QStringLiteral("seal.pdf"));
+        QVERIFY(design.write(pdf, OutputFormat::Pdf, {40.0, 1200, false, negative, false}));
+
+        client(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("x"))});
+        const QImage written(dir.filePath(QStringLiteral("x-000.png")));
+        QCOMPARE(written.size(), emblem.size());
+        const QRgb transparent = emblem.pixel(0, emblem.height() - 1);
+        int hidden = 0;
+        for (int y = 0; y < emblem.height(); ++y) {
+            for (int x = 0; x < emblem.width(); ++x) {
+                const bool shows = emblem.pixel(x, y) != transparent;
+                hidden += !shows;
+                QCOMPARE(rgbAt(written, x, y), shows ? ink : paper);
+            }
+        }
+        QVERIFY(hidden > 1000);
+
+        const QImage drawn = rendered(pdf, OutputFormat::Pdf, 600, dir);
+        QVERIFY(!drawn.isNull());
+        int leastRed = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                leastRed = std::min(leastRed, qRed(drawn.pixel(x, y)));
+        QVERIFY2(leastRed >= qRed(kDarkRed) - 2, qPrintable(QString::number(leastRed, 16)));
+    }
+
     // What cannot be made is refused before anything is written.
     void impossibleOutputWritesNothing_data()
     {
