@@ -264,6 +264,59 @@ private slots:
         }
     }
 
+    // A 1-bit TIFF in a seal colour is 1 bit a sample with a two-colour palette, as tiffinfo
+    // reads it, at the size and resolution asked for; in black it stays black and white.
+    void oneBitTiffHoldsItsInk_data()
+    {
+        QTest::addColumn<ColorRef>("colour");
+        QTest::addColumn<bool>("black");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("photometric");
+        QTest::addColumn<QString>("ink"); // the colour map's second entry, 16 bits a channel
+        QTest::newRow("seal colour, 300 dpi")
+            << kSealRed << false << false << 300 << "palette color (RGB from colormap)"
+            << "49344     0     0";
+        QTest::newRow("seal colour, 1200 dpi")
+            << kSealRed << false << false << 1200 << "palette color (RGB from colormap)"
+            << "49344     0     0";
+        QTest::newRow("blue, 600 dpi")
+            << ColorRef(0x00FF0000) << false << false << 600 << "palette color (RGB from colormap)"
+            << "    0     0 65535";
+        QTest::newRow("black") << kSealRed << true << false << 600 << "min-is-white" << QString();
+        QTest::newRow("negative black") << kSealRed << true << true << 600 << "min-is-white" << QString();
+    }
+    void oneBitTiffHoldsItsInk()
+    {
+        QFETCH(ColorRef, colour);
+        QFETCH(bool, black);
+        QFETCH(bool, negative);
+        QFETCH(int, dpi);
+        QFETCH(QString, photometric);
+        QFETCH(QString, ink);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("seal.tif"));
+        Design design(colour);
+        QVERIFY(design.write(path, OutputFormat::Tiff, {40.0, dpi, black, negative, true}));
+        const QString info =
+            QString::fromLatin1(client(QStringLiteral("tiffinfo"), {QStringLiteral("-c"), path}));
+        const int side = int(std::lround(areaMm(40.0) * dpi / 25.4));
+        for (const QString &line :
+             {QStringLiteral("Image Width: %1 Image Length: %1").arg(side),
+              QStringLiteral("Resolution: %1, %1 pixels/inch").arg(dpi), QStringLiteral("Bits/Sample: 1"),
+              QStringLiteral("Compression Scheme: LZW"),
+              QStringLiteral("Photometric Interpretation: ") + photometric})
+            QVERIFY2(info.contains(line), qPrintable(line + QStringLiteral(" is not in:\n") + info));
+        if (!ink.isEmpty()) {
+            QVERIFY2(info.contains(QStringLiteral("0: 65535 65535 65535")), qPrintable(info));
+            QVERIFY2(info.contains(QStringLiteral("1: ") + ink), qPrintable(info));
+        }
+        // Its size in millimetres, from its pixels and its resolution.
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY(std::abs(image.width() * 25.4 / dpi - areaMm(40.0)) < 25.4 / dpi);
+    }
+
     // Ink and paper in every option, read where circle 1's pen is and on the paper outside
     // and inside it, from each kind of file.
     void inkAndPaper_data()
