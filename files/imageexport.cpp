@@ -3,6 +3,7 @@
 #include "files/imageexport.h"
 
 #include "files/filewriting.h"
+#include "files/tiffwriting.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -51,7 +52,12 @@ Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat for
         bytes = encodeBmp24(image, quint32(std::max(0, image.dotsPerMeterX())));
         return writeFileAtomically(path, bytes);
     }
-    QImage written = image;
+    // Qt's TIFF writer keeps only black ink at 1 bit a sample.
+    if (format == OutputFormat::Tiff && image.depth() == 1 && image.colorCount() == 2 &&
+        image.color(1) != qRgb(0, 0, 0)) {
+        bytes = encodePaletteTiff(image.convertToFormat(QImage::Format_Mono));
+        return bytes.isEmpty() ? refuse() : writeFileAtomically(path, bytes);
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QByteArray());
@@ -67,14 +73,12 @@ Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat for
     case OutputFormat::Tiff:
         writer.setFormat("tiff");
         writer.setCompression(1); // LZW
-        if (image.depth() == 1 && image.colorCount() == 2 && image.color(1) != qRgb(0, 0, 0))
-            written = image.convertToFormat(QImage::Format_Indexed8, image.colorTable());
         break;
     default:
         writer.setFormat("bmp");
         break;
     }
-    if (!writer.write(written))
+    if (!writer.write(image))
         return refuse();
     return writeFileAtomically(path, bytes);
 }

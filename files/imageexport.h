@@ -25,8 +25,8 @@ Status exportImage(const QImage &image, const QString &path, OutputFormat format
 
 // Writes a raster image as a file of the format, its dots per metre written as the file's
 // resolution (PNG pHYs, TIFF resolution tags, BMP pixels per metre, JPEG density). A 1-bit
-// image stays 1-bit in PNG, BMP and TIFF; a TIFF, whose 1-bit form is black and white only,
-// holds ink of another colour as a two-colour palette. TIFF is LZW-compressed.
+// image stays 1-bit in PNG, BMP and TIFF; a 1-bit TIFF holds ink of another colour than black
+// as a two-colour palette. TIFF is LZW-compressed.
 Status writeImage(const QImage &image, const QString &path, OutputFormat format);
 
 } // namespace velmora

@@ -55,6 +55,31 @@ void drawEmblem(QImage &target, const QImage &emblem, int x, int y)
     }
 }
 
+QRect emblemInk(const QImage &emblem)
+{
+    if (emblem.isNull())
+        return {};
+    const QImage source =
+        emblem.format() == QImage::Format_RGB32 ? emblem : emblem.convertToFormat(QImage::Format_RGB32);
+    const QRgb transparent = source.pixel(0, source.height() - 1) & kRgbMask;
+    int left = source.width(), right = -1, top = source.height(), bottom = -1;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb rgb = row[x] & kRgbMask;
+            if (rgb == transparent || rgb == kRgbMask)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 QRect emblemPart(const QImage &emblem, int x, int y, const QSize &area)
 {
     if (emblem.isNull())

@@ -15,6 +15,10 @@ void recolourEmblem(QImage &emblem, ColorRef stampColor);
 // bottom-left pixel has.
 void drawEmblem(QImage &target, const QImage &emblem, int x, int y);
 
+// The box of the emblem's pixels that leave ink, in its own pixels: neither its transparent
+// colour nor white, which stays paper. Empty when it has none.
+QRect emblemInk(const QImage &emblem);
+
 // The part of an emblem placed at (x, y) that lands on an area of the given size, in the
 // emblem's own pixels; empty when none does.
 QRect emblemPart(const QImage &emblem, int x, int y, const QSize &area);

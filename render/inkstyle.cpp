@@ -49,11 +49,14 @@ QImage InkStyle::emblem(const QImage &source) const
         return {};
     QImage out = source.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = out.pixel(0, out.height() - 1) & 0x00FFFFFF;
+    // Hidden pixels keep the paper's colour: a reader that smooths the image apart from its
+    // mask (poppler does) blends them into the edges of what shows.
+    const QRgb hidden = toRgb(paper()) & 0x00FFFFFF;
     for (int y = 0; y < out.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const QRgb rgb = row[x] & 0x00FFFFFF;
-            row[x] = rgb == transparent ? 0u : (0xFF000000u | mapRgb(rgb));
+            row[x] = rgb == transparent ? hidden : (0xFF000000u | mapRgb(rgb));
         }
     }
     return out;

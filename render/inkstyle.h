@@ -28,7 +28,7 @@ struct InkStyle {
     QRgb mapRgb(QRgb rgb) const;
 
     // The emblem as an image with an alpha channel: the pixels of its bottom-left pixel's
-    // colour transparent, the others opaque in their mapped colour.
+    // colour transparent in the paper's colour, the others opaque in their mapped colour.
     QImage emblem(const QImage &emblem) const;
 };
 

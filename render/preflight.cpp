@@ -4,6 +4,7 @@
 
 #include "model/numbers.h"
 #include "render/canvas.h"
+#include "render/emblem.h"
 #include "render/finestdetail.h"
 #include "render/truesizepainter.h"
 
@@ -135,6 +136,23 @@ std::vector<QTransform> flipsAfter(const std::vector<const SceneItem *> &items, 
         }
     }
     return result;
+}
+
+// The flip most items share (the first such item's, on a tie). The ink is measured with it
+// taken off: the raster then falls on a mirrored seal as on the seal itself, and mirroring
+// changes no finding, only where its places are shown.
+QTransform sharedFlip(const std::vector<QTransform> &flips)
+{
+    QTransform best;
+    std::size_t bestCount = 0;
+    for (const QTransform &f : flips) {
+        const auto count = std::size_t(std::count(flips.begin(), flips.end(), f));
+        if (count > bestCount) {
+            best = f;
+            bestCount = count;
+        }
+    }
+    return best;
 }
 
 std::optional<CircleInk> circleInk(const CircleItem &c, int index, const QTransform &flips)
@@ -325,7 +343,11 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
 
     std::vector<const SceneItem *> items;
     scene.forEachItem([&items](const SceneItem &item) { items.push_back(&item); });
-    const std::vector<QTransform> flips = flipsAfter(items, area);
+    std::vector<QTransform> flips = flipsAfter(items, area);
+    // Every flip is its own inverse and they commute: one applied twice is none.
+    const QTransform shown = sharedFlip(flips);
+    for (QTransform &f : flips)
+        f *= shown;
 
     std::vector<CircleInk> circles;
     std::vector<TextInk> texts;
@@ -342,8 +364,11 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
             if (hasInk(t->text))
                 texts.push_back(textInk(*t, flips[i], scale));
         } else if (const auto *e = std::get_if<EmblemItem>(items[i])) {
-            const QRectF box = flips[i].mapRect(QRectF(e->x, e->y, e->image.width(), e->image.height()));
-            if (!e->image.isNull() && !areaRect.contains(box))
+            // Only its ink counts: a white margin past the edge loses nothing.
+            const QRect ink = emblemInk(e->image);
+            const QRectF box = flips[i].mapRect(
+                QRectF(double(e->x) + ink.x(), double(e->y) + ink.y(), ink.width(), ink.height()));
+            if (!ink.isEmpty() && !areaRect.contains(box))
                 raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, -1,
                                QCoreApplication::translate("Preflight", "герб: за краем"), 0, 0, box});
         }
@@ -447,6 +472,9 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
             }
         }
     }
+
+    for (Raw &r : raw)
+        r.place = shown.mapRect(r.place);
 
     // Findings of one kind in one ring are merged into one line that counts them.
     using Key = std::tuple<int, int, int, int, int, int>;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/sealdocument.h"
+#include "model/buildinfo.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -9,6 +10,11 @@
 
 using velmora::test::ProgramRun;
 using velmora::test::runProgram;
+
+namespace {
+// What --version prints.
+const QString kVersionLine = QStringLiteral("Velmora ") + QLatin1String(velmora::kProgramVersion);
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -21,7 +27,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("inOutput");
         QTest::newRow("help") << QStringList{"render", "--help"} << 0 << "--output";
-        QTest::newRow("version") << QStringList{"render", "--version"} << 0 << "Velmora 1.2";
+        QTest::newRow("version") << QStringList{"render", "--version"} << 0 << kVersionLine;
         QTest::newRow("unknown option") << QStringList{"render", "--bogus"} << 2 << "bogus";
         QTest::newRow("option without value") << QStringList{"render", "-o"} << 2 << "-o";
         QTest::newRow("bad colour") << QStringList{"render", "-c", "red"} << 2 << "#RRGGBB";
@@ -57,9 +63,8 @@ private slots:
         QTest::addColumn<bool>("noDisplayLine"); // else standard error stays empty
         QTest::newRow("--help") << QStringList{"--help"} << QStringList() << 0 << "--site-url" << false;
         QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "[TEMPLATE]" << false;
-        QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0 << "Velmora 1.2"
-                                   << false;
-        QTest::newRow("-v") << QStringList{"-v"} << QStringList() << 0 << "Velmora 1.2" << false;
+        QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0 << kVersionLine << false;
+        QTest::newRow("-v") << QStringList{"-v"} << QStringList() << 0 << kVersionLine << false;
         QTest::newRow("window") << QStringList() << QStringList() << 1 << "" << true;
         QTest::newRow("window with a template") << QStringList{"t.txt"} << QStringList() << 1 << "" << true;
         QTest::newRow("window, X11 address that answers nobody")

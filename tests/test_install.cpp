@@ -231,7 +231,7 @@ private slots:
         QVERIFY2(run.out.contains(QStringLiteral("Package: velmora")), qPrintable(run.out));
         QVERIFY2(run.out.contains(QStringLiteral("Version: ") + QLatin1String(kProgramVersion)),
                  qPrintable(run.out));
-        for (const char *library : {"libqt6widgets6", "libqt6gui6", "libqt6core5compat6", "libc6",
+        for (const char *library : {"libqt6widgets6", "libqt6gui6", "libqt6core5compat6", "libtiff6", "libc6",
                                     "qt6-qpa-plugins", "qt6-image-formats-plugins"})
             QVERIFY2(run.out.contains(QLatin1String(library)), qPrintable(run.out));
     }

@@ -43,7 +43,8 @@ private slots:
     void captionAndStartState()
     {
         Window w;
-        // The caption marks unsaved changes; a fresh design has none.
+        // The caption marks unsaved changes; a fresh design has none. The one test that pins the
+        // version: the caption as it must read (the others follow kProgramVersion).
         QCOMPARE(w.window.windowTitle(), QStringLiteral("Velmora ver 1.2[*]"));
         QVERIFY(!w.window.isWindowModified());
         QCOMPARE(w.find<QWidget>(QStringLiteral("Form1"))->size(), QSize(1085, 790));

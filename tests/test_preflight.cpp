@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Preflight: what a stamp maker would send back, found on the scene at true size.
+// Preflight: what a stamp maker would send back, found on the scene at true size. One table
+// holds a design per kind of finding and severity with the exact lines it gives; every row is
+// checked as drawn and mirrored.
 
+#include "render/canvas.h"
 #include "render/composition.h"
 #include "render/preflight.h"
 #include "testsupport.h"
@@ -14,6 +17,8 @@ using namespace velmora::test;
 namespace {
 
 using Tables = std::array<LetterTable, kRingCount>;
+using Severity = PreflightFinding::Severity;
+using Kind = PreflightFinding::Kind;
 
 LetterTable record(const QString &letter, int x, int y, int angle = 0)
 {
@@ -21,83 +26,313 @@ LetterTable record(const QString &letter, int x, int y, int angle = 0)
             QStringLiteral("**----**")};
 }
 
-// One circle with a pen of 4 px: 0.33 mm at 40 mm, and nothing else.
-StampSettings cleanDesign()
+// `count` letters "Н" in rows of seven inside circle 2, far from it and from each other.
+LetterTable spreadLetters(int count)
 {
-    StampSettings s = StampSettings::defaults();
-    for (int k = 0; k < kCircleCount; ++k)
-        s.switches[std::size_t(circleControls(k).drawn)] = k == 0;
-    s.intTexts[std::size_t(circleControls(0).width)] = QStringLiteral("4");
-    for (int ring = 0; ring < kRingCount; ++ring)
-        s.switches[std::size_t(ringControls(ring).drawn)] = false;
-    for (int c = 0; c < kCentreTextCount; ++c)
-        s.switches[std::size_t(centreTextControls(c).drawn)] = false;
-    s.ringFont.pointSize = 20;
-    return s;
+    LetterTable table;
+    for (int i = 0; i < count; ++i)
+        table += record(QStringLiteral("Н"), 165 + (i % 7) * 25, 190 + (i / 7) * 35);
+    return table;
 }
 
-// Adds circle 2 (box 100-400, pen 4) and ring 2 with the given letters.
-void withRing(StampSettings &s, Tables &t, const LetterTable &letters)
+// `count` + 1 letters "Ш" in a row, each touching the next.
+LetterTable touchingRow(int pairs)
 {
-    s.switches[std::size_t(circleControls(1).drawn)] = true;
-    s.intTexts[std::size_t(circleControls(1).size)] = QStringLiteral("400");
-    s.intTexts[std::size_t(circleControls(1).width)] = QStringLiteral("4");
-    s.switches[std::size_t(ringControls(1).drawn)] = true;
-    t[1] = letters;
+    LetterTable table;
+    for (int i = 0; i <= pairs; ++i)
+        table += record(QStringLiteral("Ш"), 180 + i * 12, 240);
+    return table;
 }
+
+// A 40 x 40 emblem: white, transparent by its bottom-left pixel, with a black square from 5 to
+// 29: ten white columns and rows at its right and bottom.
+QImage marginEmblem()
+{
+    QImage e(40, 40, QImage::Format_RGB32);
+    e.fill(Qt::white);
+    for (int y = 5; y < 30; ++y)
+        for (int x = 5; x < 30; ++x)
+            e.setPixel(x, y, qRgb(0, 0, 0));
+    return e;
+}
+
+// What a row checks: the settings and tables composed, items laid over them as the view lays
+// the emblem, and the check's limits and diameter.
+struct Design {
+    StampSettings settings;
+    Tables tables;
+    std::vector<SceneItem> extras;
+    PreflightLimits limits;
+    double diameter = 40.0;
+
+    // One circle with a pen of 4 px: 0.33 mm at 40 mm, and nothing else.
+    Design()
+    {
+        settings = StampSettings::defaults();
+        for (int k = 0; k < kCircleCount; ++k)
+            setSwitch(circleControls(k).drawn, k == 0);
+        setInt(circleControls(0).width, 4);
+        for (int ring = 0; ring < kRingCount; ++ring)
+            setSwitch(ringControls(ring).drawn, false);
+        for (int c = 0; c < kCentreTextCount; ++c)
+            setSwitch(centreTextControls(c).drawn, false);
+        settings.ringFont.pointSize = 20;
+    }
+    void setSwitch(Switch s, bool on) { settings.switches[std::size_t(s)] = on; }
+    void setInt(IntField f, int v) { settings.intTexts[std::size_t(f)] = QString::number(v); }
+
+    // Circle 2 (box 100-400, pen 4) and ring 2 with the given letters.
+    void withRing(const LetterTable &letters)
+    {
+        setSwitch(circleControls(1).drawn, true);
+        setInt(circleControls(1).size, 400);
+        setInt(circleControls(1).width, 4);
+        setSwitch(ringControls(1).drawn, true);
+        tables[1] = letters;
+    }
+    void withCentreText(const QString &text, int size, int x, int y)
+    {
+        const CentreTextControls &c = centreTextControls(0);
+        setSwitch(c.drawn, true);
+        settings.texts[std::size_t(c.text)] = text;
+        setInt(c.size, size);
+        setInt(c.x, x);
+        setInt(c.y, y);
+    }
+
+    SceneRef scene(const std::vector<SceneItem> &more = {}) const
+    {
+        const Composition c = composeSeal(settings, tables);
+        if (extras.empty() && more.empty())
+            return c.scene;
+        auto view = std::make_shared<Scene>();
+        view->size = c.scene->size;
+        view->base = c.scene;
+        view->items = extras;
+        view->items.insert(view->items.end(), more.begin(), more.end());
+        return view;
+    }
+};
+
+struct Line {
+    Severity severity;
+    Kind kind;
+    const char *text;
+};
 
 struct Case {
     const char *name;
-    std::function<void(StampSettings &, Tables &)> design;
-    PreflightFinding::Severity severity;
-    PreflightFinding::Kind kind;
-    const char *says;
+    std::function<void(Design &)> make;
+    std::vector<Line> findings; // all of them, in order
 };
+
+constexpr auto E = Severity::Error;
+constexpr auto W = Severity::Warning;
 
 const std::vector<Case> &cases()
 {
-    using S = PreflightFinding::Severity;
-    using K = PreflightFinding::Kind;
     static const std::vector<Case> list = {
-        {"pen of 0",
-         [](StampSettings &s, Tables &) { s.intTexts[std::size_t(circleControls(0).width)] = "0"; }, S::Error,
-         K::ThinLine, "круг 1: линия 0,08 мм, меньше 0,1 мм"},
-        {"pen of 2",
-         [](StampSettings &s, Tables &) { s.intTexts[std::size_t(circleControls(0).width)] = "2"; },
-         S::Warning, K::ThinLine, "круг 1: линия 0,17 мм, меньше 0,2 мм"},
-        {"ring font size 4",
-         [](StampSettings &s, Tables &t) {
-             s.ringFont.pointSize = 4;
-             withRing(s, t, record("Н", 240, 60) + record("А", 270, 60));
+        {"clean design", [](Design &) {}, {}},
+
+        // Circles.
+        {"line error",
+         [](Design &d) { d.setInt(circleControls(0).width, 0); },
+         {{E, Kind::ThinLine, "круг 1: линия 0,08 мм, меньше 0,1 мм"}}},
+        {"line warning",
+         [](Design &d) { d.setInt(circleControls(0).width, 2); },
+         {{W, Kind::ThinLine, "круг 1: линия 0,17 мм, меньше 0,2 мм"}}},
+        {"line warning at 20 mm",
+         [](Design &d) { d.diameter = 20.0; },
+         {{W, Kind::ThinLine, "круг 1: линия 0,17 мм, меньше 0,2 мм"}}},
+        {"circle cut by the edge",
+         [](Design &d) {
+             d.setSwitch(circleControls(1).drawn, true);
+             d.setInt(circleControls(1).size, 520);
+             d.setInt(circleControls(1).width, 4);
          },
-         S::Error, K::SmallLetters, "кольцо 2: 2 буквы ниже 1,0 мм"},
+         {{E, Kind::CutByEdge, "круг 2: за краем"}}},
+
+        // Capital height, of ring letters and of a centre text.
+        {"capitals error, 1 letter",
+         [](Design &d) {
+             d.settings.ringFont.pointSize = 4;
+             d.withRing(spreadLetters(1));
+         },
+         {{E, Kind::SmallLetters, "кольцо 2, буква 1 «Н»: высота прописных 0,30 мм, меньше 1,0 мм"}}},
+        {"capitals error, 2 letters",
+         [](Design &d) {
+             d.settings.ringFont.pointSize = 4;
+             d.withRing(spreadLetters(2));
+         },
+         {{E, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 1,0 мм"}}},
+        {"capitals error, 5 letters",
+         [](Design &d) {
+             d.settings.ringFont.pointSize = 4;
+             d.withRing(spreadLetters(5));
+         },
+         {{E, Kind::SmallLetters, "кольцо 2: 5 букв ниже 1,0 мм"}}},
+        {"capitals error, 11 letters",
+         [](Design &d) {
+             d.settings.ringFont.pointSize = 4;
+             d.withRing(spreadLetters(11));
+         },
+         {{E, Kind::SmallLetters, "кольцо 2: 11 букв ниже 1,0 мм"}}},
+        {"capitals error, 21 letters",
+         [](Design &d) {
+             d.settings.ringFont.pointSize = 4;
+             d.withRing(spreadLetters(21));
+         },
+         {{E, Kind::SmallLetters, "кольцо 2: 21 буква ниже 1,0 мм"}}},
+        {"capitals warning, 1 letter",
+         [](Design &d) {
+             d.settings.ringFont.pointSize = 14;
+             d.withRing(spreadLetters(1));
+         },
+         {{W, Kind::SmallLetters, "кольцо 2, буква 1 «Н»: высота прописных 1,14 мм, меньше 1,5 мм"}}},
+        {"capitals warning, 2 letters",
+         [](Design &d) {
+             d.settings.ringFont.pointSize = 14;
+             d.withRing(spreadLetters(2));
+         },
+         {{W, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 1,5 мм"}}},
+        {"centre text capitals warning",
+         [](Design &d) { d.withCentreText("ООО", 14, 200, 230); },
+         {{W, Kind::SmallLetters, "центральный текст 1: высота прописных 1,14 мм, меньше 1,5 мм"}}},
+
+        // Cut by the edge: text and the emblem's ink (its white margin loses nothing).
+        {"centre text cut by the edge",
+         [](Design &d) { d.withCentreText("ООО", 30, 460, 200); },
+         {{E, Kind::CutByEdge, "центральный текст 1: за краем"}}},
+        {"ring letter cut by the edge",
+         [](Design &d) { d.withRing(record("Н", 480, 480)); },
+         {{E, Kind::CutByEdge, "кольцо 2, буква 1 «Н»: за краем"}}},
+        {"emblem's ink cut by the edge",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{marginEmblem(), 200, 475});
+         },
+         {{E, Kind::CutByEdge, "герб: за краем"}}},
+        {"emblem's margin past the edge",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{marginEmblem(), 465, 465});
+         },
+         {}},
+        {"emblem's margin past the far edge",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{marginEmblem(), -5, -5});
+         },
+         {}},
+        {"emblem of paper only",
+         [](Design &d) {
+             QImage paper(40, 40, QImage::Format_RGB32);
+             paper.fill(Qt::white);
+             d.extras.push_back(EmblemItem{paper, 480, 480});
+         },
+         {}},
+
+        // Letters and circles, letters and letters.
         {"a letter on circle 2",
-         [](StampSettings &s, Tables &t) { withRing(s, t, record("Н", 240, 60) + record("О", 240, 90)); },
-         S::Warning, K::LetterOnCircle, "кольцо 2, буква 2 «О»: на линии круга 2"},
-        {"two letters moved together",
-         [](StampSettings &s, Tables &t) { withRing(s, t, record("Н", 230, 50) + record("Ш", 240, 50)); },
-         S::Warning, K::LettersTouch, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: касаются"},
+         [](Design &d) { d.withRing(record("Н", 240, 60) + record("О", 240, 90)); },
+         {{W, Kind::LetterOnCircle, "кольцо 2, буква 2 «О»: на линии круга 2"}}},
+        {"a letter close to circle 2",
+         [](Design &d) { d.withRing(record("Н", 240, 76)); },
+         {{W, Kind::NarrowGap, "кольцо 2, буква 1 «Н»: до круга 2 0,14 мм, меньше 0,2 мм"}}},
+        {"two letters touch",
+         [](Design &d) { d.withRing(record("Н", 230, 50) + record("Ш", 240, 50)); },
+         {{W, Kind::LettersTouch, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: касаются"}}},
+        {"2 pairs touch",
+         [](Design &d) { d.withRing(touchingRow(2)); },
+         {{W, Kind::LettersTouch, "кольцо 2: 2 пары букв касаются друг друга"}}},
+        {"5 pairs touch",
+         [](Design &d) { d.withRing(touchingRow(5)); },
+         {{W, Kind::LettersTouch, "кольцо 2: 5 пар букв касаются друг друга"}}},
         {"two letters close",
-         [](StampSettings &s, Tables &t) { withRing(s, t, record("Н", 230, 50) + record("Ш", 246, 50)); },
-         S::Warning, K::NarrowGap, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: зазор 0,13 мм, меньше 0,2 мм"},
-        {"centre text off the edge",
-         [](StampSettings &s, Tables &) {
-             const CentreTextControls &c = centreTextControls(0);
-             s.switches[std::size_t(c.drawn)] = true;
-             s.texts[std::size_t(c.text)] = "ООО";
-             s.intTexts[std::size_t(c.size)] = "30";
-             s.intTexts[std::size_t(c.x)] = "460";
-             s.intTexts[std::size_t(c.y)] = "200";
+         [](Design &d) { d.withRing(record("Н", 230, 50) + record("Ш", 246, 50)); },
+         {{W, Kind::NarrowGap, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: зазор 0,13 мм, меньше 0,2 мм"}}},
+
+        // The shop's own limits.
+        {"own line warning",
+         [](Design &d) { d.limits.lineWarning = 0.4; },
+         {{W, Kind::ThinLine, "круг 1: линия 0,33 мм, меньше 0,4 мм"}}},
+        {"own line error",
+         [](Design &d) {
+             d.limits.lineError = 0.35;
+             d.limits.lineWarning = 0.5;
          },
-         S::Error, K::CutByEdge, "центральный текст 1: за краем"},
+         {{E, Kind::ThinLine, "круг 1: линия 0,33 мм, меньше 0,35 мм"}}},
+        {"own capital limits",
+         [](Design &d) {
+             d.limits.capError = 2.0;
+             d.limits.capWarning = 2.5;
+             d.withRing(spreadLetters(2));
+         },
+         {{E, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 2,0 мм"}}},
+        {"own gap limit",
+         [](Design &d) {
+             d.limits.gapWarning = 0.5;
+             d.withRing(record("Н", 230, 50) + record("Ш", 250, 50));
+         },
+         {{W, Kind::NarrowGap, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: зазор 0,48 мм, меньше 0,5 мм"}}},
+
+        // The default design. A change to the check or to the default design changes this row.
+        {"default design",
+         [](Design &d) {
+             d.settings = StampSettings::defaults();
+             d.tables = {};
+         },
+         {
+             {E, Kind::ThinLine, "круг 2: линия 0,08 мм, меньше 0,1 мм"},
+             {E, Kind::ThinLine, "круг 3: линия 0,08 мм, меньше 0,1 мм"},
+             {E, Kind::ThinLine, "круг 4: линия 0,08 мм, меньше 0,1 мм"},
+             {E, Kind::ThinLine, "круг 5: линия 0,08 мм, меньше 0,1 мм"},
+             {E, Kind::SmallLetters, "кольцо 1: 19 букв ниже 1,0 мм"},
+             {E, Kind::CutByEdge, "кольцо 1, буква 16 «р»: за краем"},
+             {E, Kind::SmallLetters, "кольцо 2: 29 букв ниже 1,0 мм"},
+             {E, Kind::SmallLetters, "кольцо 3: 15 букв ниже 1,0 мм"},
+             {E, Kind::SmallLetters, "кольцо 4: 12 букв ниже 1,0 мм"},
+             {W, Kind::NarrowGap, "кольцо 1: 9 букв ближе 0,2 мм к кругу 1"},
+             {W, Kind::LetterOnCircle, "кольцо 1: 10 букв на линии круга 1"},
+             {W, Kind::NarrowGap, "кольцо 2: 8 букв ближе 0,2 мм к кругу 3"},
+             {W, Kind::LetterOnCircle, "кольцо 2: 12 букв на линии круга 3"},
+             {W, Kind::NarrowGap, "кольцо 3: 5 букв ближе 0,2 мм к кругу 2"},
+             {W, Kind::LetterOnCircle, "кольцо 3: 10 букв на линии круга 2"},
+             {W, Kind::SmallLetters, "центральный текст 1: высота прописных 1,45 мм, меньше 1,5 мм"},
+             {W, Kind::SmallLetters, "центральный текст 2: высота прописных 1,03 мм, меньше 1,5 мм"},
+         }},
     };
     return list;
 }
 
-std::vector<PreflightFinding> check(const StampSettings &s, const Tables &t, double diameter = 40.0)
+QStringList linesOf(const std::vector<PreflightFinding> &findings)
 {
-    const Composition c = composeSeal(s, t);
-    return runPreflight(*c.scene, diameter);
+    QStringList lines;
+    for (const PreflightFinding &f : findings)
+        lines << QStringLiteral("%1 %2 %3").arg(int(f.severity)).arg(int(f.kind)).arg(f.text);
+    return lines;
+}
+
+QStringList linesOf(const std::vector<Line> &expected)
+{
+    QStringList lines;
+    for (const Line &l : expected)
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(int(l.severity))
+                     .arg(int(l.kind))
+                     .arg(QString::fromUtf8(l.text));
+    return lines;
+}
+
+void addCaseRows()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < cases().size(); ++i)
+        QTest::newRow(cases()[i].name) << int(i);
+}
+
+Design designOf(int index)
+{
+    Design d;
+    cases()[std::size_t(index)].make(d);
+    return d;
 }
 
 } // namespace
@@ -107,40 +342,64 @@ class TestPreflight : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanDesignHasNoFindings()
-    {
-        const std::vector<PreflightFinding> findings = check(cleanDesign(), {});
-        QVERIFY2(findings.empty(), qPrintable(preflightReport(findings)));
-        // Its line is 4 px of 483: 0.33 mm at 40 mm; the same design at 20 mm is too thin.
-        const std::vector<PreflightFinding> small = check(cleanDesign(), {}, 20.0);
-        QCOMPARE(small.size(), std::size_t(1));
-        QCOMPARE(small.front().text, QStringLiteral("круг 1: линия 0,17 мм, меньше 0,2 мм"));
-    }
-
-    void oneFault_data()
-    {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < cases().size(); ++i)
-            QTest::newRow(cases()[i].name) << int(i);
-    }
-    void oneFault()
+    void findings_data() { addCaseRows(); }
+    void findings()
     {
         QFETCH(int, index);
-        const Case &c = cases()[std::size_t(index)];
-        StampSettings s = cleanDesign();
-        Tables t;
-        c.design(s, t);
-        const std::vector<PreflightFinding> findings = check(s, t);
-        const QString report = preflightReport(findings);
-        const auto found = std::find_if(findings.begin(), findings.end(), [&](const PreflightFinding &f) {
-            return f.kind == c.kind && f.severity == c.severity;
-        });
-        QVERIFY2(found != findings.end(), qPrintable(report));
-        QVERIFY2(found->text == QString::fromUtf8(c.says), qPrintable(report));
-        QVERIFY(!found->places.empty());
-        // Only the fault the case made is found.
-        for (const PreflightFinding &f : findings)
-            QVERIFY2(f.kind == c.kind, qPrintable(report));
+        const Design d = designOf(index);
+        const std::vector<PreflightFinding> found = runPreflight(*d.scene(), d.diameter, d.limits);
+        const QStringList lines = linesOf(found);
+        QVERIFY2(lines == linesOf(cases()[std::size_t(index)].findings),
+                 lines.join(u'\n').toUtf8().constData());
+        const QRectF area(0, 0, kStampSize, kStampSize);
+        for (const PreflightFinding &f : found) {
+            QVERIFY(!f.places.empty());
+            for (const QRectF &place : f.places)
+                QVERIFY2(place.intersects(area), qPrintable(f.text));
+            if (f.limitMm > 0)
+                QVERIFY2(f.measuredMm < f.limitMm, qPrintable(f.text));
+        }
+        QCOMPARE(countErrors(found), int(std::count_if(found.begin(), found.end(), [](const auto &f) {
+                     return f.severity == Severity::Error;
+                 })));
+    }
+
+    // Mirroring moves where a finding is, never what it is: the same lines and values, each
+    // place mirrored.
+    void mirroringChangesNoFinding_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("mirrors");
+        for (std::size_t i = 0; i < cases().size(); ++i) {
+            QTest::addRow("%s, left to right", cases()[i].name) << int(i) << 1;
+            QTest::addRow("%s, top to bottom", cases()[i].name) << int(i) << 2;
+            QTest::addRow("%s, both", cases()[i].name) << int(i) << 3;
+        }
+    }
+    void mirroringChangesNoFinding()
+    {
+        QFETCH(int, index);
+        QFETCH(int, mirrors);
+        const Design d = designOf(index);
+        std::vector<SceneItem> flips;
+        QTransform flip;
+        if (mirrors & 1) {
+            flips.emplace_back(MirrorItem{true});
+            flip *= QTransform(-1, 0, 0, 1, kStampSize, 0);
+        }
+        if (mirrors & 2) {
+            flips.emplace_back(MirrorItem{false});
+            flip *= QTransform(1, 0, 0, -1, 0, kStampSize);
+        }
+        const std::vector<PreflightFinding> plain = runPreflight(*d.scene(), d.diameter, d.limits);
+        const std::vector<PreflightFinding> mirrored = runPreflight(*d.scene(flips), d.diameter, d.limits);
+        QCOMPARE(linesOf(mirrored), linesOf(plain));
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            QCOMPARE(mirrored[i].measuredMm, plain[i].measuredMm);
+            QCOMPARE(mirrored[i].places.size(), plain[i].places.size());
+            for (std::size_t p = 0; p < plain[i].places.size(); ++p)
+                QCOMPARE(mirrored[i].places[p], flip.mapRect(plain[i].places[p]));
+        }
     }
 
     void inkWidthOfTheDefaultSeal()
@@ -152,36 +411,19 @@ private slots:
         QCOMPARE(sealInkWidth(empty), 500.0);
     }
 
-    // The default design has letters on circle lines and one cut by the edge: a short list,
-    // merged by ring.
-    void defaultDesignGivesAShortList()
+    void reportCountsErrorsAndWarnings()
     {
-        const std::vector<PreflightFinding> findings = check(StampSettings::defaults(), {});
-        const QString report = preflightReport(findings);
-        QVERIFY2(findings.size() <= 20, qPrintable(report));
-        QVERIFY2(countErrors(findings) > 0, qPrintable(report));
-        qInfo().noquote() << report;
-    }
-
-    void mirroredSceneFindsTheSame()
-    {
-        StampSettings s = cleanDesign();
-        Tables t;
-        withRing(s, t, record("Н", 230, 50) + record("Ш", 246, 50));
-        const Composition c = composeSeal(s, t);
-        auto mirrored = std::make_shared<Scene>();
-        mirrored->size = c.scene->size;
-        mirrored->base = c.scene;
-        mirrored->items.emplace_back(MirrorItem{true});
-        // The raster falls differently on mirrored ink, so values agree to a raster step or two.
-        const std::vector<PreflightFinding> plain = runPreflight(*c.scene, 40);
-        const std::vector<PreflightFinding> flipped = runPreflight(*mirrored, 40);
-        QCOMPARE(flipped.size(), plain.size());
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            QCOMPARE(flipped[i].kind, plain[i].kind);
-            QCOMPARE(flipped[i].severity, plain[i].severity);
-            QVERIFY(std::abs(flipped[i].measuredMm - plain[i].measuredMm) <= 0.05);
-        }
+        Design d;
+        d.setInt(circleControls(0).width, 0);
+        d.withCentreText("ООО", 30, 460, 200);
+        d.limits.capWarning = 5.0;
+        const QString report = preflightReport(runPreflight(*d.scene(), d.diameter, d.limits));
+        QCOMPARE(report,
+                 QStringLiteral("error: круг 1: линия 0,08 мм, меньше 0,1 мм\n"
+                                "error: центральный текст 1: за краем\n"
+                                "warning: центральный текст 1: высота прописных 2,42 мм, меньше 5,0 мм\n"
+                                "2 error(s), 1 warning(s)\n"));
+        QCOMPARE(preflightReport({}), QStringLiteral("0 error(s), 0 warning(s)\n"));
     }
 };
 

@@ -264,6 +264,59 @@ private slots:
         }
     }
 
+    // A 1-bit TIFF in a seal colour is 1 bit a sample with a two-colour palette, as tiffinfo
+    // reads it, at the size and resolution asked for; in black it stays black and white.
+    void oneBitTiffHoldsItsInk_data()
+    {
+        QTest::addColumn<ColorRef>("colour");
+        QTest::addColumn<bool>("black");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("photometric");
+        QTest::addColumn<QString>("ink"); // the colour map's second entry, 16 bits a channel
+        QTest::newRow("seal colour, 300 dpi")
+            << kSealRed << false << false << 300 << "palette color (RGB from colormap)"
+            << "49344     0     0";
+        QTest::newRow("seal colour, 1200 dpi")
+            << kSealRed << false << false << 1200 << "palette color (RGB from colormap)"
+            << "49344     0     0";
+        QTest::newRow("blue, 600 dpi")
+            << ColorRef(0x00FF0000) << false << false << 600 << "palette color (RGB from colormap)"
+            << "    0     0 65535";
+        QTest::newRow("black") << kSealRed << true << false << 600 << "min-is-white" << QString();
+        QTest::newRow("negative black") << kSealRed << true << true << 600 << "min-is-white" << QString();
+    }
+    void oneBitTiffHoldsItsInk()
+    {
+        QFETCH(ColorRef, colour);
+        QFETCH(bool, black);
+        QFETCH(bool, negative);
+        QFETCH(int, dpi);
+        QFETCH(QString, photometric);
+        QFETCH(QString, ink);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("seal.tif"));
+        Design design(colour);
+        QVERIFY(design.write(path, OutputFormat::Tiff, {40.0, dpi, black, negative, true}));
+        const QString info =
+            QString::fromLatin1(client(QStringLiteral("tiffinfo"), {QStringLiteral("-c"), path}));
+        const int side = int(std::lround(areaMm(40.0) * dpi / 25.4));
+        for (const QString &line :
+             {QStringLiteral("Image Width: %1 Image Length: %1").arg(side),
+              QStringLiteral("Resolution: %1, %1 pixels/inch").arg(dpi), QStringLiteral("Bits/Sample: 1"),
+              QStringLiteral("Compression Scheme: LZW"),
+              QStringLiteral("Photometric Interpretation: ") + photometric})
+            QVERIFY2(info.contains(line), qPrintable(line + QStringLiteral(" is not in:\n") + info));
+        if (!ink.isEmpty()) {
+            QVERIFY2(info.contains(QStringLiteral("0: 65535 65535 65535")), qPrintable(info));
+            QVERIFY2(info.contains(QStringLiteral("1: ") + ink), qPrintable(info));
+        }
+        // Its size in millimetres, from its pixels and its resolution.
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(side, side));
+        QVERIFY(std::abs(image.width() * 25.4 / dpi - areaMm(40.0)) < 25.4 / dpi);
+    }
+
     // Ink and paper in every option, read where circle 1's pen is and on the paper outside
     // and inside it, from each kind of file.
     void inkAndPaper_data()
@@ -385,6 +438,55 @@ private slots:
                     same += dark(drawn.pixel(int((180 + x + 0.5) * drawnScale),
                                              int((300 + y + 0.5) * drawnScale))) == dark(emblem.pixel(x, y));
         QVERIFY2(same > checked * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(checked)));
+    }
+
+    // The emblem's hidden pixels are paper under its 1-bit mask in a PDF: poppler smooths the
+    // image apart from the mask, and anything else there shows as a seam along the mask's
+    // edges. Every colour drawn, in either option, is a blend of the red and white, so no pixel
+    // is less red than #C00000.
+    void emblemInPdfHasNoSeam_data()
+    {
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QRgb>("ink");
+        QTest::addColumn<QRgb>("paper");
+        QTest::newRow("seal colour") << false << kDarkRed << kWhite;
+        QTest::newRow("negative") << true << kWhite << kDarkRed;
+    }
+    void emblemInPdfHasNoSeam()
+    {
+        QFETCH(bool, negative);
+        QFETCH(QRgb, ink);
+        QFETCH(QRgb, paper);
+        QTemporaryDir dir;
+        Design design(kSealRed);
+        design.doc.setValue(role::emblemX, 180);
+        design.doc.setValue(role::emblemY, 300);
+        QVERIFY(design.doc.loadEmblem(QStringLiteral(VELMORA_SAMPLES "/gerb/star.bmp")));
+        const QImage emblem = design.doc.emblemBitmap();
+        const QString pdf = dir.filePath(QStringLiteral("seal.pdf"));
+        QVERIFY(design.write(pdf, OutputFormat::Pdf, {40.0, 1200, false, negative, false}));
+
+        client(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("x"))});
+        const QImage written(dir.filePath(QStringLiteral("x-000.png")));
+        QCOMPARE(written.size(), emblem.size());
+        const QRgb transparent = emblem.pixel(0, emblem.height() - 1);
+        int hidden = 0;
+        for (int y = 0; y < emblem.height(); ++y) {
+            for (int x = 0; x < emblem.width(); ++x) {
+                const bool shows = emblem.pixel(x, y) != transparent;
+                hidden += !shows;
+                QCOMPARE(rgbAt(written, x, y), shows ? ink : paper);
+            }
+        }
+        QVERIFY(hidden > 1000);
+
+        const QImage drawn = rendered(pdf, OutputFormat::Pdf, 600, dir);
+        QVERIFY(!drawn.isNull());
+        int leastRed = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                leastRed = std::min(leastRed, qRed(drawn.pixel(x, y)));
+        QVERIFY2(leastRed >= qRed(kDarkRed) - 2, qPrintable(QString::number(leastRed, 16)));
     }
 
     // What cannot be made is refused before anything is written.

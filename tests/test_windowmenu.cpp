@@ -6,6 +6,7 @@
 #include "app/integerfield.h"
 #include "app/mainwindow.h"
 #include "document/sealdocument.h"
+#include "model/buildinfo.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
@@ -153,7 +154,7 @@ private slots:
 
         w.action("actionAbout")->trigger();
         QCOMPARE(w.dialogs.aboutTexts.size(), 1);
-        QVERIFY(w.dialogs.aboutTexts.first().contains(QStringLiteral("1.2")));
+        QVERIFY(w.dialogs.aboutTexts.first().contains(QLatin1String(kProgramVersion)));
         QVERIFY(w.dialogs.errors.isEmpty());
     }
 
@@ -250,24 +251,26 @@ private slots:
     {
         QTemporaryDir dir;
         Window w;
-        QCOMPARE(w.caption(), QStringLiteral("Velmora ver 1.2"));
+        // test_mainwindow pins the title's words; here it follows the version.
+        const QString title = QStringLiteral("Velmora ver ") + QLatin1String(kProgramVersion);
+        QCOMPARE(w.caption(), title);
         w.doc.setValue(IntField::SpinEdit21, 5);
-        QCOMPARE(w.caption(), QStringLiteral("Velmora ver 1.2*"));
+        QCOMPARE(w.caption(), title + QLatin1Char('*'));
         w.doc.undo();
-        QCOMPARE(w.caption(), QStringLiteral("Velmora ver 1.2"));
+        QCOMPARE(w.caption(), title);
 
         w.window.loadTemplateFile(templatePath(QStringLiteral("adjusted.txt")));
-        QCOMPARE(w.caption(), QStringLiteral("adjusted.txt - Velmora ver 1.2"));
+        QCOMPARE(w.caption(), QStringLiteral("adjusted.txt - ") + title);
         w.find<QPushButton>(QStringLiteral("Button3"))->click();
-        QCOMPARE(w.caption(), QStringLiteral("adjusted.txt* - Velmora ver 1.2"));
+        QCOMPARE(w.caption(), QStringLiteral("adjusted.txt* - ") + title);
 
         w.dialogs.files << dir.filePath(QStringLiteral("copy"));
         w.find<QPushButton>(QStringLiteral("Button15"))->click();
-        QCOMPARE(w.caption(), QStringLiteral("copy.txt - Velmora ver 1.2"));
+        QCOMPARE(w.caption(), QStringLiteral("copy.txt - ") + title);
         QCOMPARE(w.window.templatePath(), dir.filePath(QStringLiteral("copy.txt")));
         // A failed load keeps the name.
         w.window.loadTemplateFile(dir.filePath(QStringLiteral("missing.txt")));
-        QCOMPARE(w.caption(), QStringLiteral("copy.txt - Velmora ver 1.2"));
+        QCOMPARE(w.caption(), QStringLiteral("copy.txt - ") + title);
     }
 
     // Ctrl+S writes to the design's own file once it has one.
