@@ -19,11 +19,27 @@ namespace velmora {
 
 namespace {
 
-QString proposal(const QString &startFolder, const QString &last)
+QString proposal(const QString &startFolder, const QString &proposedName, const QString &last)
 {
-    // The starting folder wins; the last name chosen is proposed in it.
-    const QString name = QFileInfo(last).fileName();
+    // The starting folder wins; the name proposed, or else the last one chosen, is proposed in it.
+    const QString name = QFileInfo(proposedName.isEmpty() ? last : proposedName).fileName();
     return name.isEmpty() ? startFolder : QDir(startFolder).filePath(name);
+}
+
+// The filter that lists files with the proposed name's extension, so that the dialog does not
+// show another format's files while proposing this one.
+void selectFilterOf(QFileDialog &dialog, const QString &proposedName)
+{
+    const QString suffix = QFileInfo(proposedName).suffix().toLower();
+    if (suffix.isEmpty())
+        return;
+    const QString pattern = QStringLiteral("*.") + suffix;
+    for (const QString &filter : dialog.nameFilters()) {
+        if (filter.contains(pattern + u' ') || filter.contains(pattern + u')')) {
+            dialog.selectNameFilter(filter);
+            return;
+        }
+    }
 }
 
 QString filterFor(Dialogs::FileKind kind)
@@ -45,12 +61,30 @@ QString filterFor(Dialogs::FileKind kind)
 
 } // namespace
 
+std::optional<QString> Dialogs::saveFileAs(FileKind kind, const QString &startFolder,
+                                           const QString &proposedName,
+                                           const std::function<QString(const QString &)> &finalName)
+{
+    for (;;) {
+        const std::optional<QString> chosen = saveFile(kind, startFolder, proposedName);
+        if (!chosen)
+            return std::nullopt;
+        const QString path = finalName ? finalName(*chosen) : *chosen;
+        const QFileInfo there(path);
+        // A folder is not replaced; writing to it fails with its own message.
+        if (!there.exists() || there.isDir() || confirmOverwrite(path))
+            return path;
+    }
+}
+
 std::unique_ptr<QFileDialog> QtDialogs::fileDialog(FileKind kind, QFileDialog::AcceptMode mode,
-                                                   const QString &startFolder) const
+                                                   const QString &startFolder,
+                                                   const QString &proposedName) const
 {
     const bool open = mode == QFileDialog::AcceptOpen;
     auto dialog = std::make_unique<QFileDialog>(
-        m_parent, QString(), proposal(startFolder, open ? m_lastOpened : m_lastSaved), filterFor(kind));
+        m_parent, QString(), proposal(startFolder, proposedName, open ? m_lastOpened : m_lastSaved),
+        filterFor(kind));
     dialog->setObjectName(open ? QStringLiteral("OpenDialog1") : QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(mode);
     // The dialogs only choose a name: the Delete key must not delete the file chosen, nor may
@@ -59,7 +93,8 @@ std::unique_ptr<QFileDialog> QtDialogs::fileDialog(FileKind kind, QFileDialog::A
     if (open)
         dialog->setFileMode(QFileDialog::AnyFile);
     else
-        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true); // saveFileAs asks
+    selectFilterOf(*dialog, proposedName);
     return dialog;
 }
 
@@ -72,9 +107,11 @@ std::optional<QString> QtDialogs::openFile(FileKind kind, const QString &startFo
     return m_lastOpened;
 }
 
-std::optional<QString> QtDialogs::saveFile(FileKind kind, const QString &startFolder)
+std::optional<QString> QtDialogs::saveFile(FileKind kind, const QString &startFolder,
+                                           const QString &proposedName)
 {
-    const std::unique_ptr<QFileDialog> dialog = fileDialog(kind, QFileDialog::AcceptSave, startFolder);
+    const std::unique_ptr<QFileDialog> dialog =
+        fileDialog(kind, QFileDialog::AcceptSave, startFolder, proposedName);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     m_lastSaved = dialog->selectedFiles().constFirst();
@@ -141,6 +178,24 @@ Dialogs::SaveChoice QtDialogs::askToSave(const QString &designName)
     default:
         return SaveChoice::Cancel;
     }
+}
+
+bool QtDialogs::confirmOverwrite(const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"),
+                    QCoreApplication::translate("Dialogs", "Файл «%1» уже существует. Заменить его?")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::NoButton, m_parent);
+    box.setObjectName(QStringLiteral("OverwriteBox"));
+    box.setInformativeText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    QPushButton *replace =
+        box.addButton(QCoreApplication::translate("Dialogs", "Заменить"), QMessageBox::AcceptRole);
+    QPushButton *back =
+        box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 bool QtDialogs::confirmDespite(const QString &question, const QString &details)

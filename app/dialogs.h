@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,9 +26,13 @@ public:
     enum class FileKind { Template, Image, Emblem, Production };
     enum class SaveChoice { Save, Discard, Cancel };
 
-    // A file to open or to save, starting in the given folder; nullopt when cancelled.
+    // A file to open or to save, starting in the given folder; nullopt when cancelled. A save
+    // proposes the name given (its extension choosing the filter), else the name last chosen.
     virtual std::optional<QString> openFile(FileKind kind, const QString &startFolder) = 0;
-    virtual std::optional<QString> saveFile(FileKind kind, const QString &startFolder) = 0;
+    virtual std::optional<QString> saveFile(FileKind kind, const QString &startFolder,
+                                            const QString &proposedName) = 0;
+    // Whether to replace the file that is already there under this name.
+    virtual bool confirmOverwrite(const QString &path) = 0;
     virtual std::optional<ColorRef> chooseColor(ColorRef current) = 0;
     virtual std::optional<FontSpec> chooseFont(const FontSpec &current) = 0;
     virtual void showError(const QString &title, const QString &message) = 0;
@@ -40,6 +45,12 @@ public:
     // Whether to go on although something is wrong, as the question and its details say; false
     // when the user holds back.
     virtual bool confirmDespite(const QString &question, const QString &details) = 0;
+
+    // The name a save writes to: asked for until it is free or the user agrees to replace what
+    // is there. The name is checked as written, after finalName has made it so (an extension
+    // added), which is why the file dialog itself does not ask.
+    std::optional<QString> saveFileAs(FileKind kind, const QString &startFolder, const QString &proposedName,
+                                      const std::function<QString(const QString &)> &finalName);
 };
 
 class QtDialogs : public Dialogs
@@ -49,7 +60,9 @@ public:
     void setParentWidget(QWidget *parent) { m_parent = parent; }
 
     std::optional<QString> openFile(FileKind kind, const QString &startFolder) override;
-    std::optional<QString> saveFile(FileKind kind, const QString &startFolder) override;
+    std::optional<QString> saveFile(FileKind kind, const QString &startFolder,
+                                    const QString &proposedName) override;
+    bool confirmOverwrite(const QString &path) override;
     std::optional<ColorRef> chooseColor(ColorRef current) override;
     std::optional<FontSpec> chooseFont(const FontSpec &current) override;
     void showError(const QString &title, const QString &message) override;
@@ -61,7 +74,8 @@ public:
 
     // The dialog that openFile (AcceptOpen) or saveFile (AcceptSave) runs, made but not shown.
     std::unique_ptr<QFileDialog> fileDialog(FileKind kind, QFileDialog::AcceptMode mode,
-                                            const QString &startFolder) const;
+                                            const QString &startFolder,
+                                            const QString &proposedName = {}) const;
 
 private:
     QWidget *m_parent = nullptr;

@@ -6,13 +6,15 @@
 
 #include <QDialog>
 
-class QFontDialog;
+class QFontComboBox;
+class QLabel;
 class QPushButton;
+class QSpinBox;
 
 namespace velmora {
 
-// A font chooser that also chooses the font's colour: face and size from Qt's font dialog,
-// shown inline, and a colour button below it.
+// A font chooser that also chooses the font's colour: a face, a size and a colour. The seal
+// draws every face in its regular style, so no other style is offered or shown.
 class FontColorDialog : public QDialog
 {
     Q_OBJECT
@@ -24,8 +26,11 @@ public:
 
 private:
     void showColor();
+    void showSample();
 
-    QFontDialog *m_fonts;
+    QFontComboBox *m_face;
+    QSpinBox *m_size;
+    QLabel *m_sample;
     QPushButton *m_colorButton;
     ColorRef m_color;
 };

@@ -252,10 +252,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_doc.undoStack().isClean()) {
         const QString name =
-            m_templatePath.isEmpty() ? tr("без имени") : QFileInfo(m_templatePath).fileName();
+            templatePath().isEmpty() ? tr("без имени") : QFileInfo(templatePath()).fileName();
         switch (m_dialogs.askToSave(name)) {
         case Dialogs::SaveChoice::Save:
-            if (!(m_templatePath.isEmpty() ? saveTemplateAs() : saveTemplateTo(m_templatePath))) {
+            if (!(templatePath().isEmpty() ? saveTemplateAs() : saveTemplateTo(templatePath()))) {
                 event->ignore();
                 return;
             }
@@ -329,6 +329,7 @@ void MainWindow::bindControls()
     connect(&m_doc, &SealDocument::selectionChanged, this, &MainWindow::showSelection);
     connect(&m_doc, &SealDocument::viewChanged, this, &MainWindow::showView);
     connect(&m_doc, &SealDocument::autoComposed, this, &MainWindow::reportUnasked);
+    connect(&m_doc, &SealDocument::templatePathChanged, this, &MainWindow::updateCaption);
     connect(&m_doc, &SealDocument::intFieldChanged, this, &MainWindow::updateLayoutHints);
     connect(&m_doc, &SealDocument::switchChanged, this, &MainWindow::updateLayoutHints);
     connect(&m_doc, &SealDocument::textChanged, this, &MainWindow::updateLayoutHints);
@@ -359,6 +360,7 @@ void MainWindow::bindControls()
     connect(m_view, &SealView::dragged, this, &MainWindow::dragOnSeal);
     connect(m_view, &SealView::released, this, [this] {
         m_draggingLetter = false;
+        m_dragStep.reset();
         m_view->setCursor(Qt::OpenHandCursor);
     });
     connect(m_view, &SealView::wheelTurned, this, &MainWindow::turnOnSeal);
@@ -419,7 +421,9 @@ void MainWindow::showLetterTable(int ring)
                 model->setData(index, rows.at(i));
         }
     } else {
+        // A new list forgets its current row; the ring's chosen letter is shown again.
         model->setStringList(rows);
+        showSelection(ring);
     }
 }
 
@@ -461,9 +465,9 @@ void MainWindow::updateLayoutHints()
 void MainWindow::updateCaption()
 {
     const QString program = tr("Velmora ver %1").arg(QLatin1String(kProgramVersion));
-    setWindowTitle(m_templatePath.isEmpty()
+    setWindowTitle(templatePath().isEmpty()
                        ? program + QStringLiteral("[*]")
-                       : QFileInfo(m_templatePath).fileName() + QStringLiteral("[*] - ") + program);
+                       : QFileInfo(templatePath()).fileName() + QStringLiteral("[*] - ") + program);
     setWindowModified(!m_doc.undoStack().isClean());
 }
 
@@ -515,6 +519,9 @@ void MainWindow::pressOnSeal(QPoint pixel)
         return;
     m_picked->grabbedAt = m_doc.sealPixel(pixel);
     m_draggingLetter = true;
+    // Opened after the choice, which stays a step of its own (and merges with other choices).
+    m_dragStep.reset();
+    m_dragStep.emplace(m_doc, SealDocument::moveLabel(hit->group));
     m_view->setCursor(Qt::ClosedHandCursor);
 }
 
@@ -543,6 +550,10 @@ void MainWindow::turnOnSeal(QPoint pixel, int degrees)
     if (!m_picked || m_doc.selection(m_picked->ring).index != m_picked->record * 5 ||
         m_picked->record * 5 >= m_doc.letterTable(m_picked->ring).size())
         return;
+    constexpr qint64 kBurstGapMs = 1000;
+    if (!m_sinceLastTurn.isValid() || m_sinceLastTurn.elapsed() > kBurstGapMs)
+        m_doc.breakMerging();
+    m_sinceLastTurn.start();
     reportUnasked(m_doc.turnLetter(m_picked->ring, degrees));
 }
 
@@ -572,28 +583,27 @@ void MainWindow::chooseColor()
 
 void MainWindow::exportImage()
 {
-    const std::optional<QString> chosen =
-        m_dialogs.saveFile(Dialogs::FileKind::Image, workspace::stampFolder());
-    if (!chosen)
+    const std::optional<QString> path =
+        m_dialogs.saveFileAs(Dialogs::FileKind::Image, workspace::stampFolder(), {}, &windowImageName);
+    if (!path)
         return;
-    report(m_doc.exportView(windowImageName(*chosen)));
+    report(m_doc.exportView(*path));
 }
 
 void MainWindow::saveTemplate()
 {
-    if (m_templatePath.isEmpty())
+    if (templatePath().isEmpty())
         saveTemplateAs();
     else
-        saveTemplateTo(m_templatePath);
+        saveTemplateTo(templatePath());
 }
 
 bool MainWindow::saveTemplateAs()
 {
-    const std::optional<QString> chosen =
-        m_dialogs.saveFile(Dialogs::FileKind::Template, workspace::templateFolder());
-    if (!chosen)
-        return false;
-    return saveTemplateTo(withExtensionUnlessPresent(*chosen, QStringLiteral(".txt")));
+    const std::optional<QString> path = m_dialogs.saveFileAs(
+        Dialogs::FileKind::Template, workspace::templateFolder(), {},
+        [](const QString &chosen) { return withExtensionUnlessPresent(chosen, QStringLiteral(".txt")); });
+    return path && saveTemplateTo(*path);
 }
 
 bool MainWindow::saveTemplateTo(const QString &path)
@@ -602,8 +612,7 @@ bool MainWindow::saveTemplateTo(const QString &path)
     report(status);
     if (!status)
         return false;
-    m_templatePath = path;
-    updateCaption();
+    m_doc.setTemplatePath(path);
     return true;
 }
 
@@ -616,12 +625,7 @@ void MainWindow::loadTemplate()
 
 void MainWindow::loadTemplateFile(const QString &path)
 {
-    const Status status = m_doc.loadTemplate(path);
-    report(status);
-    if (status) {
-        m_templatePath = path;
-        updateCaption();
-    }
+    report(m_doc.loadTemplate(path));
 }
 
 void MainWindow::loadEmblem()

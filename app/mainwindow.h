@@ -6,6 +6,7 @@
 #include "app/windowpanels.h"
 #include "document/sealdocument.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <optional>
@@ -45,7 +46,7 @@ public:
     void showUpdateNotice();
     UpdateProbe *updateProbe() const { return m_updateProbe; }
     // The template the design was last loaded from or saved to; empty before either.
-    const QString &templatePath() const { return m_templatePath; }
+    const QString &templatePath() const { return m_doc.templatePath(); }
 
     // The size that shows the whole form under the menu; on a smaller screen, the size that
     // fits its available area (less the window frame), the form scrolling inside.
@@ -103,7 +104,6 @@ private:
     SealDocument &m_doc;
     Dialogs &m_dialogs;
     QString m_siteUrl;
-    QString m_templatePath;
     WindowControls m_controls;
     QWidget *m_form = nullptr;
     QScrollArea *m_scroll = nullptr;
@@ -127,6 +127,10 @@ private:
     };
     std::optional<PickedLetter> m_picked;
     bool m_draggingLetter = false;
+    // A drag, from press to release, is one undo step.
+    std::optional<SealDocument::Step> m_dragStep;
+    // Wheel turns of one letter merge into one step while they come in a quick burst.
+    QElapsedTimer m_sinceLastTurn;
     bool m_fitted = false;
 };
 

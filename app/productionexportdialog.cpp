@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,12 +40,31 @@ QString mm(double value)
            QCoreApplication::translate("ProductionExportDialog", " мм");
 }
 
-QString belowMinimum(double value, double minimum)
+// Which of the check's limits a measure falls short of: the one past which it reports an
+// error, or the one past which it only warns.
+enum class Limit { Error, Warning };
+
+QString belowMinimum(double value, double minimum, Limit limit)
 {
-    return value < minimum ? QStringLiteral(" <span style=\"color: red\">%1</span>")
-                                 .arg(QCoreApplication::translate("ProductionExportDialog", "— меньше %1")
-                                          .arg(mm(minimum)))
-                           : QString();
+    if (value >= minimum)
+        return {};
+    const QString text =
+        limit == Limit::Error
+            ? QCoreApplication::translate("ProductionExportDialog", "— меньше %1, предела ошибки проверки")
+            : QCoreApplication::translate("ProductionExportDialog",
+                                          "— меньше %1, предела предупреждения проверки");
+    return QStringLiteral(" <span style=\"color: red\">%1</span>").arg(text.arg(mm(minimum)));
+}
+
+// What the design is called in the names proposed for its files: its template's name without
+// ".txt", or a plain word before it has one.
+QString designName(const QString &templatePath)
+{
+    const QFileInfo file(templatePath);
+    const QString name = file.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0
+                             ? file.completeBaseName()
+                             : file.fileName();
+    return name.isEmpty() ? QCoreApplication::translate("ProductionExportDialog", "печать") : name;
 }
 
 } // namespace
@@ -273,13 +293,14 @@ void ProductionExportDialog::showPlan()
     m_thinnestLine->setText(
         check.thinnestLineMm
             ? QCoreApplication::translate("ProductionExportDialog", "Самая тонкая линия: %1%2")
-                  .arg(mm(*check.thinnestLineMm), belowMinimum(*check.thinnestLineMm, limits.lineError))
+                  .arg(mm(*check.thinnestLineMm),
+                       belowMinimum(*check.thinnestLineMm, limits.lineError, Limit::Error))
             : QCoreApplication::translate("ProductionExportDialog", "Линий нет"));
     m_capHeight->setText(
         check.smallestCapHeightMm
             ? QCoreApplication::translate("ProductionExportDialog", "Самые мелкие прописные буквы: %1%2")
                   .arg(mm(*check.smallestCapHeightMm),
-                       belowMinimum(*check.smallestCapHeightMm, limits.capWarning))
+                       belowMinimum(*check.smallestCapHeightMm, limits.capWarning, Limit::Warning))
             : QCoreApplication::translate("ProductionExportDialog", "Надписей нет"));
 }
 
@@ -303,13 +324,15 @@ void ProductionExportDialog::exportArtwork()
         if (!m_dialogs.confirmDespite(question, lines.join(u'\n')))
             return;
     }
-    const std::optional<QString> chosen =
-        m_dialogs.saveFile(Dialogs::FileKind::Production, workspace::stampFolder());
-    if (!chosen)
+    const std::optional<QString> path = m_dialogs.saveFileAs(
+        Dialogs::FileKind::Production, workspace::stampFolder(),
+        designName(m_doc.templatePath()) + extensionOf(c.format),
+        [format = c.format](const QString &chosen) { return withFormatExtension(chosen, format); });
+    if (!path)
         return;
     m_doc.setProductionOptions(c.options);
     rememberChoice(c);
-    const Status s = m_doc.exportTrueSize(withFormatExtension(*chosen, c.format), c.format);
+    const Status s = m_doc.exportTrueSize(*path, c.format);
     if (!s) {
         m_dialogs.showError(s.title(), s.message());
         return;

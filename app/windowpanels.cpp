@@ -4,6 +4,7 @@
 
 #include "app/integerfield.h"
 #include "app/letterlist.h"
+#include "app/memoedit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -181,7 +182,7 @@ QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &c)
         head->addWidget(switchBox(panel, c, g.drawn));
         head->addStretch();
         grid->addLayout(head, 0, 0);
-        auto *memo = new QPlainTextEdit(panel);
+        auto *memo = new MemoEdit(panel);
         memo->setObjectName(fieldName(g.memo));
         memo->setFixedHeight(70);
         c.memos[std::size_t(i)] = memo;

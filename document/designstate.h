@@ -47,6 +47,10 @@ struct DesignState {
     QImage loadedEmblem; // as read from its file
     QImage emblem;       // recoloured in the seal colour of its last placing
     std::array<RingOrigin, kRingCount> origins;
+    // The template this design was loaded from or saved to; empty before either. Undoing a load
+    // gives back the file of the design before it, so that a save never writes one design into
+    // another's file.
+    QString templatePath;
 
     bool operator==(const DesignState &) const = default;
 };

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QUndoStack>
 
+#include <limits>
+
 namespace velmora {
 
 namespace {
@@ -169,6 +171,8 @@ void SealDocument::restore(const DesignState &state)
     }
     if (viewMoved || m_state.hasStamp != old.hasStamp)
         emit viewChanged();
+    if (m_state.templatePath != old.templatePath)
+        emit templatePathChanged();
     m_restoring = false;
 }
 
@@ -177,8 +181,7 @@ void SealDocument::setIntText(IntField f, const QString &text)
     QString &shown = m_state.settings.intTexts[std::size_t(f)];
     if (shown == text)
         return;
-    const Step step(*this, QCoreApplication::translate("SealDocument", "поле %1").arg(fieldName(f)),
-                    {MergeKey::Kind::IntText, int(f)});
+    const Step step(*this, roleName(f), {MergeKey::Kind::IntText, int(f)});
     const ComposeHold hold(*this);
     shown = text;
     emit intFieldChanged(f);
@@ -190,7 +193,7 @@ void SealDocument::setChecked(Switch s, bool on)
     bool &current = m_state.settings.switches[std::size_t(s)];
     if (current == on)
         return;
-    const Step step(*this, QCoreApplication::translate("SealDocument", "переключатель %1").arg(fieldName(s)));
+    const Step step(*this, roleName(s));
     const ComposeHold hold(*this);
     current = on;
     emit switchChanged(s);
@@ -209,8 +212,7 @@ void SealDocument::setText(TextField t, const QString &text)
     QString &current = m_state.settings.texts[std::size_t(t)];
     if (current == text)
         return;
-    const Step step(*this, QCoreApplication::translate("SealDocument", "текст %1").arg(fieldName(t)),
-                    {MergeKey::Kind::Text, int(t)});
+    const Step step(*this, roleName(t), {MergeKey::Kind::Text, int(t)});
     const ComposeHold hold(*this);
     current = text;
     emit textChanged(t);
@@ -394,6 +396,31 @@ Status SealDocument::chooseLetter(int ring, int row)
     return Status::ok();
 }
 
+void SealDocument::rereadChosenLetter(int ring)
+{
+    // The chosen row now holds another letter, or none. Its value fields must show what they
+    // write into, or the next edit of one would write the old letter's values there.
+    const LetterSelection &sel = m_state.selection[std::size_t(ring)];
+    if (sel.letter.isEmpty())
+        return;
+    const LetterTable &table = m_state.tables[std::size_t(ring)];
+    const bool rowKept = qsizetype(sel.index) + 3 < table.size();
+    const LetterSelection now = rowKept ? LetterSelection{sel.index, table.at(sel.index)} : LetterSelection{};
+    if (now != sel) {
+        m_state.selection[std::size_t(ring)] = now;
+        emit selectionChanged(ring);
+    }
+    if (qsizetype(now.index) + 3 >= table.size())
+        return;
+    const RingControls &rc = ringControls(ring);
+    const IntField fields[] = {rc.x, rc.y, rc.angle};
+    for (int k = 1; k <= 3; ++k) {
+        // Setting a field writes its value into the record, which already holds it.
+        if (const std::optional<int> v = strToInt(m_state.tables[std::size_t(ring)].at(now.index + k)))
+            setValue(fields[k - 1], *v);
+    }
+}
+
 void SealDocument::clearLetterTable(int ring)
 {
     const Step step(*this, QCoreApplication::translate("SealDocument", "очистить"));
@@ -495,8 +522,14 @@ template <typename Edit> Status SealDocument::editChosenLetter(int ring, Edit ed
     return compose();
 }
 
+QString SealDocument::moveLabel(int ring)
+{
+    return QCoreApplication::translate("SealDocument", "перемещение буквы кольца %1").arg(ring + 1);
+}
+
 Status SealDocument::moveLetter(int ring, int x, int y)
 {
+    const Step step(*this, moveLabel(ring));
     return editChosenLetter(ring, [&](const RingControls &rc) {
         setValue(rc.x, x);
         setValue(rc.y, y);
@@ -505,6 +538,11 @@ Status SealDocument::moveLetter(int ring, int x, int y)
 
 Status SealDocument::turnLetter(int ring, int degrees)
 {
+    // Turns of one letter in a row are one step, until the caller breaks merging.
+    const qint64 letter = qint64(m_state.selection[std::size_t(ring)].index) * kRingCount + ring;
+    const Step step(*this,
+                    QCoreApplication::translate("SealDocument", "поворот буквы кольца %1").arg(ring + 1),
+                    {MergeKey::Kind::Gesture, int(letter % std::numeric_limits<int>::max())});
     return editChosenLetter(ring, [&](const RingControls &rc) {
         // Kept within a turn either way, so that the field never runs out of range.
         setValue(rc.angle, int((qint64(value(rc.angle)) + degrees) % 360));
@@ -569,7 +607,7 @@ void SealDocument::addViewExtras()
     // The emblem in the seal's present colour, as a cancelled "загрузить герб" would draw it,
     // then the mirroring the boxes show. The blur is a one-off and is not repeated.
     if (!m_state.emblem.isNull() && !m_view.isNull()) {
-        recolourEmblem(m_state.emblem, m_state.settings.stampColor);
+        recolourLoadedEmblem();
         addViewItem(EmblemItem{m_state.emblem, value(role::emblemX), value(role::emblemY)});
     }
     if (isChecked(role::mirrorLeftRight))
@@ -598,8 +636,13 @@ Status SealDocument::compose()
             m_state.origins[std::size_t(ring)] = {true, ringLayoutInputs(m_state.settings, ring),
                                                   composition.tables[std::size_t(ring)]};
     }
-    for (int ring = 0; ring < kRingCount; ++ring)
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        const bool relaidOut = composition.laidOut[std::size_t(ring)] &&
+                               composition.tables[std::size_t(ring)] != m_state.tables[std::size_t(ring)];
         setTable(ring, composition.tables[std::size_t(ring)]);
+        if (relaidOut)
+            rereadChosenLetter(ring);
+    }
     emit ringStatesChanged();
     if (!m_state.stampScene || !sameScene(*m_state.stampScene, *composition.scene)) {
         m_state.stampScene = std::move(composition.scene);
@@ -655,13 +698,20 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
         m_state.loadedEmblem = decoded;
         m_state.emblem = decoded;
     }
-    // The colour comes from the emblem as drawn last, as it always has: a white seal colour
-    // whitens it for good.
-    recolourEmblem(m_state.emblem, m_state.settings.stampColor);
+    recolourLoadedEmblem();
     drawEmblemIntoView();
     if (m_state.hasStamp)
         designChanged();
     return Status::ok();
+}
+
+void SealDocument::recolourLoadedEmblem()
+{
+    // From the file's own pixels each time: recolouring what an earlier colour left would keep
+    // nothing of an emblem once the seal had passed through white.
+    QImage emblem = m_state.loadedEmblem;
+    recolourEmblem(emblem, m_state.settings.stampColor);
+    m_state.emblem = std::move(emblem);
 }
 
 void SealDocument::ensureEffectImage()
@@ -762,9 +812,41 @@ Status SealDocument::loadTemplate(const QString &path)
     // the design on screen, hand-corrected letters included, as it was.
     if (Status s = decodeTemplate(bytes, &data); !s)
         return Status::error(s.message(), QFileInfo(path).fileName());
-    applyTemplate(data);
+    {
+        const Step step(*this, QCoreApplication::translate("SealDocument", "загрузить шаблон"));
+        applyTemplate(data);
+        if (m_state.templatePath != path) {
+            m_state.templatePath = path;
+            emit templatePathChanged();
+        }
+    }
     m_undo->setClean();
     return Status::ok();
+}
+
+void SealDocument::setTemplatePath(const QString &path)
+{
+    const QString old = m_state.templatePath;
+    if (old == path)
+        return;
+    m_state.templatePath = path;
+    // The steps around the present state that keep the old name are the same design; a step
+    // that changed the name (a load) ends the run on either side.
+    for (int i = m_undo->index() - 1; i >= 0; --i) {
+        if (!stepAt(i).adoptFile(old, path, UndoStep::Side::After))
+            break;
+    }
+    for (int i = m_undo->index(); i < m_undo->count(); ++i) {
+        if (!stepAt(i).adoptFile(old, path, UndoStep::Side::Before))
+            break;
+    }
+    emit templatePathChanged();
+}
+
+UndoStep &SealDocument::stepAt(int index)
+{
+    // Every command on the stack is a step this document pushed.
+    return *static_cast<UndoStep *>(const_cast<QUndoCommand *>(m_undo->command(index)));
 }
 
 void SealDocument::applyTemplate(const TemplateData &data)

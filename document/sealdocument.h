@@ -23,6 +23,7 @@ namespace velmora {
 
 struct CompositionOptions;
 struct TemplateData;
+class UndoStep;
 
 // What makes consecutive changes one undo step: typing into one field, choosing letters one
 // after another in one list, a burst of wheel turns on one letter. Changes with no key are
@@ -107,6 +108,8 @@ public:
     // The chosen letter of the ring moved to (x, y) or turned by a number of degrees through
     // its value fields; the seal is composed again, so no old copy stays in the view.
     Status moveLetter(int ring, int x, int y);
+    // The name of the step of a move, for a caller that joins a whole drag into one.
+    static QString moveLabel(int ring);
     Status turnLetter(int ring, int degrees);
     // "по центру": the x field of a centre text, or the emblem's x and y, set so that the
     // measured text or the emblem is centred on the seal.
@@ -137,7 +140,12 @@ public:
     ProductionPlan planTrueSize(OutputFormat format) const;
     Status exportTrueSize(const QString &path, OutputFormat format) const;
     Status saveTemplate(const QString &path) const; // the design, as named
-    TemplateData templateData() const;              // the design as a template holds it
+    // The template the design was loaded from or saved to; undo and redo take it along.
+    const QString &templatePath() const { return m_state.templatePath; }
+    // The design now lives in this file (it was saved there): so does every state of it since
+    // it was loaded or begun, so that undoing an edit does not take the name away.
+    void setTemplatePath(const QString &path);
+    TemplateData templateData() const; // the design as a template holds it
     Status loadTemplate(const QString &path);
     void applyTemplate(const TemplateData &data);
 
@@ -178,6 +186,7 @@ signals:
     void fontsChanged();
     // Whether rings follow their text or are corrected may have changed.
     void ringStatesChanged();
+    void templatePathChanged();
     // A composition that no button asked for ("сразу") ended with this status.
     void autoComposed(const velmora::Status &status);
 
@@ -200,6 +209,7 @@ private:
     void onIntFieldChanged(IntField f);
     void keepBelow(IntField inner, IntField outer);
     bool writeLetterValue(int ring, int k, int value);
+    void rereadChosenLetter(int ring);
     void setTable(int ring, const LetterTable &rows);
     CompositionOptions relayoutOptions() const;
     void designChanged();
@@ -208,9 +218,11 @@ private:
     void showStamp();
     void addViewExtras();
     void drawEmblemIntoView();
+    void recolourLoadedEmblem();
     void ensureEffectImage();
     void addViewItem(const SceneItem &item);
 
+    UndoStep &stepAt(int index);
     void beginStep(const QString &label, MergeKey key);
     void endStep();
     // Puts a recorded state back, paints the images its scenes describe and tells the window

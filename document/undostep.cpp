@@ -27,6 +27,19 @@ bool UndoStep::mergeWith(const QUndoCommand *other)
     return true;
 }
 
+bool UndoStep::adoptFile(const QString &from, const QString &to, Side near)
+{
+    DesignState &nearState = near == Side::After ? m_after : m_before;
+    DesignState &farState = near == Side::After ? m_before : m_after;
+    if (nearState.templatePath != from)
+        return false;
+    nearState.templatePath = to;
+    if (farState.templatePath != from)
+        return false;
+    farState.templatePath = to;
+    return true;
+}
+
 void UndoStep::undo()
 {
     m_doc.restore(m_before);

@@ -22,6 +22,13 @@ public:
     void undo() override;
     void redo() override;
 
+    // Renames the file of the states this step holds on one side of the present: After for a
+    // step already done (its end is the present or before it), Before for one that can be
+    // redone. True when the state on the far side kept the old name too, so the step before
+    // (or after) it belongs to the same run.
+    enum class Side { Before, After };
+    bool adoptFile(const QString &from, const QString &to, Side near);
+
 private:
     SealDocument &m_doc;
     DesignState m_before;

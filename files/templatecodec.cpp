@@ -508,7 +508,7 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes)
                     const auto field = [&] {
                         return QCoreApplication::translate("TemplateFile",
                                                            "row %1 of the ring %2 letter table (ListBox%2)")
-                            .arg(row)
+                            .arg(row + 1) // counted from 1, as the user counts the list's rows
                             .arg(ring + 1);
                     };
                     if (Status s = appendText(out, table.at(row), field, true); !s)

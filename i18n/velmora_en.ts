@@ -233,6 +233,14 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Всё равно сохранить</source>
         <translation>Save anyway</translation>
     </message>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -247,6 +255,101 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Floating point division by zero</source>
         <translation>Floating point division by zero</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>размер круга %1</source>
+        <translation>circle %1 size</translation>
+    </message>
+    <message>
+        <source>толщина круга %1</source>
+        <translation>circle %1 line width</translation>
+    </message>
+    <message>
+        <source>расстояние кольца %1 от края</source>
+        <translation>ring %1 distance from edge</translation>
+    </message>
+    <message>
+        <source>начальный угол кольца %1</source>
+        <translation>ring %1 start angle</translation>
+    </message>
+    <message>
+        <source>конечный угол кольца %1</source>
+        <translation>ring %1 end angle</translation>
+    </message>
+    <message>
+        <source>X буквы кольца %1</source>
+        <translation>ring %1 letter X</translation>
+    </message>
+    <message>
+        <source>Y буквы кольца %1</source>
+        <translation>ring %1 letter Y</translation>
+    </message>
+    <message>
+        <source>угол буквы кольца %1</source>
+        <translation>ring %1 letter angle</translation>
+    </message>
+    <message>
+        <source>X текста в центре %1</source>
+        <translation>centre text %1 X</translation>
+    </message>
+    <message>
+        <source>Y текста в центре %1</source>
+        <translation>centre text %1 Y</translation>
+    </message>
+    <message>
+        <source>размер шрифта текста в центре %1</source>
+        <translation>centre text %1 font size</translation>
+    </message>
+    <message>
+        <source>X герба</source>
+        <translation>emblem X</translation>
+    </message>
+    <message>
+        <source>Y герба</source>
+        <translation>emblem Y</translation>
+    </message>
+    <message>
+        <source>сила размытия</source>
+        <translation>blur strength</translation>
+    </message>
+    <message>
+        <source>показ круга %1</source>
+        <translation>circle %1 shown</translation>
+    </message>
+    <message>
+        <source>показ текста кольца %1</source>
+        <translation>ring %1 text shown</translation>
+    </message>
+    <message>
+        <source>«по кругу» кольца %1</source>
+        <translation>ring %1 “along the circle”</translation>
+    </message>
+    <message>
+        <source>показ текста в центре %1</source>
+        <translation>centre text %1 shown</translation>
+    </message>
+    <message>
+        <source>зеркало по горизонтали</source>
+        <translation>mirror left to right</translation>
+    </message>
+    <message>
+        <source>зеркало по вертикали</source>
+        <translation>mirror top to bottom</translation>
+    </message>
+    <message>
+        <source>текст на поле</source>
+        <translation>text on the field</translation>
+    </message>
+    <message>
+        <source>текст кольца %1</source>
+        <translation>ring %1 text</translation>
+    </message>
+    <message>
+        <source>текст в центре %1</source>
+        <translation>centre text %1</translation>
     </message>
 </context>
 <context>
@@ -520,7 +623,7 @@ Without a window: velmora render --help, velmora check --help</translation>
     </message>
     <message>
         <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
-        <translation>There is no seal image to save yet: press &quot;создать печать&quot; first.</translation>
+        <translation>There is no seal image to save yet: press &quot;create seal&quot; first.</translation>
     </message>
     <message>
         <source>At %1 mm across the seal, the design area would measure %2 mm; a vector file can be %3 to %4 mm a side.</source>
@@ -544,10 +647,6 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source> мм</source>
         <translation> mm</translation>
-    </message>
-    <message>
-        <source>— меньше %1</source>
-        <translation>— less than %1</translation>
     </message>
     <message>
         <source>Экспорт для производства</source>
@@ -637,6 +736,18 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Проверка нашла ошибок: %1. Изготовитель может вернуть такой макет. Всё равно сохранить?</source>
         <translation>The check found %1 error(s). The stamp maker may send such artwork back. Save anyway?</translation>
     </message>
+    <message>
+        <source>— меньше %1, предела ошибки проверки</source>
+        <translation>— below %1, the check’s error limit</translation>
+    </message>
+    <message>
+        <source>— меньше %1, предела предупреждения проверки</source>
+        <translation>— below %1, the check’s warning limit</translation>
+    </message>
+    <message>
+        <source>печать</source>
+        <translation>seal</translation>
+    </message>
 </context>
 <context>
     <name>SealDocument</name>
@@ -646,19 +757,7 @@ Without a window: velmora render --help, velmora check --help</translation>
     </message>
     <message>
         <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
-        <translation>There is no seal image to save yet: press &quot;создать печать&quot; first.</translation>
-    </message>
-    <message>
-        <source>поле %1</source>
-        <translation>field %1</translation>
-    </message>
-    <message>
-        <source>переключатель %1</source>
-        <translation>switch %1</translation>
-    </message>
-    <message>
-        <source>текст %1</source>
-        <translation>text %1</translation>
+        <translation>There is no seal image to save yet: press &quot;create seal&quot; first.</translation>
     </message>
     <message>
         <source>цвет</source>
@@ -707,6 +806,14 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>шрифт</source>
         <translation>font</translation>
+    </message>
+    <message>
+        <source>перемещение буквы кольца %1</source>
+        <translation>move of a ring %1 letter</translation>
+    </message>
+    <message>
+        <source>поворот буквы кольца %1</source>
+        <translation>turn of a ring %1 letter</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1178,18 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Цвет:</source>
         <translation>Colour:</translation>
     </message>
+    <message>
+        <source>Печать АБВ абв 123</source>
+        <translation>Seal ABC abc 123</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Размер:</source>
+        <translation>Size:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
@@ -1172,7 +1291,7 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     </message>
     <message>
         <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
-        <translation>There is no seal to check yet: press &quot;создать печать&quot; first.</translation>
+        <translation>There is no seal to check yet: press &quot;create seal&quot; first.</translation>
     </message>
 </context>
 </TS>

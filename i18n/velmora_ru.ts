@@ -233,6 +233,14 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Всё равно сохранить</source>
         <translation>Всё равно сохранить</translation>
     </message>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Заменить</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -247,6 +255,101 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Floating point division by zero</source>
         <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>размер круга %1</source>
+        <translation>размер круга %1</translation>
+    </message>
+    <message>
+        <source>толщина круга %1</source>
+        <translation>толщина круга %1</translation>
+    </message>
+    <message>
+        <source>расстояние кольца %1 от края</source>
+        <translation>расстояние кольца %1 от края</translation>
+    </message>
+    <message>
+        <source>начальный угол кольца %1</source>
+        <translation>начальный угол кольца %1</translation>
+    </message>
+    <message>
+        <source>конечный угол кольца %1</source>
+        <translation>конечный угол кольца %1</translation>
+    </message>
+    <message>
+        <source>X буквы кольца %1</source>
+        <translation>X буквы кольца %1</translation>
+    </message>
+    <message>
+        <source>Y буквы кольца %1</source>
+        <translation>Y буквы кольца %1</translation>
+    </message>
+    <message>
+        <source>угол буквы кольца %1</source>
+        <translation>угол буквы кольца %1</translation>
+    </message>
+    <message>
+        <source>X текста в центре %1</source>
+        <translation>X текста в центре %1</translation>
+    </message>
+    <message>
+        <source>Y текста в центре %1</source>
+        <translation>Y текста в центре %1</translation>
+    </message>
+    <message>
+        <source>размер шрифта текста в центре %1</source>
+        <translation>размер шрифта текста в центре %1</translation>
+    </message>
+    <message>
+        <source>X герба</source>
+        <translation>X герба</translation>
+    </message>
+    <message>
+        <source>Y герба</source>
+        <translation>Y герба</translation>
+    </message>
+    <message>
+        <source>сила размытия</source>
+        <translation>сила размытия</translation>
+    </message>
+    <message>
+        <source>показ круга %1</source>
+        <translation>показ круга %1</translation>
+    </message>
+    <message>
+        <source>показ текста кольца %1</source>
+        <translation>показ текста кольца %1</translation>
+    </message>
+    <message>
+        <source>«по кругу» кольца %1</source>
+        <translation>«по кругу» кольца %1</translation>
+    </message>
+    <message>
+        <source>показ текста в центре %1</source>
+        <translation>показ текста в центре %1</translation>
+    </message>
+    <message>
+        <source>зеркало по горизонтали</source>
+        <translation>зеркало по горизонтали</translation>
+    </message>
+    <message>
+        <source>зеркало по вертикали</source>
+        <translation>зеркало по вертикали</translation>
+    </message>
+    <message>
+        <source>текст на поле</source>
+        <translation>текст на поле</translation>
+    </message>
+    <message>
+        <source>текст кольца %1</source>
+        <translation>текст кольца %1</translation>
+    </message>
+    <message>
+        <source>текст в центре %1</source>
+        <translation>текст в центре %1</translation>
     </message>
 </context>
 <context>
@@ -491,11 +594,11 @@ Without a window: velmora render --help, velmora check --help</source>
     </message>
     <message>
         <source>Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, размер круга.</source>
-        <translation>Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, размер круга.</translation>
+        <translation>Сдвиньте внутрь: «расстояние от края» кольца, расположение текста или герба, размер круга.</translation>
     </message>
     <message>
         <source>Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями.</source>
-        <translation>Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями.</translation>
+        <translation>Измените «расстояние от края» кольца или размер круга, чтобы буквы встали между линиями.</translation>
     </message>
     <message>
         <source>Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.</source>
@@ -546,10 +649,6 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source> мм</source>
         <translation> мм</translation>
-    </message>
-    <message>
-        <source>— меньше %1</source>
-        <translation>— меньше %1</translation>
     </message>
     <message>
         <source>Экспорт для производства</source>
@@ -639,6 +738,18 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Проверка нашла ошибок: %1. Изготовитель может вернуть такой макет. Всё равно сохранить?</source>
         <translation>Проверка нашла ошибок: %1. Изготовитель может вернуть такой макет. Всё равно сохранить?</translation>
     </message>
+    <message>
+        <source>— меньше %1, предела ошибки проверки</source>
+        <translation>— меньше %1, предела ошибки проверки</translation>
+    </message>
+    <message>
+        <source>— меньше %1, предела предупреждения проверки</source>
+        <translation>— меньше %1, предела предупреждения проверки</translation>
+    </message>
+    <message>
+        <source>печать</source>
+        <translation>печать</translation>
+    </message>
 </context>
 <context>
     <name>SealDocument</name>
@@ -649,18 +760,6 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>There is no seal image to save yet: press &quot;создать печать&quot; first.</source>
         <translation>Печати для сохранения ещё нет: сначала нажмите «создать печать».</translation>
-    </message>
-    <message>
-        <source>поле %1</source>
-        <translation>поле %1</translation>
-    </message>
-    <message>
-        <source>переключатель %1</source>
-        <translation>переключатель %1</translation>
-    </message>
-    <message>
-        <source>текст %1</source>
-        <translation>текст %1</translation>
     </message>
     <message>
         <source>цвет</source>
@@ -709,6 +808,14 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>шрифт</source>
         <translation>шрифт</translation>
+    </message>
+    <message>
+        <source>перемещение буквы кольца %1</source>
+        <translation>перемещение буквы кольца %1</translation>
+    </message>
+    <message>
+        <source>поворот буквы кольца %1</source>
+        <translation>поворот буквы кольца %1</translation>
     </message>
 </context>
 <context>
@@ -974,7 +1081,7 @@ Without a window: velmora render --help, velmora check --help</source>
     </message>
     <message>
         <source>текст центре печати</source>
-        <translation>текст центре печати</translation>
+        <translation>текст в центре печати</translation>
     </message>
     <message>
         <source>расположение Х У</source>
@@ -1006,7 +1113,7 @@ Without a window: velmora render --help, velmora check --help</source>
     </message>
     <message>
         <source>растояние от края</source>
-        <translation>растояние от края</translation>
+        <translation>расстояние от края</translation>
     </message>
     <message>
         <source>начальный, конечный угол</source>
@@ -1072,6 +1179,18 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Цвет:</source>
         <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Печать АБВ абв 123</source>
+        <translation>Печать АБВ абв 123</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Размер:</source>
+        <translation>Размер:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/fields.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace velmora {
@@ -153,6 +155,87 @@ const CentreTextControls &centreTextControls(int centre)
          IntField::SpinEdit23},
     }};
     return kCentres.at(std::size_t(centre));
+}
+
+QString roleName(IntField f)
+{
+    for (int k = 0; k < kCircleCount; ++k) {
+        const CircleControls &c = circleControls(k);
+        if (f == c.size)
+            return QCoreApplication::translate("Fields", "размер круга %1").arg(k + 1);
+        if (f == c.width)
+            return QCoreApplication::translate("Fields", "толщина круга %1").arg(k + 1);
+    }
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        const RingControls &r = ringControls(ring);
+        if (f == r.distance)
+            return QCoreApplication::translate("Fields", "расстояние кольца %1 от края").arg(ring + 1);
+        if (f == r.startAngle)
+            return QCoreApplication::translate("Fields", "начальный угол кольца %1").arg(ring + 1);
+        if (f == r.endAngle)
+            return QCoreApplication::translate("Fields", "конечный угол кольца %1").arg(ring + 1);
+        if (f == r.x)
+            return QCoreApplication::translate("Fields", "X буквы кольца %1").arg(ring + 1);
+        if (f == r.y)
+            return QCoreApplication::translate("Fields", "Y буквы кольца %1").arg(ring + 1);
+        if (f == r.angle)
+            return QCoreApplication::translate("Fields", "угол буквы кольца %1").arg(ring + 1);
+    }
+    for (int k = 0; k < kCentreTextCount; ++k) {
+        const CentreTextControls &c = centreTextControls(k);
+        if (f == c.x)
+            return QCoreApplication::translate("Fields", "X текста в центре %1").arg(k + 1);
+        if (f == c.y)
+            return QCoreApplication::translate("Fields", "Y текста в центре %1").arg(k + 1);
+        if (f == c.size)
+            return QCoreApplication::translate("Fields", "размер шрифта текста в центре %1").arg(k + 1);
+    }
+    if (f == role::emblemX)
+        return QCoreApplication::translate("Fields", "X герба");
+    if (f == role::emblemY)
+        return QCoreApplication::translate("Fields", "Y герба");
+    if (f == role::blurStrength)
+        return QCoreApplication::translate("Fields", "сила размытия");
+    return fieldName(f);
+}
+
+QString roleName(Switch s)
+{
+    for (int k = 0; k < kCircleCount; ++k) {
+        if (s == circleControls(k).drawn)
+            return QCoreApplication::translate("Fields", "показ круга %1").arg(k + 1);
+    }
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        const RingControls &r = ringControls(ring);
+        if (s == r.drawn)
+            return QCoreApplication::translate("Fields", "показ текста кольца %1").arg(ring + 1);
+        if (s == r.alongCircle)
+            return QCoreApplication::translate("Fields", "«по кругу» кольца %1").arg(ring + 1);
+    }
+    for (int k = 0; k < kCentreTextCount; ++k) {
+        if (s == centreTextControls(k).drawn)
+            return QCoreApplication::translate("Fields", "показ текста в центре %1").arg(k + 1);
+    }
+    if (s == role::mirrorLeftRight)
+        return QCoreApplication::translate("Fields", "зеркало по горизонтали");
+    if (s == role::mirrorTopBottom)
+        return QCoreApplication::translate("Fields", "зеркало по вертикали");
+    if (s == role::textOnField)
+        return QCoreApplication::translate("Fields", "текст на поле");
+    return fieldName(s);
+}
+
+QString roleName(TextField t)
+{
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        if (t == ringControls(ring).text)
+            return QCoreApplication::translate("Fields", "текст кольца %1").arg(ring + 1);
+    }
+    for (int k = 0; k < kCentreTextCount; ++k) {
+        if (t == centreTextControls(k).text)
+            return QCoreApplication::translate("Fields", "текст в центре %1").arg(k + 1);
+    }
+    return fieldName(t);
 }
 
 } // namespace velmora

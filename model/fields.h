@@ -57,6 +57,11 @@ QString fieldName(IntField f);
 QString fieldName(Switch s);
 QString fieldName(TextField t);
 
+// What a field holds, in the user's words ("X буквы кольца 1"), as undo steps are named.
+QString roleName(IntField f);
+QString roleName(Switch s);
+QString roleName(TextField t);
+
 int defaultValue(IntField f);
 bool defaultValue(Switch s);
 QString defaultText(TextField t);

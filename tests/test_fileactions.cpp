@@ -181,6 +181,76 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), written.contains(u'/') ? 0 : 1);
     }
 
+    // A save over a file that is there asks first, naming the file as it would be written; "no"
+    // shows the dialog again, and cancelling it writes nothing.
+    void saveAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("existing"); // the file already in the folder
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("template, replace") << "Button15"
+                                           << "seal.txt" << QList<bool>{true} << true << true;
+        QTest::newRow("template, keep") << "Button15"
+                                        << "seal.txt" << QList<bool>{false} << true << false;
+        QTest::newRow("template, a free name") << "Button15"
+                                               << "other.txt" << QList<bool>{} << false << false;
+        QTest::newRow("image, replace") << "Button14"
+                                        << "seal.bmp" << QList<bool>{true} << true << true;
+        QTest::newRow("image, keep") << "Button14"
+                                     << "seal.bmp" << QList<bool>{false} << true << false;
+    }
+    void saveAsksBeforeReplacing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, existing);
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, asked);
+        QFETCH(bool, replaced);
+        QTemporaryDir dir;
+        const QString there = dir.filePath(existing);
+        QFile old(there);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        Window w;
+        w.click("Button3");
+        w.dialogs.files << dir.filePath(QStringLiteral("seal"));
+        w.dialogs.overwrites = answers;
+        w.click(button.toLatin1().constData());
+        QCOMPARE(w.dialogs.overwritePrompts, asked ? QStringList{there} : QStringList{});
+        QCOMPARE(readAll(there) != "old", replaced);
+        // "no" went back to the dialog, which was cancelled.
+        QCOMPARE(w.dialogs.startFolders.size(), asked && !replaced ? 2 : 1);
+        QVERIFY(w.dialogs.errors.isEmpty());
+    }
+
+    // The production save dialog proposes the design's name in the chosen format, with that
+    // format's filter selected.
+    void saveDialogProposesNameAndFilter_data()
+    {
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("svg") << "romashka_final.svg"
+                             << "SVG (*.svg)";
+        QTest::newRow("tif") << "romashka_final.tif"
+                             << "TIFF (*.tif *.tiff)";
+        QTest::newRow("jpg") << "seal.jpg"
+                             << "JPEG (*.jpg *.jpeg)";
+    }
+    void saveDialogProposesNameAndFilter()
+    {
+        QFETCH(QString, proposed);
+        QFETCH(QString, filter);
+        QTemporaryDir dir;
+        QtDialogs dialogs;
+        const std::unique_ptr<QFileDialog> dialog = dialogs.fileDialog(
+            Dialogs::FileKind::Production, QFileDialog::AcceptSave, dir.path() + u'/', proposed);
+        QCOMPARE(dialog->selectedNameFilter(), filter);
+        QCOMPARE(dialog->selectedFiles().value(0), QDir(dir.path()).filePath(proposed));
+    }
+
     void emptyViewExportSaysSo()
     {
         QTemporaryDir dir;

@@ -145,13 +145,17 @@ private slots:
         QCOMPARE(textOf(d, "SizeLabel"), size);
         QVERIFY2(textOf(d, "ThinnestLineLabel").startsWith(QStringLiteral("Самая тонкая линия: ") + line),
                  qPrintable(textOf(d, "ThinnestLineLabel")));
-        QCOMPARE(textOf(d, "ThinnestLineLabel").contains(QStringLiteral("меньше 0,10 мм")), diameter < 48);
+        QCOMPARE(textOf(d, "ThinnestLineLabel")
+                     .contains(QStringLiteral("меньше 0,10 мм, предела ошибки проверки")),
+                 diameter < 48);
         // The ring letters, 11 pixels of Tahoma: capitals 8 design pixels high, about 0.66 mm
         // at 40 mm, in proportion to the diameter.
         const QString caps = textOf(d, "CapHeightLabel");
         const double capMm = QLocale(QLocale::Russian).toDouble(caps.section(u' ', 4, 4));
         QVERIFY2(std::abs(capMm - 0.66 * diameter / 40) < 0.05 * diameter / 40, qPrintable(caps));
-        QVERIFY(caps.contains(QStringLiteral("меньше 1,50 мм")));
+        // 1.50 mm is where the check warns, not its error limit.
+        QVERIFY2(caps.contains(QStringLiteral("меньше 1,50 мм, предела предупреждения проверки")),
+                 qPrintable(caps));
         QVERIFY(d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->isEnabled());
         QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("DpiBox"))->isEnabled(), format >= 2);
     }
@@ -241,6 +245,55 @@ private slots:
         QVERIFY(d->isVisible());
         QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(w.dialogs.startFolders.first().endsWith(QStringLiteral("stamp/")));
+    }
+
+    // The save dialog proposes the design's name with the chosen format's extension.
+    void exportProposesTheDesignsName_data()
+    {
+        QTest::addColumn<QString>("templateName"); // empty: the design has no file
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("no template yet") << "" << 0 << "печать.pdf";
+        QTest::newRow("template, SVG chosen") << "romashka_final.txt" << 1 << "romashka_final.svg";
+        QTest::newRow("template without .txt, TIFF") << "design" << 3 << "design.tif";
+    }
+    void exportProposesTheDesignsName()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(int, format);
+        QFETCH(QString, proposed);
+        QTemporaryDir dir;
+        Window w;
+        if (!templateName.isEmpty()) {
+            const QString path = dir.filePath(templateName);
+            QVERIFY(QFile::copy(templatePath(QStringLiteral("default.txt")), path));
+            w.window.loadTemplateFile(path);
+        }
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->setCurrentIndex(format);
+        w.dialogs.files.push_back(std::nullopt);
+        d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->click();
+        QCOMPARE(w.dialogs.proposedNames, QStringList{proposed});
+    }
+
+    // A file already there is replaced only when the user says so; "no" asks for another name.
+    void exportAsksBeforeReplacing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("seal.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        Window w;
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        w.dialogs.files << dir.filePath(QStringLiteral("seal")) << dir.filePath(QStringLiteral("seal"));
+        w.dialogs.overwrites << false << true;
+        d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->click();
+        QCOMPARE(w.dialogs.overwritePrompts, QStringList({path, path}));
+        QVERIFY(readAll(path).startsWith("%PDF"));
     }
 
     // "Печать…" puts the seal on the page at true size, in its middle.

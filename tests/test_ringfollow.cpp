@@ -348,6 +348,43 @@ private slots:
         QVERIFY(doc.followsText(3));
     }
 
+    // A following ring laid out again from a new text: its chosen row and value fields name
+    // what the row holds now, so that the next edit moves that letter alone, by what was asked.
+    void relayoutRereadsTheChoice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");         // the row chosen before
+        QTest::addColumn<int>("expectedRow"); // ... and after the new layout
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("longer text") << "министерство по очень сложным вопросам" << 10 << 10 << "н";
+        QTest::newRow("shorter, the row gone") << "мир" << 40 << 0 << "";
+    }
+    void relayoutRereadsTheChoice()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(int, expectedRow);
+        QFETCH(QString, letter);
+        const RingControls &rc = ringControls(kRing);
+        SealDocument doc;
+        doc.setComposeAtOnce(true);
+        QVERIFY(doc.chooseLetter(kRing, row));
+        doc.setText(rc.text, text);
+        QVERIFY(doc.followsText(kRing));
+        QCOMPARE(doc.selection(kRing).index, expectedRow);
+        QCOMPARE(doc.selection(kRing).letter, letter);
+        const LetterTable laidOut = doc.letterTable(kRing);
+        const IntField fields[] = {rc.x, rc.y, rc.angle};
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(doc.value(fields[k - 1]), laidOut.at(expectedRow + k).toInt());
+
+        // One step of the X arrow.
+        doc.setValue(rc.x, doc.value(rc.x) + 1);
+        LetterTable expected = laidOut;
+        expected[expectedRow + 1] = QString::number(laidOut.at(expectedRow + 1).toInt() + 1);
+        QCOMPARE(doc.letterTable(kRing), expected);
+    }
+
     // A damaged table cannot be a layout; it keeps its rows and is drawn from them.
     void damagedTableIsCorrected()
     {

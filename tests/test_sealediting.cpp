@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -290,6 +291,58 @@ private slots:
         QCOMPARE(w.field(rc.x), x + moved.x());
         QCOMPARE(w.label("Label27"), QStringLiteral("3"));
         QVERIFY(w.dialogs.errors.isEmpty());
+    }
+
+    // A drag from press to release is one undo step, whatever the number of moves; the choice
+    // of the letter by the press stays a step of its own.
+    void dragIsOneStep()
+    {
+        Window w;
+        const int ring = 1, record = 6;
+        const QPoint grab =
+            pixelAt(cellCentre(w.doc, ItemOrigin{ItemOrigin::Kind::RingLetter, ring, record}));
+        const LetterTable before = w.doc.letterTable(ring);
+        const int steps = w.doc.undoStack().count();
+        sendMouse(w.view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 10; ++i)
+            sendMouse(w.view, QEvent::MouseMove, grab + QPoint(i, i / 2), Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.view, QEvent::MouseButtonRelease, grab + QPoint(10, 5), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w.doc.undoStack().count(), steps + 2);
+        QCOMPARE(w.doc.undoStack().undoText(), QStringLiteral("перемещение буквы кольца 2"));
+        w.doc.undo();
+        QCOMPARE(w.doc.letterTable(ring), before);
+        QCOMPARE(w.doc.selection(ring).index, record * 5);
+        QCOMPARE(w.field(ringControls(ring).x), before.at(record * 5 + 1).toInt());
+        QVERIFY(w.dialogs.errors.isEmpty());
+    }
+
+    // A burst of wheel turns on one letter is one step; another letter, or a pause, starts a new one.
+    void wheelBurstIsOneStep()
+    {
+        Window w;
+        const int ring = 2;
+        const auto at = [&](int record) {
+            return pixelAt(cellCentre(w.doc, ItemOrigin{ItemOrigin::Kind::RingLetter, ring, record}));
+        };
+        const QPoint first = at(2), second = at(4);
+        const int steps = w.doc.undoStack().count();
+        for (int i = 0; i < 5; ++i)
+            sendWheel(w.view, first, 120, Qt::NoModifier);
+        QCOMPARE(w.field(ringControls(ring).angle), 5);
+        QCOMPARE(w.doc.undoStack().count(), steps + 2); // the choice, then the turns
+        QCOMPARE(w.doc.undoStack().undoText(), QStringLiteral("поворот буквы кольца 3"));
+
+        sendWheel(w.view, second, 120, Qt::NoModifier);
+        sendWheel(w.view, second, 120, Qt::NoModifier);
+        QCOMPARE(w.doc.undoStack().count(), steps + 4);
+
+        QTest::qWait(1100);
+        sendWheel(w.view, second, 120, Qt::NoModifier);
+        QCOMPARE(w.doc.undoStack().count(), steps + 5);
+        w.doc.undo();
+        w.doc.undo();
+        QCOMPARE(w.doc.letterTable(ring).at(4 * 5 + 3), QStringLiteral("0"));
+        QCOMPARE(w.doc.letterTable(ring).at(2 * 5 + 3), QStringLiteral("5"));
     }
 
     // A press beside every letter picks nothing and a drag from there moves nothing.

@@ -505,7 +505,7 @@ private slots:
         const QString checkShown = QString::fromUtf8("\"\u2713\" (U+2713)");
         QTest::newRow("ring text") << 0 << "the ring 2 text (Edit2)" << check << checkShown;
         QTest::newRow("memo") << 1 << "centre text 1 (Memo1)" << check << checkShown;
-        QTest::newRow("letter row") << 2 << "row 5 of the ring 1 letter table (ListBox1)" << check
+        QTest::newRow("letter row") << 2 << "row 6 of the ring 1 letter table (ListBox1)" << check
                                     << checkShown;
 
         // The codec keeps a final high surrogate waiting for its pair and would drop it unwritten.
@@ -516,7 +516,7 @@ private slots:
         QTest::newRow("memo ends in a high surrogate")
             << 1 << "centre text 1 (Memo1)" << highAtEnd << highShown;
         QTest::newRow("letter row ends in a high surrogate")
-            << 2 << "row 5 of the ring 1 letter table (ListBox1)" << highAtEnd << highShown;
+            << 2 << "row 6 of the ring 1 letter table (ListBox1)" << highAtEnd << highShown;
         QTest::newRow("high surrogate inside")
             << 0 << "the ring 2 text (Edit2)" << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")
             << highShown;
@@ -635,7 +635,7 @@ private slots:
                                                 << "***velmora***";
         QTest::newRow("letter row") << "ListBox3"
                                     << "a***list2***"
-                                    << "row 5 of the ring 3 letter table (ListBox3)"
+                                    << "row 6 of the ring 3 letter table (ListBox3)"
                                     << "***list2***";
         QTest::newRow("ring font") << "RingFont"
                                    << "***list5***"

@@ -85,6 +85,50 @@ private slots:
         QCOMPARE(QCoreApplication::translate("WindowPanels", "создать печать"), buttonText);
     }
 
+    // Texts that are kept as they were written, misspelt or in Russian, read right once
+    // translated; the English ones name the button as it reads in English.
+    void mendedTexts_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("distance, ru") << Language::Russian << "WindowPanels"
+                                      << "растояние от края"
+                                      << "расстояние от края";
+        QTest::newRow("centre text, ru") << Language::Russian << "WindowPanels"
+                                         << "текст центре печати"
+                                         << "текст в центре печати";
+        QTest::newRow("distance in a hint, ru")
+            << Language::Russian << "PreflightDialog"
+            << "Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями."
+            << "Измените «расстояние от края» кольца или размер круга, чтобы буквы встали между линиями.";
+        QTest::newRow("no image, en") << Language::English << "SealDocument"
+                                      << "There is no seal image to save yet: press \"создать печать\" first."
+                                      << "There is no seal image to save yet: press \"create seal\" first.";
+        QTest::newRow("no production image, en")
+            << Language::English << "ProductionExport"
+            << "There is no seal image to save yet: press \"создать печать\" first."
+            << "There is no seal image to save yet: press \"create seal\" first.";
+        QTest::newRow("nothing to check, en")
+            << Language::English << "velmora::MainWindow"
+            << "There is no seal to check yet: press \"создать печать\" first."
+            << "There is no seal to check yet: press \"create seal\" first.";
+        QTest::newRow("step name, en") << Language::English << "Fields"
+                                       << "X буквы кольца %1"
+                                       << "ring %1 letter X";
+    }
+    void mendedTexts()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QVERIFY(installTranslations(language));
+        QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(), source.toUtf8().constData()),
+                 expected);
+    }
+
     void sourceLoadsNothing()
     {
         QVERIFY(installTranslations(Language::Russian));

@@ -6,6 +6,7 @@
 #include "document/sealdocument.h"
 #include "testsupport.h"
 
+#include <QSet>
 #include <QUndoStack>
 
 #include <functional>
@@ -109,6 +110,10 @@ const QMap<QString, Change> &changes()
           [](SealDocument &d) {
               d.apply(SetColor{SetColorOf::FirstRingFont, 0x123456});
           }}},
+        {QStringLiteral("letter moved on the seal"),
+         {letterChosen, [](SealDocument &d) { QVERIFY(d.moveLetter(0, 120, 80)); }}},
+        {QStringLiteral("letter turned on the seal"),
+         {letterChosen, [](SealDocument &d) { QVERIFY(d.turnLetter(0, 15)); }}},
         {QStringLiteral("choose letter"),
          {composed, [](SealDocument &d) { QVERIFY(d.chooseLetter(1, 10)); }}},
         {QStringLiteral("clear"), {letterChosen, [](SealDocument &d) { d.clearLetterTable(0); }}},
@@ -185,6 +190,84 @@ private slots:
         VERIFY_SNAPSHOT(doc, after);
         doc.undo();
         VERIFY_SNAPSHOT(doc, before);
+    }
+
+    // Steps are named by what the user changed, in plain words, not by designer names.
+    void stepNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("letter value field") << "letter value field"
+                                            << "X буквы кольца 1";
+        QTest::newRow("switch") << "switch"
+                                << "показ круга 1";
+        QTest::newRow("mirror") << "mirror"
+                                << "зеркало по горизонтали";
+        QTest::newRow("along") << "along the circle"
+                               << "«по кругу» кольца 3";
+        QTest::newRow("memo") << "memo"
+                              << "текст в центре 1";
+        QTest::newRow("ring text") << "ring text"
+                                   << "текст кольца 1";
+        QTest::newRow("emblem position") << "emblem position"
+                                         << "X герба";
+        QTest::newRow("move") << "letter moved on the seal"
+                              << "перемещение буквы кольца 1";
+        QTest::newRow("turn") << "letter turned on the seal"
+                              << "поворот буквы кольца 1";
+    }
+    void stepNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        const Change &c = changes()[name];
+        SealDocument doc;
+        if (c.prepare)
+            c.prepare(doc);
+        c.change(doc);
+        QCOMPARE(doc.undoStack().undoText(), label);
+    }
+
+    // Every control has a name of its own in the user's words.
+    void everyFieldHasAPlainName()
+    {
+        QSet<QString> names;
+        const auto add = [&](const QString &plain, const QString &designer) {
+            QVERIFY2(plain != designer && !plain.contains(QLatin1String("Edit")) &&
+                         !plain.contains(QLatin1String("CheckBox")),
+                     qPrintable(designer));
+            QVERIFY2(!names.contains(plain), qPrintable(plain));
+            names.insert(plain);
+        };
+        for (std::size_t i = 0; i < kIntFieldCount; ++i)
+            add(roleName(IntField(i)), fieldName(IntField(i)));
+        for (std::size_t i = 0; i < kSwitchCount; ++i)
+            add(roleName(Switch(i)), fieldName(Switch(i)));
+        for (std::size_t i = 0; i < kTextFieldCount; ++i)
+            add(roleName(TextField(i)), fieldName(TextField(i)));
+    }
+
+    // Turns of one letter in a row are one step until something breaks the run; a turn of
+    // another letter is a step of its own.
+    void turnsMerge()
+    {
+        SealDocument doc;
+        letterChosen(doc);
+        doc.undoStack().clear();
+        const int start = doc.letterTable(0).at(5 + 3).toInt();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(doc.turnLetter(0, 1));
+        QCOMPARE(doc.undoStack().count(), 1);
+        doc.breakMerging();
+        QVERIFY(doc.turnLetter(0, 1));
+        QCOMPARE(doc.undoStack().count(), 2);
+        QVERIFY(doc.chooseLetter(0, 10));
+        QVERIFY(doc.turnLetter(0, 1));
+        QCOMPARE(doc.undoStack().count(), 4);
+        doc.undo();
+        doc.undo();
+        doc.undo();
+        QCOMPARE(doc.letterTable(0).at(5 + 3), QString::number((start + 4) % 360));
     }
 
     // What changes nothing leaves no step behind.

@@ -58,7 +58,7 @@ public:
     // One random change through the document's public operations.
     void run(SealDocument &doc)
     {
-        switch (below(19)) {
+        switch (below(24)) {
         case 0:
         case 1:
         case 2:
@@ -125,6 +125,35 @@ public:
             doc.setProductionOptions(x);
             break;
         }
+        case 19: {
+            const int ring = below(kRingCount);
+            doc.moveLetter(ring, integer(doc), integer(doc));
+            break;
+        }
+        case 20:
+            // A burst of wheel turns: they merge unless something breaks the run.
+            doc.turnLetter(below(kRingCount), below(61) - 30);
+            break;
+        case 21: {
+            // A drag, held as the window holds it from press to release.
+            const int ring = below(kRingCount);
+            const SealDocument::Step drag(doc, SealDocument::moveLabel(ring));
+            const int x = doc.value(ringControls(ring).x), y = doc.value(ringControls(ring).y);
+            const auto near = [this](int from, int i) {
+                return int(std::clamp<qint64>(qint64(from) + i * (below(21) - 10),
+                                              std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
+            };
+            for (int i = 1, moves = 1 + below(8); i <= moves; ++i)
+                doc.moveLetter(ring, near(x, i), near(y, i));
+            break;
+        }
+        case 22:
+            doc.centreText(below(kCentreTextCount));
+            break;
+        case 23:
+            doc.centreEmblem();
+            break;
         }
         // Now and then the user moves to another control.
         if (below(4) == 0)

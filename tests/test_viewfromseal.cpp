@@ -215,6 +215,35 @@ private slots:
         }
     }
 
+    // A seal colour that passed through white brings the emblem back in the next colour: the
+    // emblem is recoloured from its file's pixels each time.
+    void emblemSurvivesAWhiteSeal_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("сразу") << true;
+        QTest::newRow("composed, then a cancelled emblem load") << false;
+    }
+    void emblemSurvivesAWhiteSeal()
+    {
+        QFETCH(bool, atOnce);
+        SealDocument doc;
+        doc.setComposeAtOnce(atOnce);
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(m_emblemPath));
+        for (const ColorRef colour : {ColorRef(0xFFFFFF), kBlueRef}) {
+            doc.setChosenColor(colour);
+            if (!atOnce) {
+                QVERIFY(doc.compose());
+                QVERIFY(doc.loadEmblem(std::nullopt));
+            }
+        }
+        QImage expected = doc.loadedEmblem();
+        recolourEmblem(expected, kBlueRef);
+        QCOMPARE(doc.emblemBitmap(), expected);
+        QCOMPARE(rgbAt(doc.emblemBitmap(), 2, 1), kBlue);
+        QCOMPARE(rgbAt(doc.viewImage(), 200 + 2, 200 + 1), kBlue);
+    }
+
     void switchingAtOnceOnComposes()
     {
         SealDocument doc;

@@ -10,6 +10,7 @@
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -208,6 +209,43 @@ private slots:
         }
     }
 
+    // Pasting from an empty clipboard, or one that holds no text, leaves the memo and the
+    // design as they were (Qt 6.4's text control crashed on an empty clipboard).
+    void pasteIntoAMemo_data()
+    {
+        QTest::addColumn<QString>("clipboard"); // "empty", "image" or the text it holds
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("empty clipboard") << "empty"
+                                         << "";
+        QTest::newRow("an image only") << "image"
+                                       << "";
+        QTest::newRow("text") << "ГЛАВК"
+                              << "ГЛАВК";
+    }
+    void pasteIntoAMemo()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, pasted);
+        QClipboard *board = QGuiApplication::clipboard();
+        board->clear();
+        if (clipboard == QLatin1String("image")) {
+            QImage dot(2, 2, QImage::Format_RGB32);
+            dot.fill(Qt::red);
+            board->setImage(dot);
+        } else if (clipboard != QLatin1String("empty")) {
+            board->setText(clipboard);
+        }
+        Window w;
+        w.showActive();
+        auto *memo = w.find<QPlainTextEdit>(QStringLiteral("Memo1"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        const QString before = w.doc.text(TextField::Memo1);
+        press(memo, QKeySequence(Qt::CTRL | Qt::Key_V));
+        QCOMPARE(w.doc.text(TextField::Memo1), before + pasted);
+        board->clear();
+    }
+
     // Undo brings back the letter the list had chosen, without choosing it again.
     void undoMovesTheListSelection()
     {
@@ -291,6 +329,77 @@ private slots:
         QVERIFY(!w.window.isWindowModified());
     }
 
+    // Undoing a load gives back the design before it and its file (none here): Ctrl+S asks for
+    // a name instead of writing that design into the loaded file. Redo brings the file back.
+    void saveFollowsUndoOfALoad()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("loaded.txt"));
+        QVERIFY(QFile::copy(templatePath(QStringLiteral("adjusted.txt")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray onDisk = readAll(path);
+        Window w;
+        w.window.loadTemplateFile(path);
+        QCOMPARE(w.caption(), QStringLiteral("loaded.txt - Velmora ver 1.2"));
+
+        w.doc.undo();
+        QCOMPARE(w.window.templatePath(), QString());
+        QCOMPARE(w.caption(), QStringLiteral("Velmora ver 1.2*"));
+        w.action("actionSaveTemplate")->trigger(); // the save dialog is cancelled
+        QCOMPARE(w.dialogs.startFolders.size(), 1);
+        QCOMPARE(readAll(path), onDisk);
+
+        w.doc.redo();
+        QCOMPARE(w.caption(), QStringLiteral("loaded.txt - Velmora ver 1.2"));
+        w.doc.setText(TextField::Edit2, QStringLiteral("другое"));
+        w.action("actionSaveTemplate")->trigger();
+        QCOMPARE(w.dialogs.startFolders.size(), 1);
+        SealDocument reread;
+        QVERIFY(reread.loadTemplate(path));
+        QCOMPARE(reread.text(TextField::Edit2), QStringLiteral("другое"));
+    }
+
+    // A design saved under a name keeps it when an edit before the save is undone; undoing the
+    // load it came from still gives the name before the load back.
+    void savedNameHoldsForTheWholeDesign()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.doc.setValue(IntField::SpinEdit21, 5);
+        w.window.loadTemplateFile(templatePath(QStringLiteral("adjusted.txt")));
+        w.doc.setValue(IntField::SpinEdit21, 6);
+        w.dialogs.files << dir.filePath(QStringLiteral("mine"));
+        w.action("actionSaveTemplateAs")->trigger();
+        const QString mine = dir.filePath(QStringLiteral("mine.txt"));
+        QCOMPARE(w.window.templatePath(), mine);
+        w.doc.undo(); // the edit after the load
+        QCOMPARE(w.window.templatePath(), mine);
+        QCOMPARE(w.caption(), QStringLiteral("mine.txt* - Velmora ver 1.2"));
+        w.doc.undo(); // the load
+        QCOMPARE(w.window.templatePath(), QString());
+        w.doc.redo();
+        w.doc.redo();
+        QCOMPARE(w.window.templatePath(), mine);
+        QCOMPARE(w.caption(), QStringLiteral("mine.txt - Velmora ver 1.2"));
+    }
+
+    // The list shows the ring's chosen letter after undo and redo of a load that replaced the
+    // list's rows.
+    void listHighlightFollowsUndoOfALoad()
+    {
+        Window w;
+        w.find<QPushButton>(QStringLiteral("Button3"))->click();
+        QVERIFY(w.doc.chooseLetter(1, 10));
+        auto *list = w.find<QListView>(QStringLiteral("ListBox2"));
+        QCOMPARE(list->currentIndex().row(), 10);
+        w.window.loadTemplateFile(templatePath(QStringLiteral("adjusted.txt")));
+        w.doc.undo();
+        QCOMPARE(w.doc.selection(1).index, 10);
+        QCOMPARE(list->currentIndex().row(), 10);
+        w.doc.redo();
+        QCOMPARE(list->currentIndex().row(), w.doc.letterTable(1).size() > 10 ? 10 : -1);
+    }
+
     void closeQuestion_data()
     {
         QTest::addColumn<bool>("changed");
@@ -342,7 +451,10 @@ private slots:
         if (changed)
             QCOMPARE(w.dialogs.savePrompts.first(),
                      fromFile ? QStringLiteral("own.txt") : QStringLiteral("без имени"));
-        QVERIFY(w.doc.state() == before);
+        // The design is as it was; only the file it lives in may be new.
+        DesignState now = w.doc.state();
+        now.templatePath = before.templatePath;
+        QVERIFY(now == before);
         if (!closes)
             QVERIFY(w.window.isWindowModified());
         const QString target = fromFile ? own : dir.filePath(fileAnswer + QStringLiteral(".txt"));

@@ -35,14 +35,24 @@ public:
     QStringList aboutTexts;
     QList<bool> confirmations;    // answers to the questions whether to go on; on when empty
     QStringList confirmQuestions; // "question\ndetails" of each
+    QStringList proposedNames;    // the name each save dialog proposed (empty: the last one chosen)
+    QList<bool> overwrites;       // answers to the questions whether to replace a file; yes when empty
+    QStringList overwritePrompts; // the file each such question named
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
         return nextFile(startFolder);
     }
-    std::optional<QString> saveFile(FileKind, const QString &startFolder) override
+    std::optional<QString> saveFile(FileKind, const QString &startFolder,
+                                    const QString &proposedName) override
     {
+        proposedNames << proposedName;
         return nextFile(startFolder);
+    }
+    bool confirmOverwrite(const QString &path) override
+    {
+        overwritePrompts << path;
+        return overwrites.isEmpty() || overwrites.takeFirst();
     }
     std::optional<ColorRef> chooseColor(ColorRef) override { return next(colors); }
     std::optional<FontSpec> chooseFont(const FontSpec &) override { return next(fonts); }
