@@ -79,23 +79,4 @@ QString extensionOf(OutputFormat format)
     return {};
 }
 
-QString displayName(OutputFormat format)
-{
-    switch (format) {
-    case OutputFormat::Bmp:
-        return QStringLiteral("BMP");
-    case OutputFormat::Png:
-        return QStringLiteral("PNG");
-    case OutputFormat::Jpeg:
-        return QStringLiteral("JPEG");
-    case OutputFormat::Tiff:
-        return QStringLiteral("TIFF");
-    case OutputFormat::Svg:
-        return QStringLiteral("SVG");
-    case OutputFormat::Pdf:
-        return QStringLiteral("PDF");
-    }
-    return {};
-}
-
 } // namespace velmora

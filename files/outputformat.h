@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/outputformat.h"
+
 #include <QString>
 
 namespace velmora {
-
-// The kinds of file the seal is written as.
-enum class OutputFormat { Bmp, Png, Jpeg, Tiff, Svg, Pdf };
 
 // The format a file name asks for by its extension in any case: .png .jpg .jpeg .tif .tiff
 // .svg .pdf choose theirs, any other name (none included) is a BMP.
@@ -28,7 +27,5 @@ bool isVector(OutputFormat format);
 bool holdsBilevel(OutputFormat format);
 // The usual extension, with its dot.
 QString extensionOf(OutputFormat format);
-// What the user calls it: "PNG", "PDF"...
-QString displayName(OutputFormat format);
 
 } // namespace velmora
