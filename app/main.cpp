@@ -3,7 +3,6 @@
 #include "app/commandline.h"
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
-#include "app/productionexportdialog.h"
 #include "app/siteurl.h"
 #include "app/translations.h"
 #include "document/sealdocument.h"
@@ -146,8 +145,6 @@ int runWindow(int argc, char **argv, const QStringList &arguments, Language lang
     workspace::prepare();
 
     SealDocument document;
-    // The production options the user last exported with.
-    document.setProductionOptions(rememberedChoice().options);
     QtDialogs dialogs;
     const QString siteUrl = resolveSiteUrl(
         parser.isSet(commandLine.siteUrl) ? std::optional(parser.value(commandLine.siteUrl)) : std::nullopt);

@@ -12,6 +12,7 @@
 #include "app/sealprinting.h"
 #include "app/sealview.h"
 #include "app/undokeys.h"
+#include "document/appsettings.h"
 #include "document/sealoutputs.h"
 #include "document/workspace.h"
 #include "model/buildinfo.h"
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStyle>
@@ -55,8 +55,6 @@ QString memoFromWidget(const QString &text)
     return QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
-const QString kComposeAtOnceKey = QStringLiteral("composeAtOnce");
-
 } // namespace
 
 QPoint centredTopLeft(QSize size, const QRect &available)
@@ -76,7 +74,10 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
     buildForm();
     buildMenus();
     bindControls();
-    setComposeAtOnce(QSettings().value(kComposeAtOnceKey, false).toBool());
+    // What the user remembers is no edit of the design: a fresh window stays unmodified.
+    const AppSettings settings;
+    m_doc.setProductionSeed(settings.productionChoice());
+    setComposeAtOnce(settings.composeAtOnce());
     showView();
     updateCaption();
     resize(fullSize());
@@ -318,7 +319,7 @@ void MainWindow::bindControls()
                 [this, k] { m_doc.centreText(k); });
     connect(c.centreEmblemButton, &QPushButton::clicked, this, [this] { m_doc.centreEmblem(); });
     connect(c.composeAtOnce, &QCheckBox::toggled, this, [this](bool on) {
-        QSettings().setValue(kComposeAtOnceKey, on);
+        AppSettings().setComposeAtOnce(on);
         setComposeAtOnce(on);
     });
 

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/preflightdialog.h"
 #include "app/preflightsettings.h"
+#include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
 #include "document/workspace.h"
@@ -24,15 +25,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace velmora {
 
 namespace {
-
-constexpr OutputFormat kFormats[] = {OutputFormat::Pdf,  OutputFormat::Svg, OutputFormat::Png,
-                                     OutputFormat::Tiff, OutputFormat::Bmp, OutputFormat::Jpeg};
 
 QString mm(double value)
 {
@@ -71,39 +68,12 @@ QString designName(const QString &templatePath)
 
 ProductionChoice rememberedChoice()
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                QStringLiteral("Velmora"));
-    s.beginGroup(QStringLiteral("ProductionExport"));
-    ProductionChoice c;
-    const QString format = s.value(QStringLiteral("Format")).toString();
-    for (const OutputFormat f : kFormats) {
-        if (displayName(f) == format)
-            c.format = f;
-    }
-    bool ok = false;
-    const double diameter = s.value(QStringLiteral("Diameter")).toDouble(&ok);
-    if (ok && diameter > 0)
-        c.options.diameterMm = diameter;
-    const int dpi = s.value(QStringLiteral("Dpi")).toInt(&ok);
-    if (ok && dpi > 0)
-        c.options.dpi = dpi;
-    c.options.black = s.value(QStringLiteral("Black"), c.options.black).toBool();
-    c.options.negative = s.value(QStringLiteral("Negative"), c.options.negative).toBool();
-    c.options.bilevel = s.value(QStringLiteral("Bilevel"), c.options.bilevel).toBool();
-    return c;
+    return AppSettings().productionChoice();
 }
 
 void rememberChoice(const ProductionChoice &choice)
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                QStringLiteral("Velmora"));
-    s.beginGroup(QStringLiteral("ProductionExport"));
-    s.setValue(QStringLiteral("Format"), displayName(choice.format));
-    s.setValue(QStringLiteral("Diameter"), choice.options.diameterMm);
-    s.setValue(QStringLiteral("Dpi"), choice.options.dpi);
-    s.setValue(QStringLiteral("Black"), choice.options.black);
-    s.setValue(QStringLiteral("Negative"), choice.options.negative);
-    s.setValue(QStringLiteral("Bilevel"), choice.options.bilevel);
+    AppSettings().setProductionChoice(choice);
 }
 
 ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &dialogs, QWidget *parent)
@@ -114,7 +84,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
 
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("FormatBox"));
-    for (const OutputFormat f : kFormats)
+    for (const OutputFormat f : kOutputFormats)
         m_format->addItem(isVector(f) ? displayName(f) +
                                             QCoreApplication::translate("ProductionExportDialog", " (вектор)")
                                       : displayName(f),
@@ -220,7 +190,8 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
 
-    setChoice({rememberedChoice().format, m_doc.productionOptions()});
+    // The design's values: its own, and the remembered choices where it has none.
+    setChoice(m_doc.productionChoice());
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &ProductionExportDialog::showPlan);
     connect(m_diameter, &QDoubleSpinBox::valueChanged, this, &ProductionExportDialog::showPlan);
@@ -330,8 +301,9 @@ void ProductionExportDialog::exportArtwork()
         [format = c.format](const QString &chosen) { return withFormatExtension(chosen, format); });
     if (!path)
         return;
-    m_doc.setProductionOptions(c.options);
+    m_doc.setProductionChoice(c);
     rememberChoice(c);
+    m_doc.setProductionSeed(c);
     const Status s = m_doc.exportTrueSize(*path, c.format);
     if (!s) {
         m_dialogs.showError(s.title(), s.message());

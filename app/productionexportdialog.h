@@ -22,13 +22,8 @@ class Dialogs;
 class FindingsList;
 class SealDocument;
 
-// The choice of a production export as the user last made it: what the dialog starts with.
-struct ProductionChoice {
-    OutputFormat format = OutputFormat::Pdf;
-    ProductionOptions options;
-};
-
-// The last choice, kept in the user's settings between runs of the program.
+// The last choice of a production export, kept in the user's settings between runs of the
+// program: what a new design starts with.
 ProductionChoice rememberedChoice();
 void rememberChoice(const ProductionChoice &choice);
 
@@ -40,7 +35,7 @@ class ProductionExportDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Starts in the last format chosen, with the document's production options.
+    // Starts with the design's production values.
     ProductionExportDialog(SealDocument &document, Dialogs &dialogs, QWidget *parent = nullptr);
 
     ProductionChoice choice() const;

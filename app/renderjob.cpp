@@ -5,12 +5,14 @@
 #include "app/translations.h"
 
 #include "document/sealdocument.h"
+#include "model/extrakeys.h"
 #include "model/numbers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 
@@ -18,6 +20,34 @@ namespace {
 
 // The options of one render, built afresh for every parse: a parser is not shared between the
 // threads of a batch.
+QString productionHelp(ExtraKey key)
+{
+    switch (key) {
+    case ExtraKey::Diameter:
+        return QCoreApplication::translate(
+            "CommandLine", "True size: the seal's outer diameter in millimetres (default 40).");
+    case ExtraKey::Dpi:
+        return QCoreApplication::translate(
+            "CommandLine", "Write a raster FILE at true size with N dots per inch; without it a "
+                           "raster FILE is the 500-pixel view image. SVG and PDF are always "
+                           "true size.");
+    case ExtraKey::Black:
+        return QCoreApplication::translate("CommandLine", "Pure black ink instead of the seal colour.");
+    case ExtraKey::Negative:
+        return QCoreApplication::translate("CommandLine", "Paper and ink swapped.");
+    case ExtraKey::Bilevel:
+        return QCoreApplication::translate("CommandLine",
+                                           "1-bit image: every pixel ink or paper (not with JPEG).");
+    default:
+        return {};
+    }
+}
+
+QString valueName(ValueKind kind)
+{
+    return kind == ValueKind::Millimetres ? QStringLiteral("MM") : QStringLiteral("N");
+}
+
 struct RenderOptions {
     QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")},
                             QCoreApplication::translate("CommandLine", "Show this help.")};
@@ -55,26 +85,33 @@ struct RenderOptions {
                                     "(.png .jpg .jpeg .tif .tiff .svg .pdf, in any case), any other "
                                     "name is a BMP."),
         QStringLiteral("FILE")};
-    QCommandLineOption diameter{
-        QStringLiteral("diameter"),
-        QCoreApplication::translate("CommandLine",
-                                    "True size: the seal's outer diameter in millimetres (default 40)."),
-        QStringLiteral("MM")};
-    QCommandLineOption dpi{
-        QStringLiteral("dpi"),
-        QCoreApplication::translate("CommandLine",
-                                    "Write a raster FILE at true size with N dots per inch; without it a "
-                                    "raster FILE is the 500-pixel view image. SVG and PDF are always "
-                                    "true size."),
-        QStringLiteral("N")};
-    QCommandLineOption black{
-        QStringLiteral("black"),
-        QCoreApplication::translate("CommandLine", "Pure black ink instead of the seal colour.")};
-    QCommandLineOption negative{QStringLiteral("negative"),
-                                QCoreApplication::translate("CommandLine", "Paper and ink swapped.")};
-    QCommandLineOption bilevel{
-        QStringLiteral("bilevel"),
-        QCoreApplication::translate("CommandLine", "1-bit image: every pixel ink or paper (not with JPEG).")};
+    // The production options, one for each row of kExtraKeys that names one; a switch also has
+    // its "--no-" form, which overrides a template's "on".
+    struct ProductionOption {
+        ExtraKey key;
+        QCommandLineOption option;
+        std::optional<QCommandLineOption> off;
+    };
+    std::vector<ProductionOption> production = [] {
+        std::vector<ProductionOption> all;
+        for (const ExtraKeyRow &row : kExtraKeys) {
+            if (!row.option)
+                continue;
+            const QString name = QLatin1String(row.option);
+            if (row.kind == ValueKind::Switch) {
+                all.push_back({row.key, QCommandLineOption(name, productionHelp(row.key)),
+                               QCommandLineOption(QStringLiteral("no-") + name,
+                                                  QCoreApplication::translate(
+                                                      "CommandLine", "Not --%1, whatever the template says.")
+                                                      .arg(name))});
+            } else {
+                all.push_back({row.key,
+                               QCommandLineOption(name, productionHelp(row.key), valueName(row.kind)),
+                               std::nullopt});
+            }
+        }
+        return all;
+    }();
     QCommandLineOption saveTemplate{
         QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
         QCoreApplication::translate("CommandLine", "Save the design as a template FILE."),
@@ -111,10 +148,15 @@ struct RenderOptions {
                 QStringLiteral("render"),
                 QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
         }
-        for (const QCommandLineOption *o :
-             {&help, &version, &language, &templateFile, &set, &colour, &alongCircle, &emblem, &mirror,
-              &mirrorVertical, &blur, &output, &diameter, &dpi, &black, &negative, &bilevel, &saveTemplate})
+        for (const QCommandLineOption *o : {&help, &version, &language, &templateFile, &set, &colour,
+                                            &alongCircle, &emblem, &mirror, &mirrorVertical, &blur, &output})
             parser.addOption(*o);
+        for (const ProductionOption &p : production) {
+            parser.addOption(p.option);
+            if (p.off)
+                parser.addOption(*p.off);
+        }
+        parser.addOption(saveTemplate);
         // A batch renders many seals; a check looks at one.
         if (command == RenderCommand::Render) {
             parser.addOption(batch);
@@ -145,8 +187,12 @@ bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o)
 {
     for (const QCommandLineOption *option :
          {&o.templateFile, &o.set, &o.colour, &o.alongCircle, &o.emblem, &o.mirror, &o.mirrorVertical,
-          &o.blur, &o.output, &o.diameter, &o.dpi, &o.black, &o.negative, &o.bilevel, &o.saveTemplate}) {
+          &o.blur, &o.output, &o.saveTemplate}) {
         if (parser.isSet(*option))
+            return true;
+    }
+    for (const auto &p : o.production) {
+        if (parser.isSet(p.option) || (p.off && parser.isSet(*p.off)))
             return true;
     }
     return false;
@@ -226,37 +272,57 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
         job.colour = *colour;
     }
     if (parser.isSet(o.blur)) {
-        bool ok = false;
-        job.blur = parser.value(o.blur).toInt(&ok);
-        if (!ok)
+        // The blur strength is a field of the window, read as the field reads it.
+        job.blur = strToInt(parser.value(o.blur));
+        if (!job.blur)
             return Status::error(QCoreApplication::translate(
                                      "CommandLine", "The blur strength must be a whole number, not \"%1\".")
-                                     .arg(parser.value(o.blur)));
+                                     .arg(quotedPiece(parser.value(o.blur))));
     }
-    if (parser.isSet(o.diameter)) {
-        bool ok = false;
-        const double mm = parser.value(o.diameter).toDouble(&ok);
-        if (!ok || !std::isfinite(mm) || mm <= 0)
+    for (const auto &p : o.production) {
+        const ExtraKeyRow &row = extraKey(p.key);
+        std::optional<ExtraValue> value;
+        if (p.off && parser.isSet(p.option) && parser.isSet(*p.off))
             return Status::error(
-                QCoreApplication::translate(
-                    "CommandLine", "The diameter must be a number of millimetres above 0, not \"%1\".")
-                    .arg(parser.value(o.diameter)));
-        job.diameterMm = mm;
-    }
-    if (parser.isSet(o.dpi)) {
-        bool ok = false;
-        const int n = parser.value(o.dpi).toInt(&ok);
-        if (!ok || n <= 0)
-            return Status::error(QCoreApplication::translate(
-                                     "CommandLine", "The dpi must be a whole number above 0, not \"%1\".")
-                                     .arg(parser.value(o.dpi)));
-        job.dpi = n;
+                QCoreApplication::translate("CommandLine", "--%1 and --no-%1 contradict each other.")
+                    .arg(QLatin1String(row.option)));
+        if (p.off) {
+            if (parser.isSet(p.option))
+                value = true;
+            else if (parser.isSet(*p.off))
+                value = false;
+        } else if (parser.isSet(p.option)) {
+            QString expected;
+            value = readExtraValue(row, parser.value(p.option), &expected);
+            if (!value)
+                return Status::error(
+                    QCoreApplication::translate("CommandLine", "--%1 takes %2, not \"%3\".")
+                        .arg(QLatin1String(row.option), expected, quotedPiece(parser.value(p.option))));
+        }
+        if (!value)
+            continue;
+        switch (p.key) {
+        case ExtraKey::Diameter:
+            job.diameterMm = std::get<double>(*value);
+            break;
+        case ExtraKey::Dpi:
+            job.dpi = std::get<int>(*value);
+            break;
+        case ExtraKey::Black:
+            job.black = std::get<bool>(*value);
+            break;
+        case ExtraKey::Negative:
+            job.negative = std::get<bool>(*value);
+            break;
+        case ExtraKey::Bilevel:
+            job.bilevel = std::get<bool>(*value);
+            break;
+        default:
+            break;
+        }
     }
     job.outputFormat = formatForName(parser.value(o.output));
-    job.black = parser.isSet(o.black);
-    job.negative = parser.isSet(o.negative);
-    job.bilevel = parser.isSet(o.bilevel);
-    if (job.bilevel && parser.isSet(o.output) && job.outputFormat == OutputFormat::Jpeg)
+    if (job.bilevel.value_or(false) && parser.isSet(o.output) && job.outputFormat == OutputFormat::Jpeg)
         return Status::error(QCoreApplication::translate(
             "CommandLine", "--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image."));
     job.trueSize = isVector(job.outputFormat) || job.dpi.has_value();
@@ -278,6 +344,13 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
     return Status::ok();
 }
 
+ProductionChoice commandLineProductionSeed()
+{
+    ProductionChoice seed;
+    seed.options.black = false;
+    return seed;
+}
+
 RenderOutcome runRenderJob(const RenderJob &job)
 {
     SealDocument doc;
@@ -292,6 +365,7 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
         return outcome;
     };
     doc.setUndoEnabled(false);
+    doc.setProductionSeed(commandLineProductionSeed());
     if (job.templateFile) {
         if (Status s = doc.loadTemplate(*job.templateFile); !s)
             return failed(s);
@@ -319,16 +393,15 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
         if (Status s = doc.blur(); !s)
             return failed(s);
     }
+    // The template's production values hold where no option overrides them.
+    ProductionOptions options = doc.productionOptions();
+    options.diameterMm = job.diameterMm.value_or(options.diameterMm);
+    options.dpi = job.dpi.value_or(options.dpi);
+    options.black = job.black.value_or(options.black);
+    options.negative = job.negative.value_or(options.negative);
+    options.bilevel = job.bilevel.value_or(options.bilevel);
+    doc.setProductionOptions(options);
     if (job.output) {
-        ProductionOptions options = doc.productionOptions();
-        if (job.diameterMm)
-            options.diameterMm = *job.diameterMm;
-        if (job.dpi)
-            options.dpi = *job.dpi;
-        options.black = job.black;
-        options.negative = job.negative;
-        options.bilevel = job.bilevel;
-        doc.setProductionOptions(options);
         if (!job.trueSize) {
             if (Status s = doc.exportViewInInk(*job.output, job.outputFormat); !s)
                 return failed(s);

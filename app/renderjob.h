@@ -29,11 +29,13 @@ struct RenderJob {
     // The image of -o: in which format, at true size or as the view shows it, and in what ink.
     OutputFormat outputFormat = OutputFormat::Bmp;
     bool trueSize = false;
+    // Production values the options override; the design's (or the command line's seed) hold
+    // where no option is given.
     std::optional<double> diameterMm;
     std::optional<int> dpi;
-    bool black = false;
-    bool negative = false;
-    bool bilevel = false;
+    std::optional<bool> black;
+    std::optional<bool> negative;
+    std::optional<bool> bilevel;
     std::optional<QString> saveTemplate;
 };
 
@@ -66,6 +68,10 @@ enum class RenderCommand { Render, Check };
 Status parseRenderOptions(const QStringList &options, RenderRequest *request,
                           RenderCommand command = RenderCommand::Render);
 QString renderHelpText(RenderCommand command = RenderCommand::Render);
+
+// What the command line makes where neither a template nor an option says: ink in the seal
+// colour, unlike the window's first export.
+ProductionChoice commandLineProductionSeed();
 
 // Runs the job on a fresh design, in the order the README gives; the first failing step
 // ends it, leaving no half-written file.

@@ -249,12 +249,24 @@ void SealDocument::setFirstRingFont(const FontSpec &font)
     designChanged();
 }
 
-void SealDocument::setProductionOptions(const ProductionOptions &options)
+void SealDocument::setProductionChoice(const ProductionChoice &choice)
 {
-    if (m_state.settings.production == options)
+    const ProductionChoice shown = productionChoice();
+    ProductionValues values = m_state.settings.production;
+    values.diameterMm = choice.options.diameterMm;
+    const auto take = [](auto &held, const auto &chosen, const auto &now) {
+        if (chosen != now)
+            held = chosen;
+    };
+    take(values.format, choice.format, shown.format);
+    take(values.dpi, choice.options.dpi, shown.options.dpi);
+    take(values.black, choice.options.black, shown.options.black);
+    take(values.negative, choice.options.negative, shown.options.negative);
+    take(values.bilevel, choice.options.bilevel, shown.options.bilevel);
+    if (m_state.settings.production == values)
         return;
     const Step step(*this, QCoreApplication::translate("SealDocument", "параметры производства"));
-    m_state.settings.production = options;
+    m_state.settings.production = values;
 }
 
 void SealDocument::setRingFont(const FontSpec &font)
@@ -303,6 +315,13 @@ void SealDocument::apply(const SetAssignment &assignment)
             font.color = a->color;
             setFirstRingFont(font);
         }
+    } else if (const auto *a = std::get_if<SetProduction>(&assignment)) {
+        ProductionValues values = m_state.settings.production;
+        values.assign(a->key, a->value);
+        if (values == m_state.settings.production)
+            return;
+        const Step step(*this, QCoreApplication::translate("SealDocument", "параметры производства"));
+        m_state.settings.production = values;
     }
 }
 
@@ -756,14 +775,14 @@ Status SealDocument::exportViewInInk(const QString &path, OutputFormat format) c
 {
     if (!m_state.viewHasImage || m_view.isNull() || !m_state.viewScene)
         return exportView(path);
-    return exportViewImage(path, format, m_view, *m_state.viewScene, m_state.settings.production,
+    return exportViewImage(path, format, m_view, *m_state.viewScene, productionOptions(),
                            m_state.settings.stampColor);
 }
 
 ProductionPlan SealDocument::planTrueSize(OutputFormat format) const
 {
-    return planProduction(m_state.viewHasImage ? m_state.viewScene.get() : nullptr,
-                          m_state.settings.production, format);
+    return planProduction(m_state.viewHasImage ? m_state.viewScene.get() : nullptr, productionOptions(),
+                          format);
 }
 
 Status SealDocument::exportTrueSize(const QString &path, OutputFormat format) const
@@ -771,21 +790,12 @@ Status SealDocument::exportTrueSize(const QString &path, OutputFormat format) co
     const ProductionPlan plan = planTrueSize(format);
     if (!plan.status)
         return plan.status;
-    return exportProduction(path, plan, *m_state.viewScene, m_state.settings.production,
-                            m_state.settings.stampColor);
+    return exportProduction(path, plan, *m_state.viewScene, productionOptions(), m_state.settings.stampColor);
 }
 
 TemplateData SealDocument::templateData() const
 {
     TemplateData data = templateFromSettings(m_state.settings, m_state.tables);
-    for (int ring = 0; ring < kRingCount; ++ring)
-        data.extras.alongCircle[std::size_t(ring)] = isChecked(ringControls(ring).alongCircle);
-    const ProductionOptions &production = m_state.settings.production;
-    data.extras.diameter = production.diameterMm;
-    data.extras.dpi = production.dpi;
-    data.extras.black = production.black;
-    data.extras.negative = production.negative;
-    data.extras.bilevel = production.bilevel;
     data.extras.emblem = m_state.loadedEmblem;
     return data;
 }
@@ -891,12 +901,9 @@ void SealDocument::applyTemplate(const TemplateData &data)
     m_state.settings.firstRingFont = data.extras.firstRingFont;
     for (int ring = 0; ring < kRingCount; ++ring)
         setChecked(ringControls(ring).alongCircle, data.extras.alongCircle[std::size_t(ring)]);
-    ProductionOptions &production = m_state.settings.production;
-    production.diameterMm = data.extras.diameter;
-    production.dpi = data.extras.dpi;
-    production.black = data.extras.black;
-    production.negative = data.extras.negative;
-    production.bilevel = data.extras.bilevel;
+    // Production choices the file leaves unset come from the user's remembered ones.
+    m_state.settings.production = data.extras.production;
+    m_state.settings.otherKeys = data.extras.otherKeys;
     // Recoloured when it is next placed, as a freshly loaded emblem is.
     m_state.loadedEmblem = data.extras.emblem;
     m_state.emblem = data.extras.emblem;

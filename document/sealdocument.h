@@ -76,8 +76,19 @@ public:
     void setRingFont(const FontSpec &font);
     const FontSpec &firstRingFont() const { return m_state.settings.firstRingFont; }
     void setFirstRingFont(const FontSpec &font);
-    const ProductionOptions &productionOptions() const { return m_state.settings.production; }
-    void setProductionOptions(const ProductionOptions &options);
+    // Production: the values the design holds, over the remembered choices that seed what it
+    // leaves unset. The seed is no part of the design: setting it is no edit and no undo step.
+    const ProductionValues &productionValues() const { return m_state.settings.production; }
+    const ProductionChoice &productionSeed() const { return m_productionSeed; }
+    void setProductionSeed(const ProductionChoice &seed) { m_productionSeed = seed; }
+    ProductionChoice productionChoice() const { return m_state.settings.production.over(m_productionSeed); }
+    ProductionOptions productionOptions() const { return productionChoice().options; }
+    // The design takes the diameter, and each choice that differs from what it shows now.
+    void setProductionChoice(const ProductionChoice &choice);
+    void setProductionOptions(const ProductionOptions &options)
+    {
+        setProductionChoice({productionChoice().format, options});
+    }
 
     // A control set as typing it in would set it (the command line's --set).
     void apply(const SetAssignment &assignment);
@@ -242,6 +253,8 @@ private:
     int m_mergeGeneration = 0;
     bool m_restoring = false;
     bool m_undoEnabled = true;
+
+    ProductionChoice m_productionSeed;
 
     // "сразу" is a way of working, not part of the design: undo leaves it as it is.
     bool m_composeAtOnce = false;

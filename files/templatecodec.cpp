@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/templatecodec.h"
 
+#include "model/extrakeys.h"
 #include "model/numbers.h"
 
 #include <QBuffer>
@@ -213,6 +214,71 @@ template <typename View> QList<View> splitView(View text)
     return lines;
 }
 
+// The text a key is written with, or none where the design leaves it unset.
+std::optional<QString> extraText(ExtraKey key, const TemplateExtras &x)
+{
+    const ProductionValues &p = x.production;
+    const auto flag = [](bool on) { return QString(on ? u'1' : u'0'); };
+    const auto optionalFlag = [&](const std::optional<bool> &on) {
+        return on ? std::optional(flag(*on)) : std::nullopt;
+    };
+    switch (key) {
+    case ExtraKey::FirstRingFontFace:
+        return x.firstRingFont.face;
+    case ExtraKey::FirstRingFontSize:
+        return QString::number(x.firstRingFont.pointSize);
+    case ExtraKey::FirstRingFontColor:
+        return colorText(x.firstRingFont.color);
+    case ExtraKey::AlongCircle1:
+    case ExtraKey::AlongCircle2:
+    case ExtraKey::AlongCircle3:
+    case ExtraKey::AlongCircle4:
+        return flag(x.alongCircle[std::size_t(key) - std::size_t(ExtraKey::AlongCircle1)]);
+    case ExtraKey::Diameter:
+        return decimalText(p.diameterMm);
+    case ExtraKey::Format:
+        return p.format ? std::optional(displayName(*p.format)) : std::nullopt;
+    case ExtraKey::Dpi:
+        return p.dpi ? std::optional(QString::number(*p.dpi)) : std::nullopt;
+    case ExtraKey::Black:
+        return optionalFlag(p.black);
+    case ExtraKey::Negative:
+        return optionalFlag(p.negative);
+    case ExtraKey::Bilevel:
+        return optionalFlag(p.bilevel);
+    case ExtraKey::Emblem:
+        break;
+    }
+    return std::nullopt;
+}
+
+void setExtra(ExtraKey key, const ExtraValue &value, TemplateExtras &x)
+{
+    switch (key) {
+    case ExtraKey::FirstRingFontFace:
+        x.firstRingFont.face = std::get<QString>(value);
+        break;
+    case ExtraKey::FirstRingFontSize:
+        x.firstRingFont.pointSize = std::get<int>(value);
+        break;
+    case ExtraKey::FirstRingFontColor:
+        x.firstRingFont.color = std::get<quint32>(value);
+        break;
+    case ExtraKey::AlongCircle1:
+    case ExtraKey::AlongCircle2:
+    case ExtraKey::AlongCircle3:
+    case ExtraKey::AlongCircle4:
+        x.alongCircle[std::size_t(key) - std::size_t(ExtraKey::AlongCircle1)] = std::get<bool>(value);
+        break;
+    case ExtraKey::Emblem:
+        x.emblem = std::get<QImage>(value);
+        break;
+    default:
+        x.production.assign(key, value);
+        break;
+    }
+}
+
 // Whatever is written here must read back as the same value, and no line may hold a section
 // marker: the six sections' scans visit these lines too.
 Status appendExtras(QByteArray &out, const TemplateExtras &x)
@@ -222,143 +288,92 @@ Status appendExtras(QByteArray &out, const TemplateExtras &x)
                                  "TemplateFile", "The template cannot be saved: %1. Nothing was written.")
                                  .arg(what));
     };
-    if (!std::isfinite(x.diameter) || x.diameter <= 0)
-        return refuse(
-            QCoreApplication::translate("TemplateFile", "the diameter %1 mm is not above 0").arg(x.diameter));
-    if (x.dpi <= 0)
-        return refuse(
-            QCoreApplication::translate("TemplateFile", "the resolution %1 dpi is not above 0").arg(x.dpi));
-
-    const auto add = [&](const QByteArray &key, const QByteArray &value) {
-        out += key;
+    const auto add = [&](const QString &key, const QString &value) -> Status {
+        const auto field = [&] {
+            return key == QLatin1String(extraKey(ExtraKey::FirstRingFontFace).name)
+                       ? QCoreApplication::translate("TemplateFile", "the first-ring font name")
+                       : key;
+        };
+        if (Status s = appendText(out, key, field, true); !s)
+            return s;
         out += '=';
-        out += value;
+        if (Status s = appendText(out, value, field, true); !s)
+            return s;
         out += kLineEnd;
+        return Status::ok();
     };
-    const auto flag = [](bool on) { return QByteArray(on ? "1" : "0"); };
 
     out += QByteArray(kExtraStart.data(), kExtraStart.size()) + kLineEnd;
-    out += "FirstRingFontFace=";
-    if (Status s = appendText(
-            out, x.firstRingFont.face,
-            [] { return QCoreApplication::translate("TemplateFile", "the first-ring font name"); }, true);
-        !s)
-        return s;
-    out += kLineEnd;
-    add("FirstRingFontSize", QByteArray::number(x.firstRingFont.pointSize));
-    add("FirstRingFontColor", colorText(x.firstRingFont.color).toLatin1());
-    for (int ring = 0; ring < kRingCount; ++ring)
-        add("AlongCircle" + QByteArray::number(ring + 1), flag(x.alongCircle[std::size_t(ring)]));
-    add("Diameter", decimalText(x.diameter).toLatin1());
-    add("Dpi", QByteArray::number(x.dpi));
-    add("Black", flag(x.black));
-    add("Negative", flag(x.negative));
-    add("Bilevel", flag(x.bilevel));
-    if (!x.emblem.isNull()) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!x.emblem.save(&buffer, "PNG"))
-            return refuse(
-                QCoreApplication::translate("TemplateFile", "the emblem could not be stored as a PNG image"));
-        add("Emblem", png.toBase64());
+    for (const ExtraKeyRow &row : kExtraKeys) {
+        const QString name = QLatin1String(row.name);
+        if (row.key == ExtraKey::Emblem) {
+            if (x.emblem.isNull())
+                continue;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!x.emblem.save(&buffer, "PNG"))
+                return refuse(QCoreApplication::translate("TemplateFile",
+                                                          "the emblem could not be stored as a PNG image"));
+            out += name.toLatin1() + '=' + png.toBase64() + kLineEnd;
+            continue;
+        }
+        const std::optional<QString> text = extraText(row.key, x);
+        if (!text)
+            continue;
+        if (!readExtraValue(row, *text)) {
+            return refuse(QCoreApplication::translate("TemplateFile", "%1 '%2' is not %3")
+                              .arg(name, quotedPiece(*text), expectedValue(row)));
+        }
+        if (Status s = add(name, *text); !s)
+            return s;
+    }
+    for (const auto &[key, value] : x.otherKeys) {
+        if (Status s = add(key, value); !s)
+            return s;
     }
     out += QByteArray(kExtraEnd.data(), kExtraEnd.size()) + kLineEnd;
     return Status::ok();
 }
 
-// A value as a message shows it: a whole emblem would bury the message.
-QString shownValue(QStringView value)
+// Where the extra section starts: after the sixth section's end, as a whole line. A value in
+// it that holds that end marker (a hand edit) leaves the section where it is, so that the value
+// is refused rather than the section lost.
+std::optional<qsizetype> extraSectionStart(const QList<QStringView> &lines)
 {
-    constexpr qsizetype kShown = 40;
-    return value.size() <= kShown ? value.toString() : value.first(kShown).toString() + u'\u2026';
-}
-
-Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExtras &x)
-{
-    const auto bad = [&](const QString &expected) {
-        return Status::error(
-            QCoreApplication::translate("TemplateFile",
-                                        "Line %1 of the template gives %2 the value '%3', which is not %4.")
-                .arg(line + 1)
-                .arg(key, shownValue(value), expected));
-    };
-    const auto readInt = [&](int &target, int lowest, const QString &expected) {
-        const std::optional<int> v = strToInt(value.toString());
-        if (!v || *v < lowest)
-            return bad(expected);
-        target = *v;
-        return Status::ok();
-    };
-    const auto readFlag = [&](bool &target) {
-        const std::optional<bool> v = strToBool(value.toString());
-        if (!v)
-            return bad(QCoreApplication::translate("TemplateFile", "0 or 1"));
-        target = *v;
-        return Status::ok();
-    };
-    const auto is = [&](const char *name) { return key == QLatin1String(name); };
-
-    if (is("FirstRingFontFace")) {
-        x.firstRingFont.face = value.left(kMaxFaceLength).toString();
-    } else if (is("FirstRingFontSize")) {
-        return readInt(x.firstRingFont.pointSize, std::numeric_limits<int>::min(),
-                       QCoreApplication::translate("TemplateFile", "a whole number"));
-    } else if (is("FirstRingFontColor")) {
-        const std::optional<ColorRef> c = readColorText(value);
-        if (!c)
-            return bad(QCoreApplication::translate("TemplateFile", "a colour written #RRGGBB"));
-        x.firstRingFont.color = *c;
-    } else if (key.size() == 12 && key.startsWith(QLatin1String("AlongCircle")) && key[11] >= u'1' &&
-               key[11] <= u'4') {
-        return readFlag(x.alongCircle[std::size_t(key[11].unicode() - u'1')]);
-    } else if (is("Diameter")) {
-        const std::optional<double> d = readDecimal(value);
-        if (!d || *d <= 0)
-            return bad(QCoreApplication::translate("TemplateFile",
-                                                   "a diameter in millimetres above 0, such as 40 or 41.5"));
-        x.diameter = *d;
-    } else if (is("Dpi")) {
-        return readInt(x.dpi, 1, QCoreApplication::translate("TemplateFile", "a whole number above 0"));
-    } else if (is("Black")) {
-        return readFlag(x.black);
-    } else if (is("Negative")) {
-        return readFlag(x.negative);
-    } else if (is("Bilevel")) {
-        return readFlag(x.bilevel);
-    } else if (is("Emblem")) {
-        if (value.isEmpty()) {
-            x.emblem = QImage();
-            return Status::ok();
-        }
-        const auto decoded =
-            QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            return bad(QCoreApplication::translate("TemplateFile", "base64 text"));
-        QImage emblem;
-        if (!emblem.loadFromData(*decoded, "PNG"))
-            return bad(QCoreApplication::translate("TemplateFile", "a PNG image in base64"));
-        x.emblem = emblem;
+    qsizetype last = lines.size() - 1;
+    while (last >= 0 && !lines.at(last).contains(kLastSectionEnd))
+        --last;
+    if (last < 0)
+        return std::nullopt;
+    for (qsizetype i = last - 1; i > 0 && lines.at(i) != kExtraEnd; --i) {
+        if (lines.at(i) != kExtraStart)
+            continue;
+        bool ended = false;
+        for (qsizetype j = last + 1; j < lines.size() && !ended; ++j)
+            ended = lines.at(j) == kExtraEnd;
+        bool sixthBefore = false;
+        for (qsizetype j = i - 1; j >= 0 && !sixthBefore; --j)
+            sixthBefore = lines.at(j).contains(kLastSectionEnd);
+        if (ended && sixthBefore)
+            return i;
+        break;
     }
-    // A key this version does not know is left for the version that wrote it.
-    return Status::ok();
+    for (qsizetype i = last + 1; i < lines.size(); ++i) {
+        if (lines.at(i) == kExtraStart)
+            return i;
+    }
+    return std::nullopt;
 }
 
-// The extra section: whole lines after the last line that ends the sixth section.
 Status readExtras(const QList<QStringView> &lines, TemplateExtras *extras)
 {
-    qsizetype i = lines.size() - 1;
-    while (i >= 0 && !lines.at(i).contains(kLastSectionEnd))
-        --i;
-    if (i < 0)
+    const std::optional<qsizetype> start = extraSectionStart(lines);
+    if (!start)
         return Status::ok();
-    while (i < lines.size() && lines.at(i) != kExtraStart)
-        ++i;
-    if (i >= lines.size())
-        return Status::ok();
-    const qsizetype start = i;
     TemplateExtras read;
-    for (++i; i < lines.size() && lines.at(i) != kExtraEnd; ++i) {
+    qsizetype i = *start + 1;
+    for (; i < lines.size() && lines.at(i) != kExtraEnd; ++i) {
         const QStringView line = lines.at(i);
         if (line.isEmpty())
             continue;
@@ -369,10 +384,33 @@ Status readExtras(const QList<QStringView> &lines, TemplateExtras *extras)
                                             "Line %1 of the template holds '%2' where a key=value line "
                                             "of the %3 section is expected.")
                     .arg(i + 1)
-                    .arg(shownValue(line), kExtraStart));
+                    .arg(quotedPiece(line), kExtraStart));
         }
-        if (Status s = readExtra(line.first(eq), line.sliced(eq + 1), i, read); !s)
-            return s;
+        const QStringView key = line.first(eq);
+        const QStringView value = line.sliced(eq + 1);
+        if (const std::optional<QString> marker = templateMarkerIn(line)) {
+            return Status::error(
+                QCoreApplication::translate("TemplateFile",
+                                            "Line %1 of the template gives %2 a value that holds \"%3\", "
+                                            "which marks a section of the file.")
+                    .arg(i + 1)
+                    .arg(quotedPiece(key), *marker));
+        }
+        const ExtraKeyRow *row = extraKeyNamed(key);
+        if (!row) {
+            read.otherKeys.append({key.toString(), value.toString()});
+            continue;
+        }
+        QString expected;
+        const std::optional<ExtraValue> v = readExtraValue(*row, value, &expected);
+        if (!v) {
+            return Status::error(
+                QCoreApplication::translate(
+                    "TemplateFile", "Line %1 of the template gives %2 the value '%3', which is not %4.")
+                    .arg(i + 1)
+                    .arg(key, quotedPiece(value), expected));
+        }
+        setExtra(row->key, *v, read);
     }
     if (i >= lines.size()) {
         return Status::error(
@@ -380,7 +418,7 @@ Status readExtras(const QList<QStringView> &lines, TemplateExtras *extras)
                                         "The %1 section that begins on line %2 of the template has no "
                                         "end line %3: the file is cut short.")
                 .arg(kExtraStart)
-                .arg(start + 1)
+                .arg(*start + 1)
                 .arg(kExtraEnd));
     }
     *extras = std::move(read);
@@ -434,6 +472,8 @@ TemplateData templateFromSettings(const StampSettings &settings,
     data.extras.firstRingFont = settings.firstRingFont;
     for (int ring = 0; ring < kRingCount; ++ring)
         data.extras.alongCircle[std::size_t(ring)] = settings.isChecked(ringControls(ring).alongCircle);
+    data.extras.production = settings.production;
+    data.extras.otherKeys = settings.otherKeys;
     return data;
 }
 
@@ -577,6 +617,10 @@ Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
         }
     }
 
+    // Before the six scans: a section marker in one of its values would otherwise throw them.
+    if (Status s = readExtras(lines, &read.extras); !s)
+        return s;
+
     // One flag serves all six scans and is never reset between them, so a section left open
     // carries on into the next scan; every scan visits the value lines too.
     bool on = false;
@@ -609,9 +653,6 @@ Status decodeTemplate(const QByteArray &bytes, TemplateData *data)
             read.tables[k - 2] = taken;
         }
     }
-
-    if (Status s = readExtras(lines, &read.extras); !s)
-        return s;
 
     *data = std::move(read);
     return Status::ok();

@@ -16,16 +16,14 @@ namespace velmora {
 
 // What a design holds beyond the 58 value lines and the six sections. The file keeps it in a
 // section of its own after them, written only when something differs from these defaults, which
-// are those of a fresh design.
+// are those of a fresh design. The keys, their kinds and defaults are those of kExtraKeys.
 struct TemplateExtras {
-    FontSpec firstRingFont{QStringLiteral("Tahoma"), 8, 0x00FF0000}; // only its #RRGGBB is kept
-    std::array<bool, kRingCount> alongCircle{};                      // AlongCircle1 to 4
-    double diameter = 40.0;                                          // production output, in mm
-    int dpi = 1200;
-    bool black = true;
-    bool negative = false;
-    bool bilevel = false;
+    FontSpec firstRingFont = defaultFirstRingFont(); // only its #RRGGBB is kept
+    std::array<bool, kRingCount> alongCircle{};      // AlongCircle1 to 4
+    ProductionValues production;
     QImage emblem; // as loaded, before recolouring; none when null
+    // Keys this version does not know, in file order, written back after the known ones.
+    QList<std::pair<QString, QString>> otherKeys;
 
     bool operator==(const TemplateExtras &) const = default;
 };
@@ -55,8 +53,8 @@ struct TemplateLine {
 inline constexpr int kTemplateValueLines = 58;
 const std::array<TemplateLine, kTemplateValueLines> &templateLineTable();
 
-// The template of the given settings and tables; of the extras only what the settings hold: the
-// first-ring font and the "по кругу" switches.
+// The template of the given settings and tables; of the extras what the settings hold: the
+// first-ring font, the "по кругу" switches, the production values and the keys kept unknown.
 TemplateData templateFromSettings(const StampSettings &settings,
                                   const std::array<LetterTable, kRingCount> &tables);
 
@@ -74,8 +72,9 @@ Status encodeTemplate(const TemplateData &data, QByteArray *bytes);
 QList<QByteArray> splitTemplateLines(const QByteArray &bytes);
 
 // Reads and checks a whole template; on failure nothing of it should be applied. The extra
-// section counts only as whole lines after the last line holding "***list6end***"; its unknown
-// keys are ignored, a value it cannot read fails the whole template.
+// section is the whole lines from "***velmora***" to "***velmoraend***" after the sixth section's
+// end; its unknown keys are kept, a value it cannot read or that holds a section marker fails the
+// whole template.
 Status decodeTemplate(const QByteArray &bytes, TemplateData *data);
 
 } // namespace velmora

@@ -103,14 +103,6 @@
         <translation>1-bit image: every pixel ink or paper (not with JPEG).</translation>
     </message>
     <message>
-        <source>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</source>
-        <translation>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>The dpi must be a whole number above 0, not &quot;%1&quot;.</source>
-        <translation>The dpi must be a whole number above 0, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</source>
         <translation>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</translation>
     </message>
@@ -185,6 +177,18 @@ Names for --set. Integer fields and switches read their value as a template line
 Without a window: velmora render --help, velmora check --help</source>
         <translation>Designs round seals and stamps.
 Without a window: velmora render --help, velmora check --help</translation>
+    </message>
+    <message>
+        <source>Not --%1, whatever the template says.</source>
+        <translation>Not --%1, whatever the template says.</translation>
+    </message>
+    <message>
+        <source>--%1 and --no-%1 contradict each other.</source>
+        <translation>--%1 and --no-%1 contradict each other.</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &quot;%3&quot;.</source>
+        <translation>--%1 takes %2, not &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -861,6 +865,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>&apos;%1&apos; is not a colour written #RRGGBB</source>
         <translation>&apos;%1&apos; is not a colour written #RRGGBB</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation>&apos;%1&apos; is not %2</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>
@@ -920,14 +928,6 @@ Without a window: velmora render --help, velmora check --help</translation>
         <translation>The template cannot be saved: %1. Nothing was written.</translation>
     </message>
     <message>
-        <source>the diameter %1 mm is not above 0</source>
-        <translation>the diameter %1 mm is not above 0</translation>
-    </message>
-    <message>
-        <source>the resolution %1 dpi is not above 0</source>
-        <translation>the resolution %1 dpi is not above 0</translation>
-    </message>
-    <message>
         <source>the first-ring font name</source>
         <translation>the first-ring font name</translation>
     </message>
@@ -950,18 +950,6 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>a colour written #RRGGBB</source>
         <translation>a colour written #RRGGBB</translation>
-    </message>
-    <message>
-        <source>a diameter in millimetres above 0, such as 40 or 41.5</source>
-        <translation>a diameter in millimetres above 0, such as 40 or 41.5</translation>
-    </message>
-    <message>
-        <source>a whole number above 0</source>
-        <translation>a whole number above 0</translation>
-    </message>
-    <message>
-        <source>base64 text</source>
-        <translation>base64 text</translation>
     </message>
     <message>
         <source>a PNG image in base64</source>
@@ -990,6 +978,30 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>U+%1 (half of a surrogate pair)</source>
         <translation>U+%1 (half of a surrogate pair)</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not %3</source>
+        <translation>%1 &apos;%2&apos; is not %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template gives %2 a value that holds &quot;%3&quot;, which marks a section of the file.</source>
+        <translation>Line %1 of the template gives %2 a value that holds &quot;%3&quot;, which marks a section of the file.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>a number of millimetres above %1 and at most %2, such as 40 or 41.5</source>
+        <translation>a number of millimetres above %1 and at most %2, such as 40 or 41.5</translation>
+    </message>
+    <message>
+        <source>a font name on one line</source>
+        <translation>a font name on one line</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>one of %1</translation>
     </message>
 </context>
 <context>

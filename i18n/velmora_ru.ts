@@ -103,14 +103,6 @@
         <translation>Однобитное изображение: каждая точка — краска или бумага (не для JPEG).</translation>
     </message>
     <message>
-        <source>The diameter must be a number of millimetres above 0, not &quot;%1&quot;.</source>
-        <translation>Диаметр должен быть числом миллиметров больше 0, а не «%1».</translation>
-    </message>
-    <message>
-        <source>The dpi must be a whole number above 0, not &quot;%1&quot;.</source>
-        <translation>Значение dpi должно быть целым числом больше 0, а не «%1».</translation>
-    </message>
-    <message>
         <source>--bilevel cannot be used with a JPEG file: JPEG holds no 1-bit image.</source>
         <translation>--bilevel нельзя использовать с файлом JPEG: JPEG не хранит однобитных изображений.</translation>
     </message>
@@ -185,6 +177,18 @@ Names for --set. Integer fields and switches read their value as a template line
 Without a window: velmora render --help, velmora check --help</source>
         <translation>Создаёт круглые печати и штампы.
 Без окна: velmora render --help, velmora check --help</translation>
+    </message>
+    <message>
+        <source>Not --%1, whatever the template says.</source>
+        <translation>Не --%1, что бы ни говорил шаблон.</translation>
+    </message>
+    <message>
+        <source>--%1 and --no-%1 contradict each other.</source>
+        <translation>--%1 и --no-%1 противоречат друг другу.</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &quot;%3&quot;.</source>
+        <translation>--%1 принимает %2, а не «%3».</translation>
     </message>
 </context>
 <context>
@@ -863,6 +867,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>&apos;%1&apos; is not a colour written #RRGGBB</source>
         <translation>«%1» не является цветом в виде #RRGGBB</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not %2</source>
+        <translation>«%1» — это не %2</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>
@@ -922,14 +930,6 @@ Without a window: velmora render --help, velmora check --help</source>
         <translation>Шаблон нельзя сохранить: %1. Ничего не записано.</translation>
     </message>
     <message>
-        <source>the diameter %1 mm is not above 0</source>
-        <translation>диаметр %1 мм не больше 0</translation>
-    </message>
-    <message>
-        <source>the resolution %1 dpi is not above 0</source>
-        <translation>разрешение %1 dpi не больше 0</translation>
-    </message>
-    <message>
         <source>the first-ring font name</source>
         <translation>имя шрифта первого круга</translation>
     </message>
@@ -952,18 +952,6 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>a colour written #RRGGBB</source>
         <translation>цвет в виде #RRGGBB</translation>
-    </message>
-    <message>
-        <source>a diameter in millimetres above 0, such as 40 or 41.5</source>
-        <translation>диаметр в миллиметрах больше 0, например 40 или 41.5</translation>
-    </message>
-    <message>
-        <source>a whole number above 0</source>
-        <translation>целое число больше 0</translation>
-    </message>
-    <message>
-        <source>base64 text</source>
-        <translation>текст base64</translation>
     </message>
     <message>
         <source>a PNG image in base64</source>
@@ -992,6 +980,30 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>U+%1 (half of a surrogate pair)</source>
         <translation>U+%1 (половина суррогатной пары)</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not %3</source>
+        <translation>%1 «%2» — это не %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template gives %2 a value that holds &quot;%3&quot;, which marks a section of the file.</source>
+        <translation>Строка %1 шаблона задаёт %2 значение, в котором есть «%3», а это метка раздела файла.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>a number of millimetres above %1 and at most %2, such as 40 or 41.5</source>
+        <translation>число миллиметров больше %1 и не больше %2, например 40 или 41.5</translation>
+    </message>
+    <message>
+        <source>a font name on one line</source>
+        <translation>название шрифта в одну строку</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>одно из: %1</translation>
     </message>
 </context>
 <context>

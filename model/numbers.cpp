@@ -108,6 +108,22 @@ std::optional<bool> strToBool(const QString &text)
     return nonZero;
 }
 
+std::optional<bool> readSwitch(QStringView text)
+{
+    if (text == u"0")
+        return false;
+    if (text == u"1")
+        return true;
+    return std::nullopt;
+}
+
+QString quotedPiece(QStringView value)
+{
+    // A whole emblem, or a number of hundreds of digits, would bury the message.
+    constexpr qsizetype kShown = 20;
+    return value.size() <= kShown ? value.toString() : value.first(kShown).toString() + u'\u2026';
+}
+
 std::optional<ColorRef> readColorText(QStringView text)
 {
     if (text.size() != 7 || text.front() != u'#')

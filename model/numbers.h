@@ -24,6 +24,9 @@ QLocale textLocale();
 // a fraction after "." or ",", an exponent) or "True"/"False" in any letter case.
 std::optional<bool> strToBool(const QString &text);
 
+// A switch of the template's extra section and the settings that go with it: "0" or "1".
+std::optional<bool> readSwitch(QStringView text);
+
 // A colour written "#RRGGBB" (hexadecimal digits in either case), and back, in upper case.
 std::optional<ColorRef> readColorText(QStringView text);
 QString colorText(ColorRef color);
@@ -32,6 +35,9 @@ QString colorText(ColorRef color);
 // whatever the locale. Written back in the shortest form that reads as the same number.
 std::optional<double> readDecimal(QStringView text);
 QString decimalText(double value);
+
+// A value as a message quotes it: at most a short piece, then "…".
+QString quotedPiece(QStringView value);
 
 // The messages that go with a failed reading.
 QString notAnIntegerMessage(const QString &text);

@@ -96,6 +96,15 @@ QString displayName(OutputFormat format)
     return {};
 }
 
+std::optional<OutputFormat> formatNamed(QStringView name)
+{
+    for (const OutputFormat f : kOutputFormats) {
+        if (name.compare(displayName(f), Qt::CaseInsensitive) == 0)
+            return f;
+    }
+    return std::nullopt;
+}
+
 QString withExtensionUnlessPresent(const QString &path, const QString &extension)
 {
     return path.contains(extension, Qt::CaseSensitive) ? path : path + extension;

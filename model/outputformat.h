@@ -3,11 +3,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
 
 namespace velmora {
 
 // The kinds of file the seal is written as.
 enum class OutputFormat { Bmp, Png, Jpeg, Tiff, Svg, Pdf };
+
+// In the order the export offers them.
+inline constexpr std::array<OutputFormat, 6> kOutputFormats = {OutputFormat::Pdf, OutputFormat::Svg,
+                                                               OutputFormat::Png, OutputFormat::Tiff,
+                                                               OutputFormat::Bmp, OutputFormat::Jpeg};
 
 // The format a file name asks for by its extension in any case: .png .jpg .jpeg .tif .tiff
 // .svg .pdf choose theirs, any other name (none included) is a BMP.
@@ -30,6 +39,8 @@ bool holdsBilevel(OutputFormat format);
 QString extensionOf(OutputFormat format);
 // What the user calls it: "PNG", "PDF"...
 QString displayName(OutputFormat format);
+// The format of that name, in any letter case.
+std::optional<OutputFormat> formatNamed(QStringView name);
 
 // The name as the save dialogs write it: the extension appended unless that text occurs
 // anywhere in the path (case-sensitive).

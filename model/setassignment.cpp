@@ -11,12 +11,12 @@ namespace velmora {
 
 namespace {
 
-enum class Kind { Int, Switch, Along, Text, FontFace, FontSize, Color };
+enum class Kind { Int, Switch, Text, FontFace, FontSize, Color, Extra };
 
 struct Name {
     QString name;
     Kind kind;
-    int index; // the field, ring, SetFont or SetColorOf, by kind
+    int index; // the field, SetFont, SetColorOf or ExtraKey, by kind
 };
 
 // Font faces longer than this are cut, as the template reader cuts them.
@@ -33,14 +33,17 @@ const QList<Name> &names()
         // The along-circle switches are named below, with their own kind.
         for (std::size_t s = 0; s < std::size_t(Switch::AlongCircle1); ++s)
             list.append({fieldName(Switch(s)), Kind::Switch, int(s)});
-        for (int ring = 0; ring < kRingCount; ++ring)
-            list.append({QStringLiteral("AlongCircle%1").arg(ring + 1), Kind::Along, ring});
+        const auto extras = [&](ExtraKey from, ExtraKey to) {
+            for (int k = int(from); k <= int(to); ++k)
+                list.append({QLatin1String(extraKey(ExtraKey(k)).name), Kind::Extra, k});
+        };
+        extras(ExtraKey::AlongCircle1, ExtraKey::AlongCircle4);
         list.append({QStringLiteral("RingFontName"), Kind::FontFace, int(SetFont::Ring)});
         list.append({QStringLiteral("RingFontSize"), Kind::FontSize, int(SetFont::Ring)});
-        list.append({QStringLiteral("FirstRingFontFace"), Kind::FontFace, int(SetFont::FirstRing)});
-        list.append({QStringLiteral("FirstRingFontSize"), Kind::FontSize, int(SetFont::FirstRing)});
-        list.append({QStringLiteral("FirstRingFontColor"), Kind::Color, int(SetColorOf::FirstRingFont)});
+        extras(ExtraKey::FirstRingFontFace, ExtraKey::FirstRingFontColor);
         list.append({QStringLiteral("StampColor"), Kind::Color, int(SetColorOf::Stamp)});
+        // The emblem comes from a BMP file, with -e.
+        extras(ExtraKey::Diameter, ExtraKey::Bilevel);
         return list;
     }();
     return all;
@@ -109,22 +112,47 @@ Status readSetAssignment(const QString &argument, SetAssignment *assignment)
     case Kind::FontSize: {
         const std::optional<int> v = strToInt(value);
         if (!v)
-            return refuse(notAnIntegerMessage(value));
+            return refuse(notAnIntegerMessage(quotedPiece(value)));
         if (found->kind == Kind::Int)
             *assignment = SetInt{IntField(found->index), *v};
         else
             *assignment = SetFontSize{SetFont(found->index), *v};
         break;
     }
-    case Kind::Switch:
-    case Kind::Along: {
+    case Kind::Switch: {
         const std::optional<bool> on = strToBool(value);
         if (!on)
-            return refuse(notABooleanMessage(value));
-        if (found->kind == Kind::Switch)
-            *assignment = SetSwitch{Switch(found->index), *on};
-        else
-            *assignment = SetAlongCircle{found->index, *on};
+            return refuse(notABooleanMessage(quotedPiece(value)));
+        *assignment = SetSwitch{Switch(found->index), *on};
+        break;
+    }
+    case Kind::Extra: {
+        const ExtraKey key = ExtraKey(found->index);
+        QString expected;
+        const std::optional<ExtraValue> v = readExtraValue(extraKey(key), value, &expected);
+        if (!v)
+            return refuse(QCoreApplication::translate("SetAssignment", "'%1' is not %2")
+                              .arg(quotedPiece(value), expected));
+        switch (key) {
+        case ExtraKey::AlongCircle1:
+        case ExtraKey::AlongCircle2:
+        case ExtraKey::AlongCircle3:
+        case ExtraKey::AlongCircle4:
+            *assignment = SetAlongCircle{int(key) - int(ExtraKey::AlongCircle1), std::get<bool>(*v)};
+            break;
+        case ExtraKey::FirstRingFontFace:
+            *assignment = SetFontFace{SetFont::FirstRing, std::get<QString>(*v)};
+            break;
+        case ExtraKey::FirstRingFontSize:
+            *assignment = SetFontSize{SetFont::FirstRing, std::get<int>(*v)};
+            break;
+        case ExtraKey::FirstRingFontColor:
+            *assignment = SetColor{SetColorOf::FirstRingFont, std::get<quint32>(*v)};
+            break;
+        default:
+            *assignment = SetProduction{key, *v};
+            break;
+        }
         break;
     }
     case Kind::Text: {
@@ -151,7 +179,7 @@ Status readSetAssignment(const QString &argument, SetAssignment *assignment)
         const std::optional<ColorRef> color = readColorText(value);
         if (!color)
             return refuse(QCoreApplication::translate("SetAssignment", "'%1' is not a colour written #RRGGBB")
-                              .arg(value));
+                              .arg(quotedPiece(value)));
         *assignment = SetColor{SetColorOf(found->index), *color};
         break;
     }

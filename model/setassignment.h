@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/extrakeys.h"
 #include "model/fields.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
@@ -53,14 +54,23 @@ struct SetColor {
     bool operator==(const SetColor &) const = default;
 };
 
-using SetAssignment =
-    std::variant<SetInt, SetSwitch, SetAlongCircle, SetText, SetFontFace, SetFontSize, SetColor>;
+// A production value of the design: Diameter, Format, Dpi, Black, Negative, Bilevel.
+struct SetProduction {
+    ExtraKey key;
+    ExtraValue value;
+    bool operator==(const SetProduction &) const = default;
+};
 
-// Reads "NAME=VALUE" (split at the first "="). Integers and switches are read as template lines
-// are: "-1", "1" and "true" are on. A memo value's "\n" is a line break and "\\" a backslash;
-// any other backslash stays as it is. Other texts are taken as they stand, and a one-line text
-// refuses a line break. Font names are cut to 31 characters and may not be empty; colours are
-// "#RRGGBB". On failure the message names the assignment and says what is wrong with it.
+using SetAssignment = std::variant<SetInt, SetSwitch, SetAlongCircle, SetText, SetFontFace, SetFontSize,
+                                   SetColor, SetProduction>;
+
+// Reads "NAME=VALUE" (split at the first "="). Integer fields and switches are read as template
+// lines are: "-1", "1" and "true" are on. A memo value's "\n" is a line break and "\\" a
+// backslash; any other backslash stays as it is. Other texts are taken as they stand, and a
+// one-line text refuses a line break. The keys of the template's extra section (kExtraKeys, but
+// the emblem) are read as that section reads them. The ring font's name is cut to 31 characters
+// and may not be empty; colours are "#RRGGBB". On failure the message names the assignment and
+// says what is wrong with it.
 Status readSetAssignment(const QString &argument, SetAssignment *assignment);
 
 // Every NAME that --set accepts, in a fixed order: texts, integer fields, switches, the

@@ -6,10 +6,12 @@
 #include "model/productionoptions.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace velmora {
 
@@ -33,6 +35,13 @@ struct FontSpec {
     bool operator==(const FontSpec &) const = default;
 };
 
+inline FontSpec defaultFirstRingFont()
+{
+    return {QLatin1String(extraKey(ExtraKey::FirstRingFontFace).defaultText),
+            int(extraDefault(ExtraKey::FirstRingFontSize)),
+            ColorRef(extraDefault(ExtraKey::FirstRingFontColor))};
+}
+
 // One ring's letters: five rows per letter (letter, x, y, angle, "**----**").
 using LetterTable = QStringList;
 
@@ -46,8 +55,11 @@ struct StampSettings {
     ColorRef chosenColor = 0;                   // the colour dialog's colour
     ColorRef stampColor = 0;                    // the colour the seal is drawn in
     FontSpec ringFont{QStringLiteral("Tahoma"), 8, 0};
-    FontSpec firstRingFont{QStringLiteral("Tahoma"), 8, 0x00FF0000};
-    ProductionOptions production;
+    FontSpec firstRingFont = defaultFirstRingFont();
+    ProductionValues production;
+    // Keys of the template's extra section that this version does not know, in file order:
+    // written back for the version that wrote them.
+    QList<std::pair<QString, QString>> otherKeys;
 
     static StampSettings defaults();
 

@@ -68,6 +68,8 @@ QImage toBilevel(const QImage &blackArtwork, ColorRef ink)
                             ? blackArtwork
                             : blackArtwork.convertToFormat(QImage::Format_Grayscale8);
     QImage out(grey.size(), QImage::Format_Mono);
+    // The loop below leaves the bytes that pad each row alone, and writers copy them.
+    out.fill(0);
     out.setColorTable({qRgb(255, 255, 255), toRgb(ink)});
     out.setDotsPerMeterX(blackArtwork.dotsPerMeterX());
     out.setDotsPerMeterY(blackArtwork.dotsPerMeterY());

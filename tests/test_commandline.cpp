@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 using velmora::test::ProgramRun;
+using velmora::test::readAll;
 using velmora::test::runProgram;
 
 namespace {
@@ -164,6 +165,16 @@ private slots:
             << "20000";
         QTest::newRow("a page past a PDF's largest") << QStringList{"--diameter", "6000"} << "seal.pdf"
                                                      << "mm";
+        // Read as the template's extra section reads them: no exponent, a bounded range.
+        QTest::newRow("diameter with an exponent") << QStringList{"--diameter", "4e1"} << "seal.pdf"
+                                                   << "--diameter takes a number of millimetres above 0";
+        QTest::newRow("diameter of 301 digits, quoted cut")
+            << QStringList{"--diameter", "1" + QString(300, u'0')} << "seal.pdf"
+            << QString::fromUtf8("not \"10000000000000000000…\"");
+        QTest::newRow("dpi past the largest") << QStringList{"--dpi", "1000001"} << "seal.png"
+                                              << "--dpi takes a whole number from 1 to 1000000";
+        QTest::newRow("a switch and its opposite") << QStringList{"--black", "--no-black"} << "seal.png"
+                                                   << "--black and --no-black contradict each other.";
     }
     void badProductionValuesWriteNothing()
     {
@@ -257,6 +268,66 @@ private slots:
         QCOMPARE(image.depth() == 1 ? 1 : 32, depth);
         QCOMPARE(velmora::test::rgbAt(image, 10, 249), ink); // circle 1
         QCOMPARE(velmora::test::rgbAt(image, 3, 3), paper);
+    }
+
+    // A template's production values hold unless an option overrides them, in the image and in
+    // the template saved over it.
+    void templateProductionValuesHold_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QRgb>("ink");
+        QTest::addColumn<QRgb>("paper");
+        QTest::addColumn<QByteArray>("section"); // the saved template's extra section
+        const QByteArray held = "Diameter=40\r\nBlack=1\r\nNegative=1\r\n";
+        QTest::newRow("the template's")
+            << QStringList{} << velmora::test::kWhite << velmora::test::kBlack << held;
+        QTest::newRow("overridden") << QStringList{"--no-negative"} << velmora::test::kBlack
+                                    << velmora::test::kWhite
+                                    << QByteArray("Diameter=40\r\nBlack=1\r\nNegative=0\r\n");
+        QTest::newRow("--set as well")
+            << QStringList{"--set", "Black=0"} << velmora::test::kWhite << velmora::test::kRed
+            << QByteArray("Diameter=40\r\nBlack=0\r\nNegative=1\r\n");
+    }
+    void templateProductionValuesHold()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QRgb, ink);
+        QFETCH(QRgb, paper);
+        QFETCH(QByteArray, section);
+        QTemporaryDir dir;
+        const QString design = dir.filePath(QStringLiteral("design.txt"));
+        {
+            QFile file(design);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(readAll(QStringLiteral(VELMORA_TEST_DATA "/templates/default.txt")) +
+                       "***velmora***\r\nBlack=1\r\nNegative=1\r\n***velmoraend***\r\n");
+        }
+        const QString path = dir.filePath(QStringLiteral("seal.bmp"));
+        const ProgramRun run =
+            runProgram(QStringList{QStringLiteral("render"), QStringLiteral("-t"), design,
+                                   QStringLiteral("-c"), QStringLiteral("#FF0000")} +
+                       options + QStringList{QStringLiteral("-o"), path, QStringLiteral("-s"), design});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QImage image(path);
+        QCOMPARE(velmora::test::rgbAt(image, 10, 249), ink); // circle 1
+        QCOMPARE(velmora::test::rgbAt(image, 3, 3), paper);
+        const QByteArray saved = readAll(design);
+        QVERIFY2(saved.contains("***velmora***\r\n"), saved.right(300).constData());
+        QVERIFY2(saved.contains(section), saved.right(300).constData());
+    }
+
+    // Numbers of the window's fields read alike in an option and in --set.
+    void blurReadsAsItsField()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("seal.bmp"));
+        const ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("--blur"),
+                                           QStringLiteral("$14"), QStringLiteral("-o"), path});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const ProgramRun set =
+            runProgram({QStringLiteral("render"), QStringLiteral("--set"), QStringLiteral("SpinEdit35=$14"),
+                        QStringLiteral("--blur"), QStringLiteral("20"), QStringLiteral("-o"), path});
+        QCOMPARE(set.exitCode, 0);
     }
 
     // True-size output leaves the blur out and says so when a blur was asked for.

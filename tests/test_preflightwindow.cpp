@@ -8,6 +8,7 @@
 #include "app/preflightdialog.h"
 #include "app/productionexportdialog.h"
 #include "app/sealview.h"
+#include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "windowtestsupport.h"
 
@@ -57,11 +58,9 @@ class TestPreflightWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-
 private slots:
-    void initTestCase() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path()); }
-    void init() { QFile::remove(m_settings.filePath(QStringLiteral("Velmora/Velmora.ini"))); }
+    // Every case starts from what nobody has remembered yet.
+    void init() { QSettings(AppSettings().fileName(), QSettings::IniFormat).clear(); }
 
     void withoutASealSaysSo()
     {
@@ -179,9 +178,7 @@ private slots:
             QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("LineWarningBox"), dialog)->value(), 0.15);
             w.find<QPushButton>(QStringLiteral("DefaultLimitsButton"), dialog)->click();
             QCOMPARE(error->value(), 0.1);
-            QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                        QStringLiteral("Velmora"));
-            QCOMPARE(s.value(QStringLiteral("Preflight/LineErrorMm")).toDouble(), 0.1);
+            QCOMPARE(AppSettings().preflightLimits().lineError, 0.1);
         }
     }
 
@@ -189,9 +186,9 @@ private slots:
     void exportFactsFollowTheLimits()
     {
         for (const double limit : {0.1, 0.05}) {
-            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                      QStringLiteral("Velmora"))
-                .setValue(QStringLiteral("Preflight/LineErrorMm"), limit);
+            PreflightLimits limits;
+            limits.lineError = limit;
+            AppSettings().setPreflightLimits(limits);
             Window w;
             w.click("Button3");
             w.click("ProductionExportButton");

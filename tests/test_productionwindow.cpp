@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/productionexportdialog.h"
+#include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "windowtestsupport.h"
 
@@ -18,9 +19,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 using namespace velmora;
 using namespace velmora::test;
+
+Q_DECLARE_METATYPE(velmora::ProductionChoice)
 
 namespace {
 
@@ -43,11 +47,9 @@ class TestProductionWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-
 private slots:
-    void initTestCase() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path()); }
-    void init() { QFile::remove(m_settings.filePath(QStringLiteral("Velmora/Velmora.ini"))); }
+    // Every case starts from what nobody has remembered yet.
+    void init() { QSettings(AppSettings().fileName(), QSettings::IniFormat).clear(); }
 
     // The two buttons take free space in the left panel: every control that was there before
     // keeps its place and size.
@@ -218,13 +220,79 @@ private slots:
         const ProductionChoice remembered = rememberedChoice();
         QCOMPARE(int(remembered.format),
                  d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->currentData().toInt());
-        QCOMPARE(remembered.options, kept);
-        // The next run starts where this one left off.
+        // The diameter is the design's; format, dpi and ink are remembered for the next one.
+        QCOMPARE(remembered.options, (ProductionOptions{40.0, 300, false, true, false}));
         SealDocument nextRun;
-        nextRun.setProductionOptions(rememberedChoice().options);
-        const ProductionExportDialog next(nextRun, w.dialogs);
+        ScriptedDialogs dialogs;
+        MainWindow nextWindow(nextRun, dialogs, QString());
+        const ProductionExportDialog next(nextRun, dialogs);
         QCOMPARE(next.choice().format, remembered.format);
-        QCOMPARE(next.choice().options, kept);
+        QCOMPARE(next.choice().options, remembered.options);
+        QVERIFY(nextRun.undoStack().isClean());
+    }
+
+    // What the user remembers seeds a new design without editing it: nothing to undo, nothing
+    // to save, and a template saved from it is the original program's file.
+    void rememberedChoicesAreNoEdit()
+    {
+        AppSettings().setProductionChoice({OutputFormat::Tiff, {40.0, 600, false, true, true}});
+        QTemporaryDir dir;
+        Window w;
+        QCOMPARE(w.doc.undoStack().count(), 0);
+        QVERIFY(w.doc.undoStack().isClean());
+        QVERIFY(!w.window.isWindowModified());
+        QVERIFY(w.doc.saveTemplate(dir.filePath(QStringLiteral("new.txt"))));
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("new.txt"))),
+                 readAll(QStringLiteral(VELMORA_TEST_DATA "/templates/default.txt")));
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        QCOMPARE(d->choice(), (ProductionChoice{OutputFormat::Tiff, {40.0, 600, false, true, true}}));
+    }
+
+    // A template's own production values win while it is open; what it leaves out keeps the
+    // remembered choice, and the dialog shows the design's values.
+    void templateValuesOverRememberedChoices_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<ProductionChoice>("shown");
+        const ProductionChoice remembered{OutputFormat::Png, {40.0, 300, false, false, false}};
+        QTest::newRow("no extra section") << "default.txt" << remembered;
+        QTest::newRow("its own values")
+            << "velmora_section.txt" << ProductionChoice{OutputFormat::Png, {41.5, 600, false, true, true}};
+    }
+    void templateValuesOverRememberedChoices()
+    {
+        QFETCH(QString, file);
+        QFETCH(ProductionChoice, shown);
+        AppSettings().setProductionChoice({OutputFormat::Png, {40.0, 300, false, false, false}});
+        Window w;
+        w.window.loadTemplateFile(QStringLiteral(VELMORA_TEST_DATA "/templates/") + file);
+        QVERIFY(w.dialogs.errors.isEmpty());
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        QCOMPARE(d->choice(), shown);
+        d->reject();
+        // Undoing the load brings back the fresh design's values.
+        while (w.doc.undoStack().canUndo())
+            w.doc.undo();
+        QCOMPARE(w.doc.productionChoice(),
+                 (ProductionChoice{OutputFormat::Png, {40.0, 300, false, false, false}}));
+    }
+
+    // The diameter is a value of the design: an export that changes it is a step to undo.
+    void diameterIsUndoable()
+    {
+        Window w;
+        w.click("Button3");
+        ProductionExportDialog *d = w.openExport();
+        d->findChild<QDoubleSpinBox *>(QStringLiteral("DiameterBox"))->setValue(33.0);
+        QTemporaryDir dir;
+        w.dialogs.files.push_back(dir.filePath(QStringLiteral("seal.pdf")));
+        d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->click();
+        QCOMPARE(w.doc.productionOptions().diameterMm, 33.0);
+        QCOMPARE(w.doc.productionValues().diameterMm, 33.0);
+        w.doc.undo();
+        QCOMPARE(w.doc.productionOptions().diameterMm, 40.0);
     }
 
     void cancelledOrFailedExportWritesNothing()

@@ -54,6 +54,12 @@ private slots:
         row("seal colour", "StampColor=#FF0000", SetColor{SetColorOf::Stamp, 0x000000FF});
         row("first-ring colour, small letters", "FirstRingFontColor=#0000ff",
             SetColor{SetColorOf::FirstRingFont, 0x00FF0000});
+        // The production values, read as the template's extra section reads them.
+        row("diameter", "Diameter=41.5", SetProduction{ExtraKey::Diameter, 41.5});
+        row("dpi, hexadecimal as a value line", "Dpi=$258", SetProduction{ExtraKey::Dpi, 600});
+        row("black ink off", "Black=0", SetProduction{ExtraKey::Black, false});
+        row("negative", "Negative=1", SetProduction{ExtraKey::Negative, true});
+        row("format, any case", "Format=tiff", SetProduction{ExtraKey::Format, int(OutputFormat::Tiff)});
     }
     void accepted()
     {
@@ -98,7 +104,29 @@ private slots:
         QTest::newRow("switch, yes") << "CheckBox1=yes"
                                      << "Cannot set CheckBox1: 'yes' is not a valid boolean value.";
         QTest::newRow("along circle, on") << "AlongCircle1=on"
-                                          << "Cannot set AlongCircle1: 'on' is not a valid boolean value.";
+                                          << "Cannot set AlongCircle1: 'on' is not 0 or 1.";
+        QTest::newRow("along circle, -1 as a value line has it")
+            << "AlongCircle1=-1"
+            << "Cannot set AlongCircle1: '-1' is not 0 or 1.";
+        QTest::newRow("along circle, 2") << "AlongCircle3=2"
+                                         << "Cannot set AlongCircle3: '2' is not 0 or 1.";
+        QTest::newRow("black, -1") << "Black=-1"
+                                   << "Cannot set Black: '-1' is not 0 or 1.";
+        QTest::newRow("diameter, exponent")
+            << "Diameter=4e1"
+            << "Cannot set Diameter: '4e1' is not a number of millimetres above 0 and at most 100000, "
+               "such as 40 or 41.5.";
+        QTest::newRow("diameter, 301 digits shown cut")
+            << "Diameter=1" + QString(300, u'0')
+            << QString::fromUtf8(
+                   "Cannot set Diameter: '10000000000000000000…' is not a number of millimetres "
+                   "above 0 and at most 100000, such as 40 or 41.5.");
+        QTest::newRow("dpi 0") << "Dpi=0"
+                               << "Cannot set Dpi: '0' is not a whole number from 1 to 1000000.";
+        QTest::newRow("integer, long text shown cut")
+            << "SpinEdit4=" + QString(50, u'x')
+            << QString::fromUtf8(
+                   "Cannot set SpinEdit4: 'xxxxxxxxxxxxxxxxxxxx…' is not a valid integer value.");
         QTest::newRow("ring text, line break")
             << "Edit1=a\nb"
             << "Cannot set Edit1: a one-line text cannot hold a line break.";
@@ -106,7 +134,7 @@ private slots:
                                      << "Cannot set RingFontName: a font name cannot be empty.";
         QTest::newRow("font, line break")
             << "FirstRingFontFace=a\rb"
-            << "Cannot set FirstRingFontFace: a font name cannot hold a line break.";
+            << "Cannot set FirstRingFontFace: 'a\rb' is not a font name on one line.";
         QTest::newRow("colour, a name") << "StampColor=red"
                                         << "Cannot set StampColor: 'red' is not a colour written #RRGGBB.";
         QTest::newRow("colour, short form")
@@ -131,8 +159,9 @@ private slots:
     void everyListedNameIsAccepted()
     {
         const QStringList names = setAssignmentNames();
-        // The switches include the rings' four "по кругу" switches.
-        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 6));
+        // The switches include the rings' four "по кругу" switches; then the fonts, the colours and
+        // the six production values.
+        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 12));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
         for (const char *named :
              {"Edit1", "Memo1", "SpinEdit4", "SpinEdit35", "CheckBox9", "AlongCircle2", "RingFontName",
@@ -141,6 +170,7 @@ private slots:
         for (const QString &name : names) {
             const QString value =
                 name.endsWith(QLatin1String("Color")) ? QStringLiteral("#000000")
+                : name == QLatin1String("Format")     ? QStringLiteral("png")
                 : name.endsWith(QLatin1String("Face")) || name.endsWith(QLatin1String("Name"))
                     ? QStringLiteral("Arial")
                     : QStringLiteral("1");

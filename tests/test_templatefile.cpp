@@ -4,7 +4,6 @@
 #include "files/bmpreader.h"
 #include "files/templatecodec.h"
 #include "model/numbers.h"
-#include "render/letterdrawing.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -142,11 +141,9 @@ TemplateData fullDesign()
     TemplateExtras &x = data.extras;
     x.firstRingFont = FontSpec{QStringLiteral("Liberation Serif"), 14, 0x00345678};
     x.alongCircle = {true, false, true, true};
-    x.diameter = 38.25;
-    x.dpi = 2400;
-    x.black = false;
-    x.negative = true;
-    x.bilevel = true;
+    x.production = {38.25, OutputFormat::Tiff, 2400, false, true, true};
+    x.otherKeys = {{QStringLiteral("StampShape"), QStringLiteral("oval")},
+                   {QStringLiteral("Notes"), QString()}};
     QFile bmp(QStringLiteral(VELMORA_TEST_DATA "/../../samples/gerb/shield.bmp"));
     if (!bmp.open(QIODevice::ReadOnly) || !readBmp(bmp.readAll(), &x.emblem))
         qFatal("the sample emblem does not read");
@@ -173,21 +170,75 @@ class TestTemplateFile : public QObject
     Q_OBJECT
 
 private slots:
-    void lineTableFollowsTheFileOrder()
+    // Every value line fills the field the file format gives it: the fixture holds a different
+    // value on each of the 58 lines, and the switches are flipped one at a time as well.
+    void valueLinesFillTheirFields()
     {
-        const auto &table = templateLineTable();
-        QCOMPARE(table[0].slot, TemplateSlot::RingFontFace);
-        QCOMPARE(table[1].slot, TemplateSlot::RingFontSize);
-        QCOMPARE(table[2].slot, TemplateSlot::StampColor);
-        // Spot checks where the order is easy to get wrong.
-        QCOMPARE(table[19].intField, IntField::SpinEdit22);
-        QCOMPARE(table[20].intField, IntField::SpinEdit1);
-        QCOMPARE(table[39].intField, IntField::SpinEdit17);
-        QCOMPARE(table[41].intField, IntField::SpinEdit12);
-        QCOMPARE(table[50].intField, IntField::SpinEdit38);
-        QCOMPARE(table[51].intField, IntField::SpinEdit37);
-        QCOMPARE(table[52].switchField, Switch::CheckBox16);
-        QCOMPARE(table[57].intField, IntField::SpinEdit45);
+        // clang-format off
+        const QStringList order = {
+            "RingFontFace", "RingFontSize", "StampColor",
+            "SpinEdit4", "SpinEdit5", "CheckBox1", "SpinEdit2", "SpinEdit6", "CheckBox2",
+            "SpinEdit3", "SpinEdit7", "CheckBox3", "SpinEdit9", "SpinEdit8", "CheckBox6",
+            "SpinEdit13", "SpinEdit10", "CheckBox7",
+            "SpinEdit21", "SpinEdit22", "SpinEdit1", "CheckBox9",
+            "SpinEdit24", "SpinEdit25", "SpinEdit23", "CheckBox10",
+            "CheckBox4", "Edit1", "SpinEdit11", "SpinEdit14", "SpinEdit15",
+            "SpinEdit26", "SpinEdit27", "SpinEdit28",
+            "CheckBox5", "Edit2", "SpinEdit29", "SpinEdit30", "SpinEdit31",
+            "SpinEdit17", "SpinEdit16", "SpinEdit12",
+            "CheckBox8", "Edit3", "SpinEdit32", "SpinEdit33", "SpinEdit34",
+            "SpinEdit20", "SpinEdit19", "SpinEdit18",
+            "SpinEdit38", "SpinEdit37", "CheckBox16",
+            "CheckBox15", "Edit4", "SpinEdit43", "SpinEdit44", "SpinEdit45",
+        };
+        // clang-format on
+        QCOMPARE(order.size(), kTemplateValueLines);
+        const QByteArray bytes = fixture(QStringLiteral("distinct_lines.txt"));
+        const QList<QByteArray> lines = splitTemplateLines(bytes);
+        TemplateData read;
+        QVERIFY(decodeTemplate(bytes, &read));
+
+        const auto switchNamed = [](const QString &name) {
+            for (std::size_t k = 0; k < kSwitchCount; ++k)
+                if (fieldName(Switch(k)) == name)
+                    return std::optional(Switch(k));
+            return std::optional<Switch>();
+        };
+        for (int i = 0; i < kTemplateValueLines; ++i) {
+            const QString &name = order.at(i);
+            const QString line = QTextCodec::codecForName("Windows-1251")->toUnicode(lines.at(i));
+            QString got;
+            if (name == u"RingFontFace") {
+                got = read.ringFontFace;
+            } else if (name == u"RingFontSize") {
+                got = QString::number(read.ringFontSize);
+            } else if (name == u"StampColor") {
+                got = QString::number(read.stampColor);
+            } else if (const std::optional<Switch> sw = switchNamed(name)) {
+                got = read.switches[std::size_t(*sw)] ? QStringLiteral("-1") : QStringLiteral("0");
+            } else if (name.startsWith(u"Edit")) {
+                for (std::size_t t = 0; t < kTextFieldCount; ++t)
+                    if (fieldName(TextField(t)) == name)
+                        got = read.texts[t];
+            } else {
+                for (std::size_t f = 0; f < kIntFieldCount; ++f)
+                    if (fieldName(IntField(f)) == name)
+                        got = QString::number(read.ints[f]);
+            }
+            QVERIFY2(got == line, qPrintable(QStringLiteral("line %1 (%2): %3").arg(i).arg(name, got)));
+        }
+
+        for (int i = 0; i < kTemplateValueLines; ++i) {
+            const std::optional<Switch> sw = switchNamed(order.at(i));
+            if (!sw)
+                continue;
+            QList<QByteArray> flipped = lines;
+            flipped[i] = flipped.at(i) == "0" ? "-1" : "0";
+            TemplateData changed;
+            QVERIFY(decodeTemplate(joinLines(flipped), &changed));
+            changed.switches[std::size_t(*sw)] = !changed.switches[std::size_t(*sw)];
+            QVERIFY2(changed == read, qPrintable(order.at(i)));
+        }
     }
 
     // The fixture was typed from the table of value lines, not written by this program.
@@ -241,8 +292,6 @@ private slots:
         // Laying a ring out frames the bitmap; with every table filled nothing frames it.
         QCOMPARE(test::rgbAt(second.stampBitmap(), 0, 0), QRgb(0xFFFFFF));
 
-        if (!letterDrawingAvailable())
-            QSKIP("ring letters are not drawn by this build yet");
         // The adjusted "е" of ring 1 is drawn where it was moved to.
         const QImage drawn = second.stampBitmap();
         second.setChecked(Switch::CheckBox4, false);
@@ -709,11 +758,7 @@ private slots:
         const TemplateExtras &x = read.extras;
         QCOMPARE(x.firstRingFont, (FontSpec{QStringLiteral("Times New Roman"), 12, 0x0034AB12}));
         QCOMPARE(x.alongCircle, (std::array<bool, kRingCount>{true, false, true, true}));
-        QCOMPARE(x.diameter, 41.5);
-        QCOMPARE(x.dpi, 600);
-        QCOMPARE(x.black, false);
-        QCOMPARE(x.negative, true);
-        QCOMPARE(x.bilevel, true);
+        QCOMPARE(x.production, (ProductionValues{41.5, std::nullopt, 600, false, true, true}));
         QCOMPARE(x.emblem.size(), QSize(3, 2));
         const QList<QRgb> pixels{x.emblem.pixel(0, 0), x.emblem.pixel(1, 0), x.emblem.pixel(2, 0),
                                  x.emblem.pixel(0, 1), x.emblem.pixel(1, 1), x.emblem.pixel(2, 1)};
@@ -816,7 +861,8 @@ private slots:
         QCOMPARE(bytes, fixture(QStringLiteral("default.txt")));
     }
 
-    // Any one value away from its default brings the whole section, every key in it.
+    // Any one value away from its default brings the section: the design's own keys, and of the
+    // production choices only those the design holds (the others come from the user's last export).
     void oneNewValueWritesTheSection_data()
     {
         QTest::addColumn<int>("change");
@@ -830,6 +876,8 @@ private slots:
         QTest::newRow("seal colour") << 6 << QByteArray("Black=0");
         QTest::newRow("negative") << 7 << QByteArray("Negative=1");
         QTest::newRow("1-bit") << 8 << QByteArray("Bilevel=1");
+        QTest::newRow("format") << 9 << QByteArray("Format=PNG");
+        QTest::newRow("black ink held, though it is the default") << 10 << QByteArray("Black=1");
     }
     void oneNewValueWritesTheSection()
     {
@@ -851,39 +899,42 @@ private slots:
             x.alongCircle[3] = true;
             break;
         case 4:
-            x.diameter = 40.000001;
+            x.production.diameterMm = 40.000001;
             break;
         case 5:
-            x.dpi = 600;
+            x.production.dpi = 600;
             break;
         case 6:
-            x.black = false;
+            x.production.black = false;
             break;
         case 7:
-            x.negative = true;
+            x.production.negative = true;
             break;
         case 8:
-            x.bilevel = true;
+            x.production.bilevel = true;
+            break;
+        case 9:
+            x.production.format = OutputFormat::Png;
+            break;
+        case 10:
+            x.production.black = true;
             break;
         }
-        QList<QByteArray> section{"***velmora***",
-                                  "FirstRingFontFace=Tahoma",
-                                  "FirstRingFontSize=8",
-                                  "FirstRingFontColor=#0000FF",
-                                  "AlongCircle1=0",
-                                  "AlongCircle2=0",
-                                  "AlongCircle3=0",
-                                  "AlongCircle4=0",
-                                  "Diameter=40",
-                                  "Dpi=1200",
-                                  "Black=1",
-                                  "Negative=0",
-                                  "Bilevel=0",
-                                  "***velmoraend***"};
+        QList<QByteArray> section{
+            "***velmora***",  "FirstRingFontFace=Tahoma", "FirstRingFontSize=8", "FirstRingFontColor=#0000FF",
+            "AlongCircle1=0", "AlongCircle2=0",           "AlongCircle3=0",      "AlongCircle4=0",
+            "Diameter=40",    "***velmoraend***"};
         const QByteArray key = line.left(line.indexOf('=') + 1);
-        for (QByteArray &l : section)
-            if (l.startsWith(key))
+        bool replaced = false;
+        for (QByteArray &l : section) {
+            if (l.startsWith(key)) {
                 l = line;
+                replaced = true;
+            }
+        }
+        // In table order: Format, Dpi, Black, Negative, Bilevel follow the diameter.
+        if (!replaced)
+            section.insert(section.size() - 1, line);
         QByteArray bytes;
         QVERIFY(encodeTemplate(data, &bytes));
         QCOMPARE(bytes, fixture(QStringLiteral("default.txt")) + joinLines(section));
@@ -923,10 +974,11 @@ private slots:
         QFETCH(int, dpi);
         TemplateData read;
         QVERIFY(decodeTemplate(fixture(QStringLiteral("default.txt")) + tail, &read));
-        QCOMPARE(read.extras.dpi, dpi);
+        QCOMPARE(read.extras.production.dpi.value_or(1200), dpi);
         TemplateData plain;
         QVERIFY(decodeTemplate(fixture(QStringLiteral("default.txt")), &plain));
-        read.extras.dpi = plain.extras.dpi;
+        read.extras.production.dpi = plain.extras.production.dpi;
+        read.extras.otherKeys = plain.extras.otherKeys;
         QCOMPARE(read, plain);
     }
 
@@ -941,7 +993,7 @@ private slots:
         lines.insert(list6 + 3, "***velmoraend***");
         TemplateData read;
         QVERIFY(decodeTemplate(joinLines(lines), &read));
-        QCOMPARE(read.extras.dpi, 1200);
+        QVERIFY(!read.extras.production.dpi);
         QCOMPARE(read.tables[3], (QStringList{"***velmora***", "Dpi=600", "***velmoraend***"}));
     }
 
@@ -951,9 +1003,10 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("expected"); // what the message says the value is not
         const QString whole = QStringLiteral("a whole number");
-        const QString above = QStringLiteral("a whole number above 0");
+        const QString above = QStringLiteral("a whole number from 1 to 1000000");
         const QString colour = QStringLiteral("a colour written #RRGGBB");
-        const QString mm = QStringLiteral("a diameter in millimetres above 0, such as 40 or 41.5");
+        const QString mm =
+            QStringLiteral("a number of millimetres above 0 and at most 100000, such as 40 or 41.5");
         const QString flag = QStringLiteral("0 or 1");
         QTest::newRow("size, a word") << QByteArray("FirstRingFontSize") << QByteArray("big") << whole;
         QTest::newRow("size, trailing blank")
@@ -970,6 +1023,15 @@ private slots:
             << QByteArray("FirstRingFontColor") << QByteArray("#12AG34") << colour;
         QTest::newRow("along, a word") << QByteArray("AlongCircle2") << QByteArray("yes") << flag;
         QTest::newRow("along, empty") << QByteArray("AlongCircle4") << QByteArray("") << flag;
+        QTest::newRow("along, 2") << QByteArray("AlongCircle1") << QByteArray("2") << flag;
+        QTest::newRow("along, -1 as a value line has it")
+            << QByteArray("AlongCircle3") << QByteArray("-1") << flag;
+        QTest::newRow("black, -1") << QByteArray("Black") << QByteArray("-1") << flag;
+        QTest::newRow("black, true") << QByteArray("Black") << QByteArray("true") << flag;
+        QTest::newRow("format, a word")
+            << QByteArray("Format") << QByteArray("GIF") << "one of PDF, SVG, PNG, TIFF, BMP, JPEG";
+        QTest::newRow("face, empty") << QByteArray("FirstRingFontFace") << QByteArray("")
+                                     << "a font name on one line";
         QTest::newRow("diameter zero") << QByteArray("Diameter") << QByteArray("0") << mm;
         QTest::newRow("diameter zero point zero") << QByteArray("Diameter") << QByteArray("0.0") << mm;
         QTest::newRow("diameter negative") << QByteArray("Diameter") << QByteArray("-40") << mm;
@@ -978,6 +1040,9 @@ private slots:
         QTest::newRow("diameter inf") << QByteArray("Diameter") << QByteArray("inf") << mm;
         QTest::newRow("diameter unit") << QByteArray("Diameter") << QByteArray("40mm") << mm;
         QTest::newRow("diameter overflow") << QByteArray("Diameter") << QByteArray("9").repeated(400) << mm;
+        QTest::newRow("diameter of 301 digits") << QByteArray("Diameter") << "1" + QByteArray(300, '0') << mm;
+        QTest::newRow("diameter past the largest") << QByteArray("Diameter") << QByteArray("100000.5") << mm;
+        QTest::newRow("dpi past the largest") << QByteArray("Dpi") << QByteArray("1000001") << above;
         QTest::newRow("dpi zero") << QByteArray("Dpi") << QByteArray("0") << above;
         QTest::newRow("dpi negative") << QByteArray("Dpi") << QByteArray("-600") << above;
         QTest::newRow("dpi fraction") << QByteArray("Dpi") << QByteArray("1.5") << above;
@@ -985,7 +1050,7 @@ private slots:
         QTest::newRow("negative, empty") << QByteArray("Negative") << QByteArray("") << flag;
         QTest::newRow("bilevel, hex") << QByteArray("Bilevel") << QByteArray("$1") << flag;
         QTest::newRow("emblem, not base64")
-            << QByteArray("Emblem") << QByteArray("iVBO*w0K") << "base64 text";
+            << QByteArray("Emblem") << QByteArray("iVBO*w0K") << "a PNG image in base64";
         QTest::newRow("emblem, not a PNG")
             << QByteArray("Emblem") << QByteArray("aGVsbG8=") << "a PNG image in base64";
         QByteArray cut = fixture(QStringLiteral("velmora_section.txt"));
@@ -1010,7 +1075,9 @@ private slots:
                  qPrintable(s.message()));
         QVERIFY2(s.message().endsWith(QStringLiteral("', which is not ") + expected + u'.'),
                  qPrintable(s.message()));
-        QVERIFY(s.message().size() < 200); // a long value is shown cut
+        // A long value is shown cut to its first 20 characters.
+        QVERIFY2(!s.message().contains(QString::fromLatin1(value.left(21))) || value.size() <= 20,
+                 qPrintable(s.message()));
         QCOMPARE(data, before);
     }
 
@@ -1042,6 +1109,62 @@ private slots:
         QCOMPARE(data, before);
     }
 
+    // A hand edit that puts a section marker into a value fails the load with a message that
+    // names the line and the key; the section neither vanishes nor throws the six sections' scans.
+    void markerInExtraValueFailsTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("sixth end") << QByteArray("FirstRingFontFace") << QByteArray("***list6end***")
+                                   << "***list6end***";
+        QTest::newRow("first start") << QByteArray("FirstRingFontFace") << QByteArray("***list1***")
+                                     << "***list1***";
+        QTest::newRow("our end, inside a value")
+            << QByteArray("FirstRingFontFace") << QByteArray("x***velmoraend***") << "***velmoraend***";
+        QTest::newRow("unknown key") << QByteArray("StampShape") << QByteArray("oval***list3end***")
+                                     << "***list3end***";
+    }
+    void markerInExtraValueFailsTheLoad()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, marker);
+        const QByteArray bytes = withExtraLine(key, value);
+        const int line = int(splitTemplateLines(bytes).indexOf(key + '=' + value)) + 1;
+        TemplateData data = fullDesign();
+        const TemplateData before = data;
+        const Status s = decodeTemplate(bytes, &data);
+        QVERIFY(!s);
+        QCOMPARE(s.message(),
+                 QStringLiteral("Line %1 of the template gives %2 a value that holds \"%3\", which "
+                                "marks a section of the file.")
+                     .arg(line)
+                     .arg(QString::fromLatin1(key), marker));
+        QCOMPARE(data, before);
+    }
+
+    // Keys this version does not know are written back, in their order, after the known ones.
+    void unknownKeysAreKeptInOrder()
+    {
+        QList<QByteArray> lines = splitTemplateLines(fixture(QStringLiteral("velmora_section.txt")));
+        const qsizetype start = lines.indexOf(QByteArray("***velmora***"));
+        lines.insert(start + 1, "StampShape=oval");
+        lines.insert(start + 3, "Notes=");
+        lines.insert(lines.size() - 1, "Ring5Text=" + cp1251("Ж") + "=1");
+        QTemporaryDir dir;
+        SealDocument doc;
+        QVERIFY(loadBytes(doc, dir, joinLines(lines), QStringLiteral("future.txt")));
+        const QList<QByteArray> saved = splitTemplateLines(savedBytes(doc, dir));
+        const qsizetype end = saved.indexOf(QByteArray("***velmoraend***"));
+        QVERIFY(end > 3);
+        QCOMPARE(saved.mid(end - 3, 3),
+                 (QList<QByteArray>{"StampShape=oval", "Notes=", "Ring5Text=" + cp1251("Ж") + "=1"}));
+        // Undoing the load takes them away with the rest of the design.
+        doc.undo();
+        QVERIFY(doc.settings().otherKeys.isEmpty());
+    }
+
     // The first-ring face reads in the code page and is cut as the ring font's is.
     void firstRingFaceIsCutAsTheRingFont()
     {
@@ -1066,15 +1189,21 @@ private slots:
         QTest::addColumn<double>("diameter");
         QTest::addColumn<int>("dpi");
         QTest::addColumn<QString>("message");
-        QTest::newRow("diameter zero") << 0.0 << 1200
-                                       << "The template cannot be saved: the diameter 0 mm is not above 0. "
-                                          "Nothing was written.";
+        const QString mm =
+            QStringLiteral("a number of millimetres above 0 and at most 100000, such as 40 or 41.5");
+        QTest::newRow("diameter zero")
+            << 0.0 << 1200
+            << "The template cannot be saved: Diameter '0' is not " + mm + ". Nothing was written.";
         QTest::newRow("diameter not a number")
             << std::nan("") << 1200
-            << "The template cannot be saved: the diameter nan mm is not above 0. Nothing was written.";
+            << "The template cannot be saved: Diameter 'nan' is not " + mm + ". Nothing was written.";
+        QTest::newRow("diameter past the largest")
+            << 1e300 << 1200
+            << "The template cannot be saved: Diameter '10000000000000000000…' is not " + mm +
+                   ". Nothing was written.";
         QTest::newRow("dpi negative")
             << 40.0 << -1
-            << "The template cannot be saved: the resolution -1 dpi is not above 0. "
+            << "The template cannot be saved: Dpi '-1' is not a whole number from 1 to 1000000. "
                "Nothing was written.";
     }
     void extrasThatCannotBeReadBackAreRefused()
@@ -1083,29 +1212,13 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(QString, message);
         TemplateData data = templateFromSettings(StampSettings::defaults(), {});
-        data.extras.diameter = diameter;
-        data.extras.dpi = dpi;
+        data.extras.production.diameterMm = diameter;
+        data.extras.production.dpi = dpi;
         QByteArray bytes("untouched");
         const Status s = encodeTemplate(data, &bytes);
         QVERIFY(!s);
         QCOMPARE(s.message(), message);
         QCOMPARE(bytes, QByteArray("untouched"));
-    }
-
-private:
-    static bool letterDrawingAvailable()
-    {
-        QImage image(40, 40, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        Canvas canvas(image);
-        const LetterStyle style{FontSpec{QStringLiteral("Tahoma"), 12, 0},
-                                FontSpec{QStringLiteral("Tahoma"), 12, 0}, false, 0};
-        DrawLetterTable(canvas, 1, QStringList{"W", "5", "5", "0", "**----**"}, style);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
-                if (test::rgbAt(image, x, y) != 0xFFFFFF)
-                    return true;
-        return false;
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "bmpfixtures.h"
+#include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "files/templatecodec.h"
 #include "render/effects.h"
@@ -13,7 +14,6 @@
 #include "windowtestsupport.h"
 
 #include <QCheckBox>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -260,7 +260,7 @@ private slots:
     // at once is shown once, not at every keystroke.
     void windowRemembersAtOnce()
     {
-        QSettings().remove(QStringLiteral("composeAtOnce"));
+        AppSettings().setComposeAtOnce(false);
         {
             SealDocument doc;
             ScriptedDialogs dialogs;
@@ -280,7 +280,7 @@ private slots:
             doc.setValue(IntField::SpinEdit21, 92);
             QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'x' is not a valid integer value")});
         }
-        QVERIFY(QSettings().value(QStringLiteral("composeAtOnce")).toBool());
+        QVERIFY(AppSettings().composeAtOnce());
         SealDocument doc;
         ScriptedDialogs dialogs;
         MainWindow window(doc, dialogs, QString());
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(doc.composesAtOnce());
         QVERIFY(doc.hasStamp()); // the view shows the design from the start
         window.findChild<QCheckBox *>(QStringLiteral("ComposeAtOnce"))->click();
-        QVERIFY(!QSettings().value(QStringLiteral("composeAtOnce")).toBool());
+        QVERIFY(!AppSettings().composeAtOnce());
     }
 };
 

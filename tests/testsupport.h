@@ -119,6 +119,7 @@ inline QRgb rgbAt(const QImage &image, int x, int y)
 // settings.
 #define VELMORA_TEST_SETTINGS_OF_THIS_RUN                                                                    \
     QTemporaryDir settingsDir;                                                                               \
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));                                       \
     QSettings::setDefaultFormat(QSettings::IniFormat);                                                       \
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 

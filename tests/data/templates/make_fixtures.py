@@ -118,3 +118,21 @@ write("velmora_section.txt", lines_of(DEFAULT_VALUES, DEFAULT_SECTIONS) + [
     "Emblem=" + base64.b64encode(EMBLEM).decode("ascii"),
     "***velmoraend***",
 ])
+
+
+# A different value on every value line, to show which field each line fills: a number 1000 + the
+# line's index, a text naming the line, and the switches on and off by turns (one pattern cannot
+# tell two switches of the same value apart; the test flips each one alone as well).
+SWITCH_LINES = [5, 8, 11, 14, 17, 21, 25, 26, 34, 42, 52, 53]
+TEXT_LINES = [27, 35, 43, 54]
+distinct = []
+for i in range(58):
+    if i == 0:
+        distinct.append("Face 0")
+    elif i in SWITCH_LINES:
+        distinct.append("-1" if SWITCH_LINES.index(i) % 2 == 0 else "0")
+    elif i in TEXT_LINES:
+        distinct.append("строка %d" % i)
+    else:
+        distinct.append(str(1000 + i))
+write("distinct_lines.txt", lines_of(distinct, DEFAULT_SECTIONS))

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/productionoptions.h"
+#include "model/checkfindings.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace velmora {
+
+// Everything the program remembers between runs, in one file:
+// $XDG_CONFIG_HOME/Velmora/settings.conf. Each value has its key and its default here; a kept
+// value that cannot be read, or is out of range, reads as its default. On the first start the
+// values of the two files used before (Velmora.conf and Velmora.ini beside it) are moved across.
+class AppSettings
+{
+public:
+    AppSettings();
+    // The settings kept in that folder instead of the user's.
+    explicit AppSettings(const QString &folder);
+    ~AppSettings();
+    AppSettings(const AppSettings &) = delete;
+    AppSettings &operator=(const AppSettings &) = delete;
+
+    QString fileName() const;
+
+    // "сразу"
+    bool composeAtOnce() const;
+    void setComposeAtOnce(bool on);
+
+    // The last production export: the choices a new design starts with.
+    ProductionChoice productionChoice() const;
+    void setProductionChoice(const ProductionChoice &choice);
+
+    // The limits of the check; the window and "velmora check" read the same.
+    PreflightLimits preflightLimits() const;
+    void setPreflightLimits(const PreflightLimits &limits);
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace velmora

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/status.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <variant>
+
+namespace velmora {
+
+// The kinds of value beyond the 58 lines, each with one reader that the template's extra
+// section, --set and the command line's options share.
+enum class ValueKind {
+    Switch,      // 0 or 1
+    WholeNumber, // read as a template line reads a number, within the row's range
+    Millimetres, // a decimal with "." and no exponent, above the row's lowest, at most its highest
+    Colour,      // #RRGGBB
+    FontFace,    // one line, not empty, cut to 31 characters
+    Format,      // an output format by name: PDF, SVG, PNG, TIFF, BMP, JPEG
+    Image,       // a PNG image in base64
+};
+
+// What a design holds beyond the 58 value lines, key by key, in the order they are written.
+enum class ExtraKey {
+    FirstRingFontFace,
+    FirstRingFontSize,
+    FirstRingFontColor,
+    AlongCircle1,
+    AlongCircle2,
+    AlongCircle3,
+    AlongCircle4,
+    Diameter,
+    Format,
+    Dpi,
+    Black,
+    Negative,
+    Bilevel,
+    Emblem,
+};
+
+struct ExtraKeyRow {
+    ExtraKey key;
+    const char *name; // in the extra section and for --set
+    ValueKind kind;
+    double defaultNumber;    // switches, numbers, colours (0x00BBGGRR), formats (the enum)
+    const char *defaultText; // font faces
+    double lowest;           // numbers only
+    double highest;          //
+    const char *option;      // the command-line option that overrides it, or none
+};
+
+inline constexpr double kIntLowest = std::numeric_limits<std::int32_t>::min();
+inline constexpr double kIntHighest = std::numeric_limits<std::int32_t>::max();
+
+// clang-format off
+inline constexpr std::array<ExtraKeyRow, 14> kExtraKeys = {{
+    {ExtraKey::FirstRingFontFace,  "FirstRingFontFace",  ValueKind::FontFace,    0, "Tahoma", 0, 0, nullptr},
+    {ExtraKey::FirstRingFontSize,  "FirstRingFontSize",  ValueKind::WholeNumber, 8, nullptr, kIntLowest, kIntHighest, nullptr},
+    {ExtraKey::FirstRingFontColor, "FirstRingFontColor", ValueKind::Colour,      0x00FF0000, nullptr, 0, 0, nullptr},
+    {ExtraKey::AlongCircle1,       "AlongCircle1",       ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
+    {ExtraKey::AlongCircle2,       "AlongCircle2",       ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
+    {ExtraKey::AlongCircle3,       "AlongCircle3",       ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
+    {ExtraKey::AlongCircle4,       "AlongCircle4",       ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
+    {ExtraKey::Diameter,           "Diameter",           ValueKind::Millimetres, 40, nullptr, 0, 100000, "diameter"},
+    {ExtraKey::Format,             "Format",             ValueKind::Format,      5 /* PDF */, nullptr, 0, 0, nullptr},
+    {ExtraKey::Dpi,                "Dpi",                ValueKind::WholeNumber, 1200, nullptr, 1, 1000000, "dpi"},
+    {ExtraKey::Black,              "Black",              ValueKind::Switch,      1, nullptr, 0, 1, "black"},
+    {ExtraKey::Negative,           "Negative",           ValueKind::Switch,      0, nullptr, 0, 1, "negative"},
+    {ExtraKey::Bilevel,            "Bilevel",            ValueKind::Switch,      0, nullptr, 0, 1, "bilevel"},
+    {ExtraKey::Emblem,             "Emblem",             ValueKind::Image,       0, nullptr, 0, 0, nullptr},
+}};
+// clang-format on
+
+constexpr const ExtraKeyRow &extraKey(ExtraKey key)
+{
+    return kExtraKeys[std::size_t(key)];
+}
+constexpr double extraDefault(ExtraKey key)
+{
+    return extraKey(key).defaultNumber;
+}
+// The row of that name (as written, letter case counting), if any.
+const ExtraKeyRow *extraKeyNamed(QStringView name);
+
+// A value of one of the kinds, as read.
+using ExtraValue = std::variant<bool, int, double, quint32, QString, QImage>;
+
+// Reads a value of the row's kind and range. On failure, `expected` (when given) says what the
+// value should have been, as "a whole number from 1 to 1000000", to end the caller's message.
+std::optional<ExtraValue> readExtraValue(const ExtraKeyRow &row, QStringView text,
+                                         QString *expected = nullptr);
+
+// What a value of the row should be, as the messages say it.
+QString expectedValue(const ExtraKeyRow &row);
+
+} // namespace velmora
