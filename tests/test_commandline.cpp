@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -117,6 +118,8 @@ private slots:
         QTest::addColumn<bool>("noDisplayLine"); // else standard error stays empty
         QTest::newRow("--help") << QStringList{"--help"} << QStringList() << 0 << "--site-url" << false;
         QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "[TEMPLATE]" << false;
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << QStringList() << 0 << "-platform"
+                                    << false;
         QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0 << "Velmora 1.2"
                                    << false;
         QTest::newRow("-v") << QStringList{"-v"} << QStringList() << 0 << "Velmora 1.2" << false;
@@ -160,6 +163,45 @@ private slots:
         if (arguments.contains(out))
             QCOMPARE(QImage(out).size(), QSize(500, 500));
         QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A run ended by a signal removes its private runtime folder too, and still ends as the
+    // signal ends a program.
+    void runtimeFolderGoesWithASignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void runtimeFolderGoesWithASignal()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir work;
+        QTemporaryDir temp;
+        QByteArray jobs;
+        for (int i = 0; i < 100; ++i)
+            jobs += "-o seal.png --dpi 1200\n";
+        QFile batch(work.filePath(QStringLiteral("jobs.txt")));
+        QVERIFY(batch.open(QIODevice::WriteOnly) && batch.write(jobs) == jobs.size());
+        batch.close();
+        QProcessEnvironment env = velmora::test::environmentWithoutDisplay();
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(work.path());
+        process.start(QStringLiteral(VELMORA_BINARY),
+                      {QStringLiteral("render"), QStringLiteral("--batch"), QStringLiteral("jobs.txt"),
+                       QStringLiteral("--jobs"), QStringLiteral("1")});
+        QVERIFY(process.waitForStarted());
+        const auto entries = [&temp] {
+            return QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!entries().isEmpty(), 30000);
+        QVERIFY(process.state() == QProcess::Running);
+        ::kill(pid_t(process.processId()), signal);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(entries(), QStringList());
     }
 
     void writesExactlyTheNamedImage_data()
