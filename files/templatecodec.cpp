@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QTextCodec>
 
 #include <cmath>
@@ -335,8 +336,25 @@ Status readExtra(QStringView key, QStringView value, qsizetype line, TemplateExt
             QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return bad(QCoreApplication::translate("TemplateFile", "base64 text"));
+        QBuffer buffer;
+        buffer.setData(*decoded);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        // Qt refuses an image over its allocation limit as if it were no image at all; the
+        // emblem becomes 4 bytes a pixel when it is recoloured, so the limit is checked so.
+        const QSize size = reader.size();
+        const qint64 limitMb = QImageReader::allocationLimit();
+        if (size.isValid() && limitMb > 0 && qint64(size.width()) * size.height() * 4 > limitMb * 1024 * 1024)
+            return Status::error(QCoreApplication::translate(
+                                     "TemplateFile", "Line %1 of the template holds an emblem of %2 x %3 "
+                                                     "pixels, too large to load: an image may take at "
+                                                     "most %4 MB.")
+                                     .arg(line + 1)
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(limitMb));
         QImage emblem;
-        if (!emblem.loadFromData(*decoded, "PNG"))
+        if (!reader.read(&emblem))
             return bad(QCoreApplication::translate("TemplateFile", "a PNG image in base64"));
         x.emblem = emblem;
     }
