@@ -105,6 +105,12 @@ Status runLine(const QString &line)
     if (request.kind != RenderRequest::Kind::Job)
         return Status::error(QCoreApplication::translate(
             "CommandLine", "--help and --version cannot be given inside a batch line."));
+    // The jobs run side by side: their bytes would be mixed on the one stream.
+    for (const std::optional<QString> &name : {request.job.output, request.job.saveTemplate}) {
+        if (name == QStringView(kStandardOutputName))
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "A batch line cannot write to standard output (\"-\")."));
+    }
     return runRenderJob(request.job).status;
 }
 

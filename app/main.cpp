@@ -18,10 +18,14 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include <pthread.h>
 
 using namespace velmora;
 
@@ -66,6 +70,53 @@ std::unique_ptr<QApplication> openWindowApplication(int &argc, char **argv)
     return app;
 }
 
+// Qt looks for its runtime folder while it starts and warns when XDG_RUNTIME_DIR is not set. A
+// private folder for this run keeps standard error for the program's own messages; it is
+// removed when the run ends, also when a signal ends it: the signals that end a run are taken
+// by a thread of their own (sigwait), which removes the folder in ordinary code and then lets
+// the signal end the process as it would have.
+class PrivateRuntimeDir
+{
+public:
+    PrivateRuntimeDir()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return;
+        // Blocked before any thread starts, so that every thread inherits it.
+        sigset_t endings = endingSignals();
+        pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+        m_dir.emplace(QDir::tempPath() + QStringLiteral("/velmora-runtime-XXXXXX"));
+        if (!m_dir->isValid())
+            return;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->path()));
+        std::thread([path = m_dir->path()] {
+            const sigset_t waited = endingSignals();
+            int signal = 0;
+            if (sigwait(&waited, &signal) != 0)
+                return;
+            QDir(path).removeRecursively();
+            std::signal(signal, SIG_DFL);
+            sigset_t one;
+            sigemptyset(&one);
+            sigaddset(&one, signal);
+            pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+            raise(signal);
+        }).detach();
+    }
+
+private:
+    static sigset_t endingSignals()
+    {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+            sigaddset(&set, signal);
+        return set;
+    }
+
+    std::optional<QTemporaryDir> m_dir;
+};
+
 // The window's command line. Its texts are translated when it is made after the translations.
 struct WindowCommandLine {
     QCommandLineParser parser;
@@ -98,11 +149,25 @@ struct WindowCommandLine {
 std::optional<int> answerWithoutDisplay(int argc, char **argv, const QStringList &arguments,
                                         Language language)
 {
+    bool all = false;
     {
         WindowCommandLine asked;
         asked.parser.parse(arguments);
-        if (!asked.parser.isSet(asked.help) && !asked.parser.isSet(asked.version))
+        all = asked.parser.isSet(QStringLiteral("help-all"));
+        if (!all && !asked.parser.isSet(asked.help) && !asked.parser.isSet(asked.version))
             return std::nullopt;
+    }
+    if (all) {
+        // Qt lists its own options (-platform, -style...) only through the application object
+        // that reads them, which the offscreen platform makes without a display. process()
+        // prints the help and leaves with exit(), which still removes a static runtime folder.
+        static const PrivateRuntimeDir runtimeDir;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        installTranslations(language);
+        WindowCommandLine commandLine;
+        commandLine.parser.process(app);
+        return 0;
     }
     QCoreApplication core(argc, argv);
     installTranslations(language);
@@ -162,15 +227,7 @@ int runHeadless(int argc, char **argv, const QStringList &arguments, Language la
     // No display is needed for composing and saving.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt looks for its runtime folder while it starts and warns when XDG_RUNTIME_DIR is not
-    // set. A private folder for this run keeps standard error for the program's own messages;
-    // it is removed when the run ends.
-    std::optional<QTemporaryDir> runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/velmora-runtime-XXXXXX"));
-        if (runtimeDir->isValid())
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
-    }
+    const PrivateRuntimeDir runtimeDir;
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmora"));
     installTranslations(language);

@@ -5,6 +5,7 @@
 #include "app/translations.h"
 
 #include "document/sealdocument.h"
+#include "document/workspace.h"
 #include "model/extrakeys.h"
 #include "model/numbers.h"
 
@@ -142,7 +143,7 @@ struct RenderOptions {
         } else {
             parser.setApplicationDescription(QCoreApplication::translate(
                 "CommandLine", "Composes a seal without a window: load a template, set controls, choose the "
-                               "colour, compose, place an emblem, mirror, blur, then save the image and the "
+                               "colour, place an emblem, compose, mirror, blur, then save the image and the "
                                "template."));
             parser.addPositionalArgument(
                 QStringLiteral("render"),
@@ -334,6 +335,25 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
     const auto optional = [&parser](const QCommandLineOption &option) {
         return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
     };
+    // A NUL ends a name for the system, which would write or read under the part before it.
+    for (const QCommandLineOption *option : {&o.templateFile, &o.emblem, &o.output, &o.saveTemplate}) {
+        if (parser.isSet(*option) && parser.value(*option).contains(QChar(0)))
+            return Status::error(QCoreApplication::translate(
+                                     "CommandLine", "--%1 names a file with a NUL character in it, which no "
+                                                    "file name can hold.")
+                                     .arg(option->names().constLast()));
+    }
+    const auto toStandardOutput = [&](const QCommandLineOption &option) {
+        return parser.isSet(option) && parser.value(option) == QStringView(kStandardOutputName);
+    };
+    if (toStandardOutput(o.output) || toStandardOutput(o.saveTemplate)) {
+        if (command == RenderCommand::Check)
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "check prints its findings on standard output: \"-\" is not a file for it."));
+        if (toStandardOutput(o.output) && toStandardOutput(o.saveTemplate))
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "Only one of -o and -s can write to standard output (\"-\")."));
+    }
     job.templateFile = optional(o.templateFile);
     job.emblem = optional(o.emblem);
     job.output = optional(o.output);
@@ -378,12 +398,14 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
         for (int ring = 0; ring < kRingCount; ++ring)
             doc.setChecked(ringControls(ring).alongCircle, true);
     }
-    if (Status s = doc.compose(); !s)
-        return failed(s);
+    // Loaded before the composition, as in the window: the composition then shows this emblem
+    // in place of a template's, under the template's mirroring.
     if (job.emblem) {
         if (Status s = doc.loadEmblem(*job.emblem); !s)
             return failed(s);
     }
+    if (Status s = doc.compose(); !s)
+        return failed(s);
     if (job.mirror)
         doc.setChecked(role::mirrorLeftRight, !doc.isChecked(role::mirrorLeftRight));
     if (job.mirrorVertical)
@@ -401,6 +423,9 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
     options.negative = job.negative.value_or(options.negative);
     options.bilevel = job.bilevel.value_or(options.bilevel);
     doc.setProductionOptions(options);
+    // The outputs are made first and written together: a template that cannot be saved leaves
+    // no image behind, nor the other way round.
+    workspace::AllOrNothing held;
     if (job.output) {
         if (!job.trueSize) {
             if (Status s = doc.exportViewInInk(*job.output, job.outputFormat); !s)
@@ -422,6 +447,8 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
         if (Status s = doc.saveTemplate(*job.saveTemplate); !s)
             return failed(s);
     }
+    if (Status s = held.commit(); !s)
+        return failed(s);
     return outcome;
 }
 

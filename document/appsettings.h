@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/productionoptions.h"
 #include "model/checkfindings.h"
+#include "model/productionoptions.h"
 
 #include <QString>
 

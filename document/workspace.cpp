@@ -38,4 +38,13 @@ Status readFile(const QString &path, QByteArray *bytes)
     return readWholeFile(path, bytes);
 }
 
+AllOrNothing::AllOrNothing() : m_held(std::make_unique<HeldWrites>()) {}
+
+AllOrNothing::~AllOrNothing() = default;
+
+Status AllOrNothing::commit()
+{
+    return m_held->commit();
+}
+
 } // namespace velmora::workspace

@@ -7,6 +7,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+namespace velmora {
+class HeldWrites;
+}
+
 // The program's surroundings as the window and the command line meet them: the working folders
 // the file dialogs start in, the seal's fonts, and reading a file the user names.
 namespace velmora::workspace {
@@ -22,5 +28,21 @@ void registerFonts();
 
 // Reads a whole file; a failure reports "Cannot open file "%s". %s".
 Status readFile(const QString &path, QByteArray *bytes);
+
+// While one lives, the files this thread writes are held, and commit() writes all of them or
+// none: a run with several outputs leaves nothing half done.
+class AllOrNothing
+{
+public:
+    AllOrNothing();
+    ~AllOrNothing();
+    AllOrNothing(const AllOrNothing &) = delete;
+    AllOrNothing &operator=(const AllOrNothing &) = delete;
+
+    Status commit();
+
+private:
+    std::unique_ptr<HeldWrites> m_held;
+};
 
 } // namespace velmora::workspace

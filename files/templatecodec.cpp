@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QTextCodec>
 
 #include <cmath>
@@ -167,6 +168,32 @@ void appendNumber(QByteArray &out, qint64 value)
 {
     out += QByteArray::number(value);
     out += kLineEnd;
+}
+
+// Qt refuses an image over its allocation limit as if it were no image at all; the emblem
+// becomes 4 bytes a pixel when it is recoloured, so the limit is checked so, and said.
+Status checkImageSize(QStringView base64, qsizetype line)
+{
+    const auto decoded =
+        QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return Status::ok(); // the reader says what is wrong with it
+    QBuffer buffer;
+    buffer.setData(*decoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QSize size = reader.size();
+    const qint64 limitMb = QImageReader::allocationLimit();
+    if (size.isValid() && limitMb > 0 && qint64(size.width()) * size.height() * 4 > limitMb * 1024 * 1024)
+        return Status::error(QCoreApplication::translate("TemplateFile",
+                                                         "Line %1 of the template holds an emblem of %2 x %3 "
+                                                         "pixels, too large to load: an image may take at "
+                                                         "most %4 MB.")
+                                 .arg(line + 1)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(limitMb));
+    return Status::ok();
 }
 
 } // namespace
@@ -400,6 +427,10 @@ Status readExtras(const QList<QStringView> &lines, TemplateExtras *extras)
         if (!row) {
             read.otherKeys.append({key.toString(), value.toString()});
             continue;
+        }
+        if (row->kind == ValueKind::Image) {
+            if (Status s = checkImageSize(value, i); !s)
+                return s;
         }
         QString expected;
         const std::optional<ExtraValue> v = readExtraValue(*row, value, &expected);

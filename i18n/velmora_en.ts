@@ -135,10 +135,6 @@
         <translation>Render a batch on N threads (default: one per core).</translation>
     </message>
     <message>
-        <source>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
-        <translation>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</translation>
-    </message>
-    <message>
         <source>
 Names for --set. Integer fields and switches read their value as a template line
 (&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
@@ -189,6 +185,26 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>--%1 takes %2, not &quot;%3&quot;.</source>
         <translation>--%1 takes %2, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>A batch line cannot write to standard output (&quot;-&quot;).</source>
+        <translation>A batch line cannot write to standard output (&quot;-&quot;).</translation>
+    </message>
+    <message>
+        <source>Composes a seal without a window: load a template, set controls, choose the colour, place an emblem, compose, mirror, blur, then save the image and the template.</source>
+        <translation>Composes a seal without a window: load a template, set controls, choose the colour, place an emblem, compose, mirror, blur, then save the image and the template.</translation>
+    </message>
+    <message>
+        <source>--%1 names a file with a NUL character in it, which no file name can hold.</source>
+        <translation>--%1 names a file with a NUL character in it, which no file name can hold.</translation>
+    </message>
+    <message>
+        <source>check prints its findings on standard output: &quot;-&quot; is not a file for it.</source>
+        <translation>check prints its findings on standard output: &quot;-&quot; is not a file for it.</translation>
+    </message>
+    <message>
+        <source>Only one of -o and -s can write to standard output (&quot;-&quot;).</source>
+        <translation>Only one of -o and -s can write to standard output (&quot;-&quot;).</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold a NUL character.</source>
+        <translation>A file name cannot hold a NUL character.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1022,10 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>one of %1</source>
         <translation>one of %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template holds an emblem of %2 x %3 pixels, too large to load: an image may take at most %4 MB.</source>
+        <translation>Line %1 of the template holds an emblem of %2 x %3 pixels, too large to load: an image may take at most %4 MB.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Выполнять пакет в N потоков (по умолчанию по одному на ядро).</translation>
     </message>
     <message>
-        <source>Composes a seal without a window: load a template, set controls, choose the colour, compose, place an emblem, mirror, blur, then save the image and the template.</source>
-        <translation>Создаёт печать без окна: загружает шаблон, задаёт поля, выбирает цвет, создаёт печать, ставит герб, зеркалит, размывает, затем сохраняет изображение и шаблон.</translation>
-    </message>
-    <message>
         <source>
 Names for --set. Integer fields and switches read their value as a template line
 (&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
@@ -189,6 +185,26 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>--%1 takes %2, not &quot;%3&quot;.</source>
         <translation>--%1 принимает %2, а не «%3».</translation>
+    </message>
+    <message>
+        <source>A batch line cannot write to standard output (&quot;-&quot;).</source>
+        <translation>Строка пакета не может писать в стандартный вывод («-»).</translation>
+    </message>
+    <message>
+        <source>Composes a seal without a window: load a template, set controls, choose the colour, place an emblem, compose, mirror, blur, then save the image and the template.</source>
+        <translation>Создаёт печать без окна: загружает шаблон, задаёт поля, выбирает цвет, ставит герб, создаёт печать, зеркалит, размывает, затем сохраняет изображение и шаблон.</translation>
+    </message>
+    <message>
+        <source>--%1 names a file with a NUL character in it, which no file name can hold.</source>
+        <translation>--%1 называет файл с символом NUL в имени, а имя файла не может его содержать.</translation>
+    </message>
+    <message>
+        <source>check prints its findings on standard output: &quot;-&quot; is not a file for it.</source>
+        <translation>check выводит свои замечания в стандартный вывод: «-» для неё не файл.</translation>
+    </message>
+    <message>
+        <source>Only one of -o and -s can write to standard output (&quot;-&quot;).</source>
+        <translation>В стандартный вывод («-») может писать только одна из опций -o и -s.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold a NUL character.</source>
+        <translation>Имя файла не может содержать символ NUL.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1024,10 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>one of %1</source>
         <translation>одно из: %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template holds an emblem of %2 x %3 pixels, too large to load: an image may take at most %4 MB.</source>
+        <translation>Строка %1 шаблона содержит герб размером %2 x %3 пикселей, слишком большой для загрузки: изображение может занимать не более %4 МБ.</translation>
     </message>
 </context>
 <context>

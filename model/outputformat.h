@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// The name that stands for standard output, as command-line users write it ("-o -").
+inline constexpr char16_t kStandardOutputName[] = u"-";
+
 // The kinds of file the seal is written as.
 enum class OutputFormat { Bmp, Png, Jpeg, Tiff, Svg, Pdf };
 

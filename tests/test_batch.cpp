@@ -265,6 +265,32 @@ private slots:
                  test::kRed);
     }
 
+    // Names a batch line cannot write under: one with a NUL in it (the system would cut it
+    // there) and standard output (the jobs would mix their bytes on it).
+    void batchLineRefusesTheName_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("inMessage");
+        QTest::newRow("NUL in the image's name") << QByteArrayLiteral("-o 'a\0b.png'\n") << "NUL";
+        QTest::newRow("NUL in the template's name") << QByteArrayLiteral("-s a\\\0b.txt\n") << "NUL";
+        QTest::newRow("image to standard output") << QByteArray("-o -\n") << "standard output";
+        QTest::newRow("template to standard output") << QByteArray("-s - -o a.png\n") << "standard output";
+    }
+    void batchLineRefusesTheName()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, inMessage);
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("jobs.txt")), line);
+        const ProgramRun run = runProgram(
+            {QStringLiteral("render"), QStringLiteral("--batch"), QStringLiteral("jobs.txt")}, dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith(QLatin1String("jobs.txt:1: ")) && run.err.contains(inMessage),
+                 qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"jobs.txt"});
+    }
+
     // Jobs on several threads make exactly what one process per seal makes.
     void threadsMakeTheSameSeals()
     {

@@ -6,7 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 using velmora::test::ProgramRun;
 using velmora::test::readAll;
@@ -15,6 +23,52 @@ using velmora::test::runProgram;
 namespace {
 // What --version prints.
 const QString kVersionLine = QStringLiteral("Velmora ") + QLatin1String(velmora::kProgramVersion);
+
+// Everything that comes out of a descriptor until its writers are gone.
+QByteArray drain(int fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return bytes;
+        bytes.append(buffer, n);
+    }
+}
+
+mode_t fileType(const QString &path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+// The program on the offscreen platform, its standard output kept as bytes.
+struct ByteRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+ByteRun runForBytes(const QStringList &arguments, const QString &workingDirectory = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(VELMORA_BINARY), arguments);
+    ByteRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -41,6 +95,10 @@ private slots:
         QTest::newRow("nothing to save") << QStringList{"render"} << 2 << "Nothing to write";
         QTest::newRow("help names the production options")
             << QStringList{"render", "--help"} << 0 << "--bilevel";
+        QTest::newRow("image and template both to standard output")
+            << QStringList{"render", "-o", "-", "-s", "-"} << 2 << "standard output";
+        QTest::newRow("check's standard output holds its findings")
+            << QStringList{"check", "-o", "-"} << 2 << "standard output";
     }
     void usage()
     {
@@ -64,6 +122,8 @@ private slots:
         QTest::addColumn<bool>("noDisplayLine"); // else standard error stays empty
         QTest::newRow("--help") << QStringList{"--help"} << QStringList() << 0 << "--site-url" << false;
         QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "[TEMPLATE]" << false;
+        QTest::newRow("--help-all") << QStringList{"--help-all"} << QStringList() << 0 << "-platform"
+                                    << false;
         QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0 << kVersionLine << false;
         QTest::newRow("-v") << QStringList{"-v"} << QStringList() << 0 << kVersionLine << false;
         QTest::newRow("window") << QStringList() << QStringList() << 1 << "" << true;
@@ -106,6 +166,45 @@ private slots:
         if (arguments.contains(out))
             QCOMPARE(QImage(out).size(), QSize(500, 500));
         QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A run ended by a signal removes its private runtime folder too, and still ends as the
+    // signal ends a program.
+    void runtimeFolderGoesWithASignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void runtimeFolderGoesWithASignal()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir work;
+        QTemporaryDir temp;
+        QByteArray jobs;
+        for (int i = 0; i < 100; ++i)
+            jobs += "-o seal.png --dpi 1200\n";
+        QFile batch(work.filePath(QStringLiteral("jobs.txt")));
+        QVERIFY(batch.open(QIODevice::WriteOnly) && batch.write(jobs) == jobs.size());
+        batch.close();
+        QProcessEnvironment env = velmora::test::environmentWithoutDisplay();
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(work.path());
+        process.start(QStringLiteral(VELMORA_BINARY),
+                      {QStringLiteral("render"), QStringLiteral("--batch"), QStringLiteral("jobs.txt"),
+                       QStringLiteral("--jobs"), QStringLiteral("1")});
+        QVERIFY(process.waitForStarted());
+        const auto entries = [&temp] {
+            return QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!entries().isEmpty(), 30000);
+        QVERIFY(process.state() == QProcess::Running);
+        ::kill(pid_t(process.processId()), signal);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(entries(), QStringList());
     }
 
     void writesExactlyTheNamedImage_data()
@@ -408,6 +507,150 @@ private slots:
         QVERIFY2(run.err.contains(QStringLiteral("Cannot create file \"%1\".").arg(path)),
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A named pipe or a device is written into, not replaced by a regular file: a reader on
+    // the pipe gets the image, and the node stays what it was. (A terminal stands for the
+    // devices: /dev/null itself is no place to try this as root.)
+    void writesIntoPipesAndDevices_data()
+    {
+        QTest::addColumn<bool>("pipe"); // else a terminal
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("image into a named pipe") << true << "-o" << QByteArray("\x89PNG");
+        QTest::newRow("template into a named pipe") << true << "-s" << QByteArray("Tahoma");
+        QTest::newRow("image into a terminal, a BMP by its name") << false << "-o" << QByteArray("BM");
+    }
+    void writesIntoPipesAndDevices()
+    {
+        QFETCH(bool, pipe);
+        QFETCH(QString, option);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        QString node = dir.filePath(QStringLiteral("seal.png"));
+        // The reader's end, and a writer's end the test holds so that the reader waits for the
+        // program and sees the end when the test lets go (also when the node was replaced).
+        int readEnd = -1;
+        int keptOpen = -1;
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+            readEnd = ::open(QFile::encodeName(node).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(readEnd >= 0);
+            QCOMPARE(::fcntl(readEnd, F_SETFL, 0), 0);
+            keptOpen = ::open(QFile::encodeName(node).constData(), O_WRONLY);
+        } else {
+            readEnd = ::posix_openpt(O_RDWR | O_NOCTTY);
+            QVERIFY(readEnd >= 0 && ::grantpt(readEnd) == 0 && ::unlockpt(readEnd) == 0);
+            node = QFile::decodeName(::ptsname(readEnd));
+            keptOpen = ::open(::ptsname(readEnd), O_RDWR | O_NOCTTY);
+            termios raw{};
+            QVERIFY(keptOpen >= 0 && ::tcgetattr(keptOpen, &raw) == 0);
+            ::cfmakeraw(&raw);
+            QCOMPARE(::tcsetattr(keptOpen, TCSANOW, &raw), 0);
+        }
+        QVERIFY(keptOpen >= 0);
+        const mode_t type = fileType(node);
+        QByteArray received;
+        std::thread reader([&] { received = drain(readEnd); });
+        const ProgramRun run = runProgram({QStringLiteral("render"), option, node});
+        ::close(keptOpen);
+        reader.join();
+        const mode_t typeAfter = fileType(node);
+        ::close(readEnd); // a terminal goes with it
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(received.startsWith(magic), received.left(16).toHex().constData());
+        if (option == QLatin1String("-o"))
+            QCOMPARE(QImage::fromData(received).size(), QSize(500, 500));
+        QCOMPARE(typeAfter, type);
+        if (pipe)
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                     QStringList{"seal.png"});
+    }
+
+    // "-" is standard output, with the bytes the same option writes to a file; nothing else is
+    // printed there, and no file named "-" is made.
+    void standardOutput_data()
+    {
+        QTest::addColumn<QStringList>("options");   // "-" for standard output
+        QTest::addColumn<QString>("sameAsWritten"); // ... what a file of this name gets
+        QTest::newRow("image") << QStringList{"-o", "-"} << "seal";
+        QTest::newRow("template") << QStringList{"-s", "-"} << "seal.txt";
+        QTest::newRow("template, image to a file") << QStringList{"-s", "-", "-o", "also.png"} << "seal.txt";
+    }
+    void standardOutput()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, sameAsWritten);
+        QTemporaryDir dir;
+        const QStringList design{QStringLiteral("render"), QStringLiteral("-c"), QStringLiteral("#1F3A93")};
+        const ByteRun run = runForBytes(design + options, dir.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.err, QString());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("-"))));
+        QStringList toFile = options;
+        toFile.replaceInStrings(QRegularExpression(QStringLiteral("^-$")), sameAsWritten);
+        QTemporaryDir other;
+        QCOMPARE(runForBytes(design + toFile, other.path()).exitCode, 0);
+        const QByteArray written = velmora::test::readAll(other.filePath(sameAsWritten));
+        QVERIFY(!written.isEmpty());
+        QVERIFY(run.out == written);
+    }
+
+    // A run with several outputs writes all of them or none: a template that cannot be saved
+    // leaves no image, an image that cannot be written leaves no template, and files that were
+    // there keep their bytes.
+    void failedRunWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("inError");
+        QTest::newRow("text the template cannot hold")
+            << QStringList{"--set", "Edit1=\U0001F600x", "-o", "p.png", "-s", "p.txt"} << "Windows-1251";
+        QTest::newRow("template's folder missing")
+            << QStringList{"-o", "p.png", "-s", "missing/p.txt"} << "missing/p.txt";
+        QTest::newRow("image's folder missing")
+            << QStringList{"-o", "missing/p.png", "-s", "p.txt"} << "missing/p.png";
+        QTest::newRow("true size, template's folder missing")
+            << QStringList{"-o", "p.pdf", "-s", "missing/p.txt"} << "missing/p.txt";
+    }
+    void failedRunWritesNothing()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, inError);
+        QTemporaryDir dir;
+        const QStringList kept{QStringLiteral("p.png"), QStringLiteral("p.txt")};
+        for (const QString &name : kept) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("before");
+        }
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + options, dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(inError), qPrintable(run.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), kept);
+        for (const QString &name : kept)
+            QCOMPARE(velmora::test::readAll(dir.filePath(name)), QByteArray("before"));
+    }
+
+    // An emblem given on the command line takes the place of the template's, as it does when
+    // the window loads it before composing.
+    void emblemReplacesTheTemplates()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("seal.bmp"));
+        const QString templ = velmora::test::templatePath(QStringLiteral("velmora_section.txt"));
+        const QString star = velmora::test::samplePath(QStringLiteral("gerb/star.bmp"));
+        const ProgramRun run = runProgram({QStringLiteral("render"), QStringLiteral("-t"), templ,
+                                           QStringLiteral("-e"), star, QStringLiteral("-o"), out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        velmora::SealDocument window;
+        QVERIFY(window.loadTemplate(templ));
+        QVERIFY(!window.emblemBitmap().isNull());
+        QVERIFY(window.loadEmblem(star));
+        QVERIFY(window.compose());
+        // The template asks for a negative 1-bit image, and its production values hold.
+        const QString fromWindow = dir.filePath(QStringLiteral("window.bmp"));
+        QVERIFY(window.exportViewInInk(fromWindow, velmora::OutputFormat::Bmp));
+        QCOMPARE(velmora::test::differingPixels(QImage(out), QImage(fromWindow)), 0);
     }
 
     // "check": composes as render does and prints one finding a line with a closing count; the

@@ -197,8 +197,8 @@ private slots:
         // groff may print a hyphen or a minus sign where the source has "-".
         QString page = man.out;
         page.replace(QChar(0x2010), u'-').replace(QChar(0x2212), u'-');
-        for (const char *part :
-             {"NAME", "SYNOPSIS", "velmora render", "velmora check", "OPTIONS", "FILES", "EXIT STATUS"})
+        for (const char *part : {"NAME", "SYNOPSIS", "velmora render", "velmora check", "OPTIONS",
+                                 "BATCH FILES", "FILES", "EXIT STATUS", "velmora render --batch"})
             QVERIFY2(page.contains(QLatin1String(part)), part);
         QVERIFY(page.contains(QLatin1String(kProgramVersion)));
 
@@ -234,6 +234,26 @@ private slots:
         for (const char *library : {"libqt6widgets6", "libqt6gui6", "libqt6core5compat6", "libtiff6", "libc6",
                                     "qt6-qpa-plugins", "qt6-image-formats-plugins"})
             QVERIFY2(run.out.contains(QLatin1String(library)), qPrintable(run.out));
+    }
+
+    // The description reads as written, its quotes and all: the summary, then the long text
+    // as one paragraph.
+    void packageDescriptionReadsAsWritten()
+    {
+        const ProgramRun run = runTool(QStringLiteral("dpkg-deb"), {"-f", m_package, "Description"});
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.takeFirst(), QStringLiteral("designs round office seals and stamps"));
+        for (QString &line : lines) {
+            QVERIFY2(line.startsWith(u' '), qPrintable(run.out));
+            line = line.trimmed();
+        }
+        QCOMPARE(
+            lines.join(u' '),
+            QStringLiteral("Velmora designs a round office seal or rubber stamp and saves it as a picture: "
+                           "circles, rings of text laid out letter by letter, centre texts and an emblem. "
+                           "\"velmora render\" composes seals without a display."));
     }
 
     // The unpacked program finds what it needs without a display and draws a seal.

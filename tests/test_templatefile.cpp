@@ -6,8 +6,10 @@
 #include "model/numbers.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -1079,6 +1081,27 @@ private slots:
         QVERIFY2(!s.message().contains(QString::fromLatin1(value.left(21))) || value.size() <= 20,
                  qPrintable(s.message()));
         QCOMPARE(data, before);
+    }
+
+    // An emblem over Qt's allocation limit is called too large, not "not a PNG".
+    void emblemOverTheSizeLimitIsCalledTooLarge()
+    {
+        QImage big(600, 600, QImage::Format_Mono); // 1.4 MB as the recoloured emblem
+        big.fill(1);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && big.save(&buffer, "PNG"));
+        const QByteArray bytes = withExtraLine("Emblem", png.toBase64());
+        const int saved = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1); // megabytes
+        TemplateData data;
+        const Status s = decodeTemplate(bytes, &data);
+        QImageReader::setAllocationLimit(saved);
+        QVERIFY(!s);
+        QVERIFY2(s.message().contains(QLatin1String("600 x 600 pixels, too large")), qPrintable(s.message()));
+        QVERIFY2(s.message().contains(QLatin1String("at most 1 MB")), qPrintable(s.message()));
+        QVERIFY(decodeTemplate(bytes, &data)); // under the usual limit it loads
+        QCOMPARE(data.extras.emblem.size(), QSize(600, 600));
     }
 
     void brokenExtraSectionFailsTheLoad_data()

@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of run.sh and test.sh: installs the Debian packages that are missing, then
 # configures and builds into the folder given as $1 (extra CMake arguments follow).
+# "setup.sh --packages NAME..." only installs the packages named that are missing (CI's tools).
 set -euo pipefail
 
 # The third line: SVG output, TIFF (the plugin, and libtiff for 1-bit palettes), and the clients
@@ -15,17 +16,26 @@ PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev 
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           desktop-file-utils appstream man-db dpkg-dev)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+if [ "${1:-}" = "--packages" ]; then
+  shift
+  install_missing "$@"
+  exit 0
 fi
+install_missing "${PACKAGES[@]}"
 
 builddir="$1"; shift
 cmake -S "$(dirname "$0")/.." -B "$builddir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
