@@ -55,6 +55,9 @@ class DesignFonts
 public:
     // Measures on `device`, or on a 96-dpi image when there is none.
     explicit DesignFonts(const QPaintDevice *device = nullptr);
+    // The last font asked for is kept as a pointer into its own map.
+    DesignFonts(const DesignFonts &) = delete;
+    DesignFonts &operator=(const DesignFonts &) = delete;
 
     const QFont &font(const QString &face, int points) { return entry(face, points).font; }
     const QFontMetrics &metrics(const QString &face, int points) { return entry(face, points).metrics; }
