@@ -57,31 +57,6 @@ void SealSurface::setPen(ColorRef color, int width)
         m_penWidth = width;
 }
 
-const QPaintDevice *SealSurface::measuringDevice() const
-{
-    static const QImage device(1, 1, QImage::Format_RGB32);
-    return &device;
-}
-
-const QFont &SealSurface::cachedFont() const
-{
-    if (!m_cachedFont || m_cachedFace != m_fontFace || m_cachedSize != m_fontSize) {
-        m_cachedFont = makeFont(m_fontFace, m_fontSize);
-        m_cachedMetrics.reset();
-        m_cachedFace = m_fontFace;
-        m_cachedSize = m_fontSize;
-    }
-    return *m_cachedFont;
-}
-
-const QFontMetrics &SealSurface::cachedMetrics() const
-{
-    const QFont &f = cachedFont();
-    if (!m_cachedMetrics)
-        m_cachedMetrics.emplace(f, const_cast<QPaintDevice *>(measuringDevice()));
-    return *m_cachedMetrics;
-}
-
 QSize SealSurface::textExtent(const QString &text) const
 {
     const QFontMetrics &metrics = cachedMetrics();
@@ -94,12 +69,7 @@ QSize SealSurface::textExtent(QChar letter) const
     return {metrics.horizontalAdvance(letter), metrics.height()};
 }
 
-Canvas::Canvas(QImage &image) : m_image(image) {}
-
-const QPaintDevice *Canvas::measuringDevice() const
-{
-    return &m_image;
-}
+Canvas::Canvas(QImage &image) : SealSurface(&image), m_image(image) {}
 
 Canvas::~Canvas()
 {
@@ -131,22 +101,16 @@ QPainter &Canvas::textPainter()
 
 void Canvas::ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
 {
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2)
+    const std::optional<InkRing> ring = inkRing(x1, y1, x2, y2, penWidth());
+    if (!ring)
         return;
     finishText();
-    // Pixel centres sit on whole numbers; the outline runs through the centres of the
-    // first and last pixel of the box, and the pen covers |distance - r| < width / 2.
-    const double cx = (double(x1) + double(x2) - 1.0) / 2.0;
-    const double cy = (double(y1) + double(y2) - 1.0) / 2.0;
-    const double rx = (double(x2) - double(x1) - 1.0) / 2.0;
-    const double ry = (double(y2) - double(y1) - 1.0) / 2.0;
-    const double half = std::max(penWidth(), 1) / 2.0;
-    const double outerX = rx + half, outerY = ry + half;
-    const double innerX = rx - half, innerY = ry - half;
+    // Pixel centres sit on whole numbers here, half a pixel off the ring's pixel edges; the
+    // pen covers what lies between its outer and inner edge.
+    const double cx = ring->centre.x() - 0.5;
+    const double cy = ring->centre.y() - 0.5;
+    const double outerX = ring->outerX(), outerY = ring->outerY();
+    const double innerX = ring->innerX(), innerY = ring->innerY();
     const QRgb color = opaque(penColor());
 
     const double height = m_image.height();
@@ -193,27 +157,16 @@ void Canvas::frameBorder()
 
 void Canvas::drawRun(int x, int y, const QString &text, double degrees)
 {
-    QString run = text;
-    run.remove(QLatin1Char('\r'));
-    run.remove(QLatin1Char('\n'));
+    const QString run = drawnRun(text);
     if (run.isEmpty())
         return;
     const QFontMetrics &metrics = cachedMetrics();
-    // However the cell is turned, it stays within its diagonal of (x, y); glyphs may overhang
-    // their cell by a little, never by a whole line height. The widest glyph bounds the run's
-    // width without shaping it twice.
-    const std::int64_t reach = std::int64_t(run.size()) * std::max(metrics.maxWidth(), metrics.height()) +
-                               2 * std::int64_t(metrics.height()) + 2;
-    if (std::int64_t(x) + reach < 0 || std::int64_t(x) - reach >= m_image.width() ||
-        std::int64_t(y) + reach < 0 || std::int64_t(y) - reach >= m_image.height())
+    if (!runMayTouch(metrics, run.size(), x, y, m_image.size()))
         return;
 
     QPainter &painter = textPainter();
     painter.setPen(toQColor(fontColor()));
-    QTransform cell = QTransform::fromTranslate(x, y);
-    if (degrees != 0.0)
-        cell.rotate(-degrees);
-    painter.setTransform(cell);
+    painter.setTransform(letterCellTransform(x, y, degrees));
     painter.drawText(0, metrics.ascent(), run);
 }
 

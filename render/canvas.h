@@ -4,6 +4,7 @@
 
 #include "model/scene.h"
 #include "model/stampsettings.h"
+#include "render/scenegeometry.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -11,7 +12,6 @@
 #include <QSize>
 
 #include <memory>
-#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -30,6 +30,8 @@ QFont makeFont(const QString &face, int points);
 class SealSurface
 {
 public:
+    // Text is measured on `measuringDevice`, or on a 96-dpi image when there is none.
+    explicit SealSurface(const QPaintDevice *measuringDevice = nullptr) : m_fonts(measuringDevice) {}
     virtual ~SealSurface() = default;
 
     void setFontFace(const QString &face) { m_fontFace = face; }
@@ -76,20 +78,12 @@ public:
 
 protected:
     virtual void drawRun(int x, int y, const QString &text, double degrees) = 0;
-    // The device whose metrics measure text; every 96-dpi image measures alike.
-    virtual const QPaintDevice *measuringDevice() const;
 
-    // Fonts and metrics are kept while face and size stay, so a ring of letters in one font
-    // builds them once.
-    const QFont &cachedFont() const;
-    const QFontMetrics &cachedMetrics() const;
+    const QFont &cachedFont() const { return m_fonts.font(m_fontFace, m_fontSize); }
+    const QFontMetrics &cachedMetrics() const { return m_fonts.metrics(m_fontFace, m_fontSize); }
 
 private:
-    mutable std::optional<QFont> m_cachedFont;
-    mutable std::optional<QFontMetrics> m_cachedMetrics;
-    mutable QString m_cachedFace;
-    mutable int m_cachedSize = 0;
-
+    mutable DesignFonts m_fonts;
     QString m_fontFace = QStringLiteral("Tahoma");
     int m_fontSize = 8;
     int m_escapement = 0;
@@ -131,7 +125,6 @@ public:
 
 protected:
     void drawRun(int x, int y, const QString &text, double degrees) override;
-    const QPaintDevice *measuringDevice() const override;
 
 private:
     QPainter &textPainter();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/centring.h"
 
-#include "render/canvas.h"
+#include "render/scenegeometry.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,12 +19,9 @@ int centredEdge(qint64 extent, int outerCircleSize)
 
 int centredTextX(const QString &text, const FontSpec &font, int outerCircleSize)
 {
-    QString run = text;
-    run.remove(QLatin1Char('\r'));
-    run.remove(QLatin1Char('\n'));
-    QImage probe(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(makeFont(font.face, font.pointSize), &probe);
-    return centredEdge(metrics.horizontalAdvance(run), outerCircleSize);
+    DesignFonts fonts;
+    return centredEdge(fonts.metrics(font.face, font.pointSize).horizontalAdvance(drawnRun(text)),
+                       outerCircleSize);
 }
 
 QPoint centredEmblem(QSize emblem, int outerCircleSize)

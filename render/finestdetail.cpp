@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/finestdetail.h"
 
+#include "model/overloaded.h"
 #include "render/canvas.h"
+#include "render/scenegeometry.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -33,24 +34,36 @@ double capHeightMm(const QString &face, int pointSize, double mmPerPixel)
     return QFontMetricsF(font).capHeight() / kUnitsPerMm;
 }
 
+double TrueSizeCapHeights::mm(const QString &face, int pointSize)
+{
+    const QString key = face + QChar(0) + QString::number(pointSize);
+    auto found = m_known.constFind(key);
+    if (found == m_known.constEnd())
+        found = m_known.insert(key, capHeightMm(face, pointSize, m_mmPerPixel));
+    return *found;
+}
+
 FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
 {
     FinestDetail result;
     const double mmPerPixel = geometry.mmPerPixel();
-    QHash<QString, double> capHeights;
+    TrueSizeCapHeights capHeights(mmPerPixel);
     scene.forEachItem([&](const SceneItem &item) {
-        if (const auto *circle = std::get_if<CircleItem>(&item)) {
-            if (circleTouchesArea(*circle, scene.size))
-                keepLeast(result.thinnestLineMm, std::max(circle->penWidth, 1) * mmPerPixel);
-        } else if (const auto *text = std::get_if<TextItem>(&item)) {
-            if (text->text.trimmed().isEmpty())
-                return;
-            const QString key = text->face + QChar(0) + QString::number(text->pointSize);
-            auto found = capHeights.constFind(key);
-            if (found == capHeights.constEnd())
-                found = capHeights.insert(key, capHeightMm(text->face, text->pointSize, mmPerPixel));
-            keepLeast(result.smallestCapHeightMm, *found);
-        }
+        std::visit(Overloaded{
+                       [&](const CircleItem &circle) {
+                           if (circleTouchesArea(circle, scene.size))
+                               keepLeast(result.thinnestLineMm, std::max(circle.penWidth, 1) * mmPerPixel);
+                       },
+                       [&](const TextItem &text) {
+                           if (showsInk(text.text))
+                               keepLeast(result.smallestCapHeightMm,
+                                         capHeights.mm(text.face, text.pointSize));
+                       },
+                       // An emblem is a picture: it has no line width or letters of its own.
+                       [](const EmblemItem &) {},
+                       SkipScreenMarks{},
+                   },
+                   item);
     });
     return result;
 }

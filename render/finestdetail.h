@@ -5,12 +5,27 @@
 #include "model/scene.h"
 #include "render/truesizepainter.h"
 
+#include <QHash>
+
 namespace velmora {
 
 // The capital height in millimetres of a font of the given face and size when a design pixel
 // measures mmPerPixel: measured at that true size, where hinting and rounding differ from the
 // design's.
 double capHeightMm(const QString &face, int pointSize, double mmPerPixel);
+
+// Capital heights at one true size, kept by face and size: the letters of a ring share one font.
+// Apart from the design's fonts (DesignFonts) because they are measured at true size.
+class TrueSizeCapHeights
+{
+public:
+    explicit TrueSizeCapHeights(double mmPerPixel) : m_mmPerPixel(mmPerPixel) {}
+    double mm(const QString &face, int pointSize);
+
+private:
+    double m_mmPerPixel;
+    QHash<QString, double> m_known;
+};
 
 // Counts the circles that ink the design area and the text runs that show something.
 FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry);

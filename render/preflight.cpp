@@ -3,15 +3,14 @@
 #include "render/preflight.h"
 
 #include "model/numbers.h"
+#include "model/overloaded.h"
 #include "render/canvas.h"
 #include "render/emblem.h"
 #include "render/finestdetail.h"
+#include "render/scenegeometry.h"
 #include "render/truesizepainter.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,14 +31,10 @@ using Kind = PreflightFinding::Kind;
 // a glyph is far beyond any seal, and its outline alone decides the edge check.
 constexpr int kMaxMaskSide = 4096;
 
-// One drawn circle's ink in design pixels (pixel-edge coordinates): the ring between the inner
-// and outer ellipse around the centre.
+// One drawn circle's ink in design pixels, mirroring applied.
 struct CircleInk {
     int circle = 0;
-    QPointF centre;
-    double rx = 0, ry = 0; // of the outline
-    double halfPen = 0.5;
-    QTransform flips; // the mirroring that follows it
+    InkRing ring;
 };
 
 // A text run's ink: its outline in design pixels and, where it fits, a mask on the raster.
@@ -109,46 +104,18 @@ QString subjectName(const TextItem &t)
     return QCoreApplication::translate("Preflight", "текст «%1»").arg(t.text);
 }
 
-bool hasInk(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
-}
-
-QString drawnRun(const QString &text)
-{
-    QString run = text;
-    run.remove(QLatin1Char('\r'));
-    run.remove(QLatin1Char('\n'));
-    return run;
-}
-
-// The flips that the mirror items after each item apply to it, about the design area.
-std::vector<QTransform> flipsAfter(const std::vector<const SceneItem *> &items, QSize area)
-{
-    std::vector<QTransform> result(items.size());
-    QTransform t;
-    for (std::size_t i = items.size(); i-- > 0;) {
-        result[i] = t;
-        if (const auto *m = std::get_if<MirrorItem>(items[i])) {
-            const QTransform flip = m->leftToRight ? QTransform(-1, 0, 0, 1, area.width(), 0)
-                                                   : QTransform(1, 0, 0, -1, 0, area.height());
-            t = flip * t;
-        }
-    }
-    return result;
-}
-
 // The flip most items share (the first such item's, on a tie). The ink is measured with it
 // taken off: the raster then falls on a mirrored seal as on the seal itself, and mirroring
 // changes no finding, only where its places are shown.
-QTransform sharedFlip(const std::vector<QTransform> &flips)
+QTransform sharedFlip(const std::vector<FlippedItem> &items)
 {
     QTransform best;
     std::size_t bestCount = 0;
-    for (const QTransform &f : flips) {
-        const auto count = std::size_t(std::count(flips.begin(), flips.end(), f));
+    for (const FlippedItem &item : items) {
+        const auto count = std::size_t(std::count_if(
+            items.begin(), items.end(), [&](const FlippedItem &other) { return other.flips == item.flips; }));
         if (count > bestCount) {
-            best = f;
+            best = item.flips;
             bestCount = count;
         }
     }
@@ -157,25 +124,15 @@ QTransform sharedFlip(const std::vector<QTransform> &flips)
 
 std::optional<CircleInk> circleInk(const CircleItem &c, int index, const QTransform &flips)
 {
-    qint64 x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    if (x1 == x2 || y1 == y2)
+    std::optional<InkRing> ring = inkRing(c);
+    if (!ring)
         return std::nullopt;
-    CircleInk ink;
-    ink.circle = index;
-    ink.centre = flips.map(QPointF((double(x1) + double(x2)) / 2.0, (double(y1) + double(y2)) / 2.0));
-    ink.rx = (double(x2) - double(x1) - 1.0) / 2.0;
-    ink.ry = (double(y2) - double(y1) - 1.0) / 2.0;
-    ink.halfPen = std::max(c.penWidth, 1) / 2.0;
-    ink.flips = flips;
-    return ink;
+    ring->centre = flips.map(ring->centre);
+    return CircleInk{index, *ring};
 }
 
 // The outline's radius of the ellipse in the direction of (dx, dy).
-double radiusToward(const CircleInk &c, double dx, double dy)
+double radiusToward(const InkRing &c, double dx, double dy)
 {
     const double len = std::hypot(dx, dy);
     if (len == 0 || c.rx <= 0 || c.ry <= 0)
@@ -184,19 +141,12 @@ double radiusToward(const CircleInk &c, double dx, double dy)
     return c.rx * c.ry / std::hypot(c.ry * cosT, c.rx * sinT);
 }
 
-TextInk textInk(const TextItem &t, const QTransform &flips, double scale)
+TextInk textInk(const TextItem &t, const QTransform &flips, double scale, DesignFonts &fonts)
 {
     TextInk ink;
     ink.item = &t;
-    const QFont font = makeFont(t.face, t.pointSize);
-    static const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(font, const_cast<QImage *>(&device));
-    QPainterPath path;
-    path.addText(0, metrics.ascent(), font, drawnRun(t.text));
-    QTransform cell = QTransform::fromTranslate(t.x, t.y);
-    if (t.degrees != 0.0)
-        cell.rotate(-t.degrees);
-    ink.outline = (cell * flips).map(path);
+    const QPainterPath path = fonts.outline(t.face, t.pointSize, drawnRun(t.text));
+    ink.outline = (letterCellTransform(t) * flips).map(path);
     ink.bounds = ink.outline.boundingRect();
     if (ink.bounds.isEmpty())
         return ink;
@@ -234,15 +184,16 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale)
 
 // Closest approach of a letter's ink to a circle's ink, in raster pixels of white between them
 // (0 or below: they touch).
-double gapToCircle(const TextInk &t, const CircleInk &c, double scale)
+double gapToCircle(const TextInk &t, const InkRing &c, double scale)
 {
+    const double halfPen = c.width / 2;
     double best = std::numeric_limits<double>::infinity();
     for (const QPoint &p : t.edge) {
         const double x = (p.x() + 0.5) / scale - c.centre.x();
         const double y = (p.y() + 0.5) / scale - c.centre.y();
         const double d = std::hypot(x, y);
         const double r = radiusToward(c, x, y);
-        const double outer = r + c.halfPen, inner = r - c.halfPen;
+        const double outer = r + halfPen, inner = r - halfPen;
         double gap;
         if (d >= outer)
             gap = (d - outer) * scale;
@@ -327,57 +278,77 @@ QString mergedLine(const Raw &r, int count)
     return r.single;
 }
 
-} // namespace
-
-double sealInkWidth(const Scene &scene)
-{
-    return trueSizeGeometry(scene, 1.0).inkWidth;
-}
-
-std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm,
-                                           const PreflightLimits &limits)
-{
-    const QSize area = scene.size.isEmpty() ? QSize(kStampSize, kStampSize) : scene.size;
-    const double mmPerPx = diameterMm / sealInkWidth(scene);
-    const double scale = mmPerPx / limits.rasterStepMm; // raster pixels per design pixel
-
-    std::vector<const SceneItem *> items;
-    scene.forEachItem([&items](const SceneItem &item) { items.push_back(&item); });
-    std::vector<QTransform> flips = flipsAfter(items, area);
-    // Every flip is its own inverse and they commute: one applied twice is none.
-    const QTransform shown = sharedFlip(flips);
-    for (QTransform &f : flips)
-        f *= shown;
-
+// The scene as the check measures it: the ink of each drawn item at true size, with the
+// mirroring most items share taken off.
+struct MeasuredScene {
+    QRectF area;
+    double mmPerPx = 1;
+    double scale = 1; // raster pixels per design pixel
+    QTransform shown; // the mirroring taken off, put back on the places found
     std::vector<CircleInk> circles;
     std::vector<TextInk> texts;
-    std::vector<Raw> raw;
-    const QRectF areaRect(QPointF(0, 0), QSizeF(area));
+    std::vector<QRectF> emblems; // the box of each emblem's ink
+};
 
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (const auto *c = std::get_if<CircleItem>(items[i])) {
-            const int index =
-                c->origin.kind == ItemOrigin::Kind::Circle ? c->origin.group : int(circles.size());
-            if (std::optional<CircleInk> ink = circleInk(*c, index, flips[i]))
-                circles.push_back(*ink);
-        } else if (const auto *t = std::get_if<TextItem>(items[i])) {
-            if (hasInk(t->text))
-                texts.push_back(textInk(*t, flips[i], scale));
-        } else if (const auto *e = std::get_if<EmblemItem>(items[i])) {
-            // Only its ink counts: a white margin past the edge loses nothing.
-            const QRect ink = emblemInk(e->image);
-            const QRectF box = flips[i].mapRect(
-                QRectF(double(e->x) + ink.x(), double(e->y) + ink.y(), ink.width(), ink.height()));
-            if (!ink.isEmpty() && !areaRect.contains(box))
-                raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, -1,
-                               QCoreApplication::translate("Preflight", "герб: за краем"), 0, 0, box});
-        }
+// Stage 1: every circle's ring, every inked run's outline and raster mask, every emblem's ink.
+MeasuredScene measureScene(const Scene &scene, double diameterMm, const PreflightLimits &limits)
+{
+    MeasuredScene m;
+    const QSize area = scene.size.isEmpty() ? QSize(kStampSize, kStampSize) : scene.size;
+    m.area = QRectF(QPointF(0, 0), QSizeF(area));
+    m.mmPerPx = diameterMm / sealInkWidth(scene);
+    m.scale = m.mmPerPx / limits.rasterStepMm;
+
+    std::vector<FlippedItem> items = itemsWithFlips(scene, QSizeF(area));
+    // Every flip is its own inverse and they commute: one applied twice is none.
+    m.shown = sharedFlip(items);
+    for (FlippedItem &item : items)
+        item.flips *= m.shown;
+
+    DesignFonts fonts;
+    for (const FlippedItem &item : items) {
+        std::visit(Overloaded{
+                       [&](const CircleItem &c) {
+                           const int index = c.origin.kind == ItemOrigin::Kind::Circle
+                                                 ? c.origin.group
+                                                 : int(m.circles.size());
+                           if (std::optional<CircleInk> ink = circleInk(c, index, item.flips))
+                               m.circles.push_back(*ink);
+                       },
+                       [&](const TextItem &t) {
+                           if (showsInk(t.text))
+                               m.texts.push_back(textInk(t, item.flips, m.scale, fonts));
+                       },
+                       [&](const EmblemItem &e) {
+                           // Only its ink counts: a white margin past the edge loses nothing.
+                           const QRect ink = emblemInk(e.image);
+                           if (!ink.isEmpty())
+                               m.emblems.push_back(item.flips.mapRect(QRectF(
+                                   double(e.x) + ink.x(), double(e.y) + ink.y(), ink.width(), ink.height())));
+                       },
+                       SkipScreenMarks{},
+                   },
+                   *item.item);
     }
+    return m;
+}
 
-    for (const CircleInk &c : circles) {
-        const double width = 2 * c.halfPen * mmPerPx;
-        const QRectF box(c.centre.x() - c.rx - c.halfPen, c.centre.y() - c.ry - c.halfPen,
-                         2 * (c.rx + c.halfPen), 2 * (c.ry + c.halfPen));
+// Stage 2: an emblem whose ink crosses the edge.
+void addEmblemFindings(const MeasuredScene &m, std::vector<Raw> &raw)
+{
+    for (const QRectF &box : m.emblems) {
+        if (!m.area.contains(box))
+            raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, -1,
+                           QCoreApplication::translate("Preflight", "герб: за краем"), 0, 0, box});
+    }
+}
+
+// Stage 3: circles whose line is too thin or which cross the edge.
+void addCircleFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
+    for (const CircleInk &c : m.circles) {
+        const double width = c.ring.width * m.mmPerPx;
+        const QRectF box = c.ring.outerBox();
         for (auto [limitMm, severity] : {std::pair{limits.lineError, Severity::Error},
                                          std::pair{limits.lineWarning, Severity::Warning}}) {
             if (width < limitMm) {
@@ -389,24 +360,23 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
                 break;
             }
         }
-        if (!areaRect.contains(box))
+        if (!m.area.contains(box))
             raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, c.circle,
                            QCoreApplication::translate("Preflight", "круг %1: за краем").arg(c.circle + 1), 0,
                            0, box});
     }
+}
 
+// Stage 4: each text's capital height and edge, and each ring letter's white to every circle.
+void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
     const double gapPx = limits.gapWarning / limits.rasterStepMm;
-    // The letters of a ring share one font: its capital height is measured once.
-    QHash<QString, double> capHeights;
-    for (const TextInk &t : texts) {
+    TrueSizeCapHeights capHeights(m.mmPerPx);
+    for (const TextInk &t : m.texts) {
         const bool letter = t.item->origin.kind == ItemOrigin::Kind::RingLetter;
         const int ring = letter ? t.item->origin.group : -1;
         const int centre = t.item->origin.kind == ItemOrigin::Kind::CentreText ? t.item->origin.group : -1;
-        const QString font = t.item->face + QChar(0) + QString::number(t.item->pointSize);
-        auto known = capHeights.constFind(font);
-        if (known == capHeights.constEnd())
-            known = capHeights.insert(font, capHeightMm(t.item->face, t.item->pointSize, mmPerPx));
-        const double cap = *known;
+        const double cap = capHeights.mm(t.item->face, t.item->pointSize);
         for (auto [limitMm, severity] :
              {std::pair{limits.capError, Severity::Error}, std::pair{limits.capWarning, Severity::Warning}}) {
             if (cap < limitMm) {
@@ -418,14 +388,14 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
                 break;
             }
         }
-        if (!areaRect.contains(t.bounds))
+        if (!m.area.contains(t.bounds))
             raw.push_back({Severity::Error, Kind::CutByEdge, ring, centre, -1,
                            QCoreApplication::translate("Preflight", "%1: за краем").arg(subjectName(*t.item)),
                            0, 0, t.bounds});
         if (!letter || t.edge.empty())
             continue;
-        for (const CircleInk &c : circles) {
-            const double gap = gapToCircle(t, c, scale);
+        for (const CircleInk &c : m.circles) {
+            const double gap = gapToCircle(t, c.ring, m.scale);
             if (gap <= 0) {
                 raw.push_back({Severity::Warning, Kind::LetterOnCircle, ring, -1, c.circle,
                                QCoreApplication::translate("Preflight", "%1: на линии круга %2")
@@ -443,14 +413,21 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
             }
         }
     }
+}
 
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const TextInk &a = texts[i];
+// Stage 5: ring letters that touch each other, or leave too little white between them, on
+// the raster.
+void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
+    const double gapPx = limits.gapWarning / limits.rasterStepMm;
+    for (std::size_t i = 0; i < m.texts.size(); ++i) {
+        const TextInk &a = m.texts[i];
         if (a.item->origin.kind != ItemOrigin::Kind::RingLetter || a.edge.empty())
             continue;
-        const QRectF reachA = a.bounds.adjusted(-gapPx / scale, -gapPx / scale, gapPx / scale, gapPx / scale);
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const TextInk &b = texts[j];
+        const QRectF reachA =
+            a.bounds.adjusted(-gapPx / m.scale, -gapPx / m.scale, gapPx / m.scale, gapPx / m.scale);
+        for (std::size_t j = i + 1; j < m.texts.size(); ++j) {
+            const TextInk &b = m.texts[j];
             if (b.item->origin.kind != ItemOrigin::Kind::RingLetter || b.edge.empty() ||
                 !reachA.intersects(b.bounds))
                 continue;
@@ -472,11 +449,15 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
             }
         }
     }
+}
 
+// Stage 6: the places shown as the view shows them, findings of one kind in one ring merged
+// into one line that counts them, errors first.
+std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransform &shown)
+{
     for (Raw &r : raw)
         r.place = shown.mapRect(r.place);
 
-    // Findings of one kind in one ring are merged into one line that counts them.
     using Key = std::tuple<int, int, int, int, int, int>;
     std::map<Key, std::vector<const Raw *>> groups;
     std::vector<Key> order;
@@ -511,6 +492,25 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
                          return a.severity == Severity::Error && b.severity != Severity::Error;
                      });
     return findings;
+}
+
+} // namespace
+
+double sealInkWidth(const Scene &scene)
+{
+    return trueSizeGeometry(scene, 1.0).inkWidth;
+}
+
+std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm,
+                                           const PreflightLimits &limits)
+{
+    const MeasuredScene measured = measureScene(scene, diameterMm, limits);
+    std::vector<Raw> raw;
+    addEmblemFindings(measured, raw);
+    addCircleFindings(measured, limits, raw);
+    addTextFindings(measured, limits, raw);
+    addLetterPairFindings(measured, limits, raw);
+    return mergedFindings(std::move(raw), measured.shown);
 }
 
 } // namespace velmora

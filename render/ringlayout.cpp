@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/ringlayout.h"
 
-#include <QFontMetrics>
-#include <QImage>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -150,9 +147,8 @@ LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &f
     if (n == 0)
         return {};
 
-    // The device only lends its resolution; any image measures as the seal does.
-    const QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(makeFont(font.face, font.pointSize), &device);
+    DesignFonts fonts;
+    const QFontMetrics &metrics = fonts.metrics(font.face, font.pointSize);
     std::vector<double> advance(std::size_t(n), 0.0);
     double sum = 0;
     for (qsizetype i = 0; i < n; ++i) {

@@ -5,9 +5,8 @@
 #include "model/overloaded.h"
 #include "render/canvas.h"
 #include "render/emblem.h"
+#include "render/scenegeometry.h"
 
-#include <QFontMetrics>
-#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,38 +31,6 @@ constexpr double kClipMargin = 2.0;
 // The largest distance, in design pixels, between a huge ellipse and the polygon drawn for it.
 constexpr double kArcTolerance = 0.005;
 
-// A circle item in the continuous form of the exact painter's ink: pixel edges on whole
-// numbers, the pen's outer and inner edge as ellipses about one centre.
-struct Ring {
-    QPointF centre;
-    double rx = 0, ry = 0; // the pen's middle
-    double width = 1;      // the pen
-    bool solid = false;    // the pen covers the middle: a filled ellipse
-    double outerX() const { return rx + width / 2; }
-    double outerY() const { return ry + width / 2; }
-    double innerX() const { return rx - width / 2; }
-    double innerY() const { return ry - width / 2; }
-    QRectF outerBox() const
-    {
-        return {centre.x() - outerX(), centre.y() - outerY(), 2 * outerX(), 2 * outerY()};
-    }
-};
-
-std::optional<Ring> ringOf(const CircleItem &c)
-{
-    const qint64 x1 = std::min(c.x1, c.x2), x2 = std::max(c.x1, c.x2);
-    const qint64 y1 = std::min(c.y1, c.y2), y2 = std::max(c.y1, c.y2);
-    if (x1 == x2 || y1 == y2)
-        return std::nullopt;
-    Ring r;
-    r.centre = QPointF((double(x1) + double(x2)) / 2.0, (double(y1) + double(y2)) / 2.0);
-    r.rx = (double(x2) - double(x1) - 1.0) / 2.0;
-    r.ry = (double(y2) - double(y1) - 1.0) / 2.0;
-    r.width = std::max(c.penWidth, 1);
-    r.solid = !(r.innerX() > 0 && r.innerY() > 0);
-    return r;
-}
-
 // An ellipse of sixteen cubic curves, within a millionth of its radius.
 void addEllipse(QPainterPath &path, QPointF centre, double rx, double ry)
 {
@@ -78,12 +45,6 @@ void addEllipse(QPainterPath &path, QPointF centre, double rx, double ry)
         path.cubicTo(at(c0 - k * s0, s0 + k * c0), at(c1 + k * s1, s1 - k * c1), at(c1, s1));
     }
     path.closeSubpath();
-}
-
-bool insideEllipse(QPointF p, QPointF centre, double a, double b)
-{
-    const double u = (p.x() - centre.x()) / a, v = (p.y() - centre.y()) / b;
-    return u * u + v * v < 1.0;
 }
 
 // The part of the ellipse (centre, radii a and b) inside the window, as a convex polygon: the
@@ -144,37 +105,6 @@ QPolygonF ellipseInWindow(QPointF centre, double a, double b, const QRectF &wind
     return points;
 }
 
-// Text runs as outlines, built once per face, size and text: a ring repeats few letters.
-class OutlineCache
-{
-public:
-    const QPainterPath &outline(const TextItem &item, const QString &run)
-    {
-        const QString key = item.face + QChar(0) + QString::number(item.pointSize) + QChar(0) + run;
-        auto found = m_paths.constFind(key);
-        if (found != m_paths.constEnd())
-            return *found;
-        const QFont font = makeFont(item.face, item.pointSize);
-        QPainterPath path;
-        path.addText(0, metrics(item).ascent(), font, run);
-        return *m_paths.insert(key, path);
-    }
-    const QFontMetrics &metrics(const TextItem &item)
-    {
-        const QString key = item.face + QChar(0) + QString::number(item.pointSize);
-        auto found = m_metrics.constFind(key);
-        if (found != m_metrics.constEnd())
-            return *found;
-        // Measured as the exact painter measures, on a 96-dpi image.
-        static const QImage device(1, 1, QImage::Format_RGB32);
-        return *m_metrics.insert(key, QFontMetrics(makeFont(item.face, item.pointSize), &device));
-    }
-
-private:
-    QHash<QString, QPainterPath> m_paths;
-    QHash<QString, QFontMetrics> m_metrics;
-};
-
 class TrueSizePainter
 {
 public:
@@ -203,19 +133,7 @@ public:
 
     void paint(const Scene &scene)
     {
-        std::vector<const SceneItem *> items;
-        scene.forEachItem([&items](const SceneItem &item) { items.push_back(&item); });
-        // Each item is flipped by the mirror items that follow it, as the view flipped the
-        // pixels painted before each mirror.
-        std::vector<QTransform> flips(items.size());
-        QTransform flip;
-        for (std::size_t i = items.size(); i-- > 0;) {
-            flips[i] = flip;
-            if (const auto *mirror = std::get_if<MirrorItem>(items[i])) {
-                flip *= mirror->leftToRight ? QTransform(-1, 0, 0, 1, m_area.width(), 0)
-                                            : QTransform(1, 0, 0, -1, 0, m_area.height());
-            }
-        }
+        const std::vector<FlippedItem> items = itemsWithFlips(scene, m_area.size());
 
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing, true);
@@ -230,9 +148,8 @@ public:
         if (m_vector || !(m_base * m_outerToDevice).mapRect(m_area).contains(QRectF(deviceRect)))
             m_painter.setClipRect(m_area);
         m_painter.fillRect(m_area, toQColor(m_ink.paper()));
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const QTransform place = flips[i] * m_base;
-            // The frame and the blur are marks of the screen; the mirrors are in the flips.
+        for (const FlippedItem &flipped : items) {
+            const QTransform place = flipped.flips * m_base;
             std::visit(Overloaded{
                            [&](const TextItem &text) { paintText(text, place); },
                            [&](const CircleItem &circle) {
@@ -243,11 +160,9 @@ public:
                                flushText();
                                paintEmblem(emblem, place);
                            },
-                           [](const FrameItem &) {},
-                           [](const MirrorItem &) {},
-                           [](const BlurItem &) {},
+                           SkipScreenMarks{},
                        },
-                       *items[i]);
+                       *flipped.item);
         }
         flushText();
         m_painter.restore();
@@ -263,7 +178,7 @@ private:
 
     void paintCircle(const CircleItem &item, const QTransform &place)
     {
-        const std::optional<Ring> ring = ringOf(item);
+        const std::optional<InkRing> ring = inkRing(item);
         if (!ring || !circleTouchesArea(item, m_area.size().toSize()))
             return;
         const QColor color = toQColor(m_ink.map(item.color));
@@ -271,7 +186,7 @@ private:
         if (fitsDevice(ring->outerBox(), toDevice(place))) {
             if (m_painter.paintEngine()->type() != QPaintEngine::Raster) {
                 // Vector files keep a circle a circle, its pen a stroke.
-                if (ring->solid) {
+                if (ring->solid()) {
                     m_painter.setBrush(color);
                     m_painter.drawEllipse(ring->centre, ring->outerX(), ring->outerY());
                 } else {
@@ -284,42 +199,37 @@ private:
             }
             // On pixels the pen's two edges are filled as the exact painter places them: the
             // stroker and four-curve ellipses are each off by a tenth of a design pixel.
-            QPainterPath path;
-            path.setFillRule(Qt::OddEvenFill);
-            addEllipse(path, ring->centre, ring->outerX(), ring->outerY());
-            if (!ring->solid)
-                addEllipse(path, ring->centre, ring->innerX(), ring->innerY());
-            m_painter.fillPath(path, color);
+            fillRing(*ring, color,
+                     [&](QPainterPath &path, double a, double b) { addEllipse(path, ring->centre, a, b); });
             return;
         }
         // A circle far larger than the design area: only its part near the area is drawn.
+        fillRing(*ring, color, [&](QPainterPath &path, double a, double b) {
+            path.addPolygon(ellipseInWindow(ring->centre, a, b, m_window));
+        });
+    }
+
+    // The ring between its outer and inner edge, each added by `addEdge(path, a, b)` for half
+    // axes a and b.
+    template <typename AddEdge> void fillRing(const InkRing &ring, const QColor &color, AddEdge addEdge)
+    {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        path.addPolygon(ellipseInWindow(ring->centre, ring->outerX(), ring->outerY(), m_window));
-        if (!ring->solid)
-            path.addPolygon(ellipseInWindow(ring->centre, ring->innerX(), ring->innerY(), m_window));
+        addEdge(path, ring.outerX(), ring.outerY());
+        if (!ring.solid())
+            addEdge(path, ring.innerX(), ring.innerY());
         m_painter.fillPath(path, color);
     }
 
     void paintText(const TextItem &item, const QTransform &place)
     {
-        QString run = item.text;
-        run.remove(QLatin1Char('\r'));
-        run.remove(QLatin1Char('\n'));
+        const QString run = drawnRun(item.text);
         if (run.isEmpty())
             return;
-        const QFontMetrics &metrics = m_outlines.metrics(item);
-        // As in the exact painter: a turned cell stays within reach of its corner.
-        const double reach = double(run.size()) * std::max(metrics.maxWidth(), metrics.height()) +
-                             2.0 * metrics.height() + 2.0;
-        if (item.x + reach < 0 || item.x - reach >= m_area.width() || item.y + reach < 0 ||
-            item.y - reach >= m_area.height())
+        // As in the exact painter.
+        if (!runMayTouch(m_fonts.metrics(item), run.size(), item.x, item.y, m_area.size().toSize()))
             return;
-        QTransform cell = QTransform::fromTranslate(item.x, item.y);
-        if (item.degrees != 0.0)
-            cell.rotate(-item.degrees);
-        const QPainterPath &outline = m_outlines.outline(item, run);
-        QPainterPath placed = cell.map(outline);
+        QPainterPath placed = letterCellTransform(item).map(m_fonts.outline(item.face, item.pointSize, run));
         if (!fitsDevice(placed.controlPointRect(), toDevice(place))) {
             QPainterPath window;
             window.addRect(m_window);
@@ -376,7 +286,7 @@ private:
     QTransform m_outer;
     QTransform m_outerToDevice;
     QTransform m_base;
-    OutlineCache m_outlines;
+    DesignFonts m_fonts;
     QRectF m_deviceWindow; // where figures are drawn as they are
     bool m_vector = false;
     bool m_wholeUnits = false;
@@ -395,7 +305,7 @@ TrueSizeGeometry trueSizeGeometry(const Scene &scene, double diameterMm)
     double widest = 0;
     scene.forEachItem([&widest](const SceneItem &item) {
         if (const auto *circle = std::get_if<CircleItem>(&item)) {
-            if (const std::optional<Ring> ring = ringOf(*circle))
+            if (const std::optional<InkRing> ring = inkRing(*circle))
                 widest = std::max(widest, 2 * ring->outerX());
         }
     });
@@ -409,25 +319,6 @@ qint64 rasterPixels(double mm, int dpi)
     if (!(pixels < 1e12))
         return qint64(1e12);
     return std::max<qint64>(0, std::llround(pixels));
-}
-
-bool circleTouchesArea(const CircleItem &circle, const QSize &area)
-{
-    const std::optional<Ring> ring = ringOf(circle);
-    if (!ring)
-        return false;
-    const QRectF shown(QPointF(0, 0), QSizeF(area));
-    if (!ring->outerBox().intersects(shown))
-        return false;
-    if (ring->solid)
-        return true;
-    // A ring whose hole holds the whole area inks none of it.
-    for (const QPointF corner :
-         {shown.topLeft(), shown.topRight(), shown.bottomRight(), shown.bottomLeft()}) {
-        if (!insideEllipse(corner, ring->centre, ring->innerX(), ring->innerY()))
-            return true;
-    }
-    return false;
 }
 
 void paintTrueSize(QPainter &painter, const QRectF &target, const Scene &scene, const InkStyle &ink)

@@ -21,9 +21,6 @@ TrueSizeGeometry trueSizeGeometry(const Scene &scene, double diameterMm);
 // Pixels along a side of `mm` at `dpi`, to the nearest; a size past any image saturates.
 qint64 rasterPixels(double mm, int dpi);
 
-// Whether any ink of the circle falls on an area of the given size.
-bool circleTouchesArea(const CircleItem &circle, const QSize &area);
-
 // Paints the scene's design area onto `target` (in the painter's coordinates): paper, then
 // each circle, text run and emblem where the exact painter puts its ink, scaled, and mirrored
 // as the view's mirror items mirror it. Text is filled outlines, so no font reaches a vector

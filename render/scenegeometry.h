@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The geometry every painter, the check and the pointer share: where a letter cell stands, what
+// of a run is drawn, how the mirrors flip each item, where a circle's ink lies, and the fonts as
+// the 500-px design measures them. Each is written once, so that what is checked, painted at
+// true size and picked is what the exact painter draws.
+
+#include "model/scene.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QPaintDevice;
+
+namespace velmora {
+
+// The text of a run as it is drawn: CR and LF draw nothing.
+QString drawnRun(const QString &text);
+
+// Whether a run shows any ink: a run of blanks draws nothing to measure or to pick.
+bool showsInk(const QString &text);
+
+// A letter cell's place on the design area: its top-left corner at (x, y), turned
+// counter-clockwise by `degrees` about that corner.
+QTransform letterCellTransform(int x, int y, double degrees);
+inline QTransform letterCellTransform(const TextItem &item)
+{
+    return letterCellTransform(item.x, item.y, item.degrees);
+}
+
+// Whether a run of `length` letters with its cell at (x, y) may touch an area of `area`,
+// however it is turned: a turned cell stays within its diagonal of the corner, and glyphs
+// overhang their cell by a little, never by a whole line height. The widest glyph bounds the
+// run's width without shaping it.
+bool runMayTouch(const QFontMetrics &metrics, qsizetype length, int x, int y, QSize area);
+
+// The design's fonts and their metrics, measured as the exact painter measures them (on a
+// 96-dpi image), kept by face and size: a ring of letters in one font builds and measures it
+// once. Everything that lays out, paints at true size, checks or picks text on the design
+// surface measures through one of these.
+class DesignFonts
+{
+public:
+    // Measures on `device`, or on a 96-dpi image when there is none.
+    explicit DesignFonts(const QPaintDevice *device = nullptr);
+    // The last font asked for is kept as a pointer into its own map.
+    DesignFonts(const DesignFonts &) = delete;
+    DesignFonts &operator=(const DesignFonts &) = delete;
+
+    const QFont &font(const QString &face, int points) { return entry(face, points).font; }
+    const QFontMetrics &metrics(const QString &face, int points) { return entry(face, points).metrics; }
+    const QFontMetrics &metrics(const TextItem &item) { return metrics(item.face, item.pointSize); }
+    // The glyph outlines of a run in its cell (baseline at the ascent), kept by font and text:
+    // a ring repeats few letters.
+    QPainterPath outline(const QString &face, int points, const QString &run);
+    // The size of a run's unturned cell: its advance by the font's height.
+    QSizeF cellSize(const TextItem &item);
+
+private:
+    struct Entry {
+        QFont font;
+        QFontMetrics metrics;
+        QHash<QString, QPainterPath> outlines;
+    };
+    Entry &entry(const QString &face, int points);
+
+    const QPaintDevice *m_device;
+    std::map<std::pair<QString, int>, Entry> m_entries;
+    Entry *m_last = nullptr;
+    QString m_lastFace;
+    int m_lastPoints = 0;
+};
+
+// The flip of the design area's coordinates that a mirror item makes.
+QTransform mirrorFlip(const MirrorItem &mirror, QSizeF area);
+
+// A scene's item in painting order with the flips the mirror items after it apply to it, as
+// the view flipped the pixels painted before each mirror.
+struct FlippedItem {
+    const SceneItem *item = nullptr;
+    QTransform flips;
+};
+std::vector<FlippedItem> itemsWithFlips(const Scene &scene, QSizeF area);
+
+// All of a scene's mirrors at once. Flips are their own inverses and commute, so this maps the
+// view to the seal and the seal to the view alike.
+QTransform sceneFlips(const Scene &scene, QSizeF area);
+
+// The items that stay on the screen, for a visitor of what reaches true size: the layout frame
+// and the blur are marks of the screen, and the mirrors reach it through the flips.
+struct SkipScreenMarks {
+    void operator()(const FrameItem &) const {}
+    void operator()(const MirrorItem &) const {}
+    void operator()(const BlurItem &) const {}
+};
+
+// A circle item's ink as the exact painter lays it: pixel edges on whole numbers, the pen's
+// outer and inner edges ellipses about one centre.
+struct InkRing {
+    QPointF centre;
+    double rx = 0, ry = 0; // the pen's middle
+    double width = 1;      // the pen
+    double outerX() const { return rx + width / 2; }
+    double outerY() const { return ry + width / 2; }
+    double innerX() const { return rx - width / 2; }
+    double innerY() const { return ry - width / 2; }
+    // The pen covers the middle: a filled ellipse.
+    bool solid() const { return !(innerX() > 0 && innerY() > 0); }
+    QRectF outerBox() const
+    {
+        return {centre.x() - outerX(), centre.y() - outerY(), 2 * outerX(), 2 * outerY()};
+    }
+};
+
+// The ring of the ellipse inscribed in (x1, y1)-(x2, y2), right and bottom edges excluded; none
+// when the box is empty. A width of 0 inks as 1.
+std::optional<InkRing> inkRing(qint64 x1, qint64 y1, qint64 x2, qint64 y2, int penWidth);
+inline std::optional<InkRing> inkRing(const CircleItem &c)
+{
+    return inkRing(c.x1, c.y1, c.x2, c.y2, c.penWidth);
+}
+
+// Whether p lies strictly inside the ellipse about `centre` with half axes a and b.
+bool insideEllipse(QPointF p, QPointF centre, double a, double b);
+
+// Whether any ink of the circle falls on an area of the given size.
+bool circleTouchesArea(const CircleItem &circle, const QSize &area);
+
+} // namespace velmora
