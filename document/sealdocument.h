@@ -39,6 +39,10 @@ struct MergeKey {
 // seal, the view's own image and the emblem, with the rules that tie them together. The window
 // shows it and forwards the user's edits; the command line drives the same operations.
 // Every public operation that changes the design is one undo step.
+// Its definitions are kept by concern: the values, letters and editing (sealdocument.cpp), the
+// undo plumbing (sealdocumentundo.cpp), the reactions to field changes
+// (sealdocumentreactions.cpp), the scenes and images (sealdocumentview.cpp), and the file and
+// export actions (sealdocumentfiles.cpp).
 class SealDocument : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File and export actions: templates, emblems, the view's image and production artwork.
+#include "document/sealdocument.h"
+
+#include "document/undostep.h"
+#include "files/bmpreader.h"
+#include "files/filewriting.h"
+#include "files/imageexport.h"
+#include "files/templatecodec.h"
+#include "render/composition.h"
+#include "render/emblem.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUndoStack>
+
+namespace velmora {
+
+Status SealDocument::loadEmblem(const std::optional<QString> &path)
+{
+    const Step step(*this, QCoreApplication::translate("SealDocument", "загрузить герб"));
+    if (path) {
+        QByteArray bytes;
+        if (Status read = readWholeFile(*path, &bytes); !read)
+            return read;
+        QImage decoded;
+        if (Status s = readBmp(bytes, &decoded); !s)
+            return s;
+        m_state.loadedEmblem = decoded;
+        m_state.emblem = decoded;
+    }
+    recolourLoadedEmblem();
+    drawEmblemIntoView();
+    if (m_state.hasStamp)
+        designChanged();
+    return Status::ok();
+}
+
+Status SealDocument::exportView(const QString &path) const
+{
+    if (!m_state.viewHasImage || m_view.isNull())
+        return Status::error(QCoreApplication::translate(
+            "SealDocument", "There is no seal image to save yet: press \"создать печать\" first."));
+    return exportImage(m_view, path);
+}
+
+Status SealDocument::exportViewInInk(const QString &path, OutputFormat format) const
+{
+    if (!m_state.viewHasImage || m_view.isNull() || !m_state.viewScene)
+        return exportView(path);
+    return exportViewImage(path, format, m_view, *m_state.viewScene, productionOptions(),
+                           m_state.settings.stampColor);
+}
+
+ProductionPlan SealDocument::planTrueSize(OutputFormat format) const
+{
+    return planProduction(m_state.viewHasImage ? m_state.viewScene.get() : nullptr, productionOptions(),
+                          format);
+}
+
+Status SealDocument::exportTrueSize(const QString &path, OutputFormat format) const
+{
+    const ProductionPlan plan = planTrueSize(format);
+    if (!plan.status)
+        return plan.status;
+    return exportProduction(path, plan, *m_state.viewScene, productionOptions(), m_state.settings.stampColor);
+}
+
+TemplateData SealDocument::templateData() const
+{
+    TemplateData data = templateFromSettings(m_state.settings, m_state.tables);
+    data.extras.emblem = m_state.loadedEmblem;
+    return data;
+}
+
+Status SealDocument::saveTemplate(const QString &path) const
+{
+    QByteArray bytes;
+    if (Status s = encodeTemplate(templateData(), &bytes); !s)
+        return s;
+    if (Status s = writeFileAtomically(path, bytes); !s)
+        return s;
+    // What is on disk now is the design as it stands; the undo history itself is untouched.
+    m_undo->setClean();
+    return Status::ok();
+}
+
+Status SealDocument::loadTemplate(const QString &path)
+{
+    QByteArray bytes;
+    if (Status read = readWholeFile(path, &bytes); !read)
+        return Status::error(read.message(), QFileInfo(path).fileName());
+    TemplateData data;
+    // The whole file is read and checked before anything changes: a bad line anywhere leaves
+    // the design on screen, hand-corrected letters included, as it was.
+    if (Status s = decodeTemplate(bytes, &data); !s)
+        return Status::error(s.message(), QFileInfo(path).fileName());
+    {
+        const Step step(*this, QCoreApplication::translate("SealDocument", "загрузить шаблон"));
+        applyTemplate(data);
+        if (m_state.templatePath != path) {
+            m_state.templatePath = path;
+            emit templatePathChanged();
+        }
+    }
+    m_undo->setClean();
+    return Status::ok();
+}
+
+void SealDocument::setTemplatePath(const QString &path)
+{
+    const QString old = m_state.templatePath;
+    if (old == path)
+        return;
+    m_state.templatePath = path;
+    // The steps around the present state that keep the old name are the same design; a step
+    // that changed the name (a load) ends the run on either side.
+    for (int i = m_undo->index() - 1; i >= 0; --i) {
+        if (!stepAt(i).adoptFile(old, path, UndoStep::Side::After))
+            break;
+    }
+    for (int i = m_undo->index(); i < m_undo->count(); ++i) {
+        if (!stepAt(i).adoptFile(old, path, UndoStep::Side::Before))
+            break;
+    }
+    emit templatePathChanged();
+}
+
+void SealDocument::applyTemplate(const TemplateData &data)
+{
+    const Step step(*this, QCoreApplication::translate("SealDocument", "загрузить шаблон"));
+    // The memos and tables are emptied first, so the letter fields set below find nothing to
+    // rewrite; then every value goes in, in file order, through the reactions of a user's edit.
+    const ComposeHold hold(*this);
+    setText(TextField::Memo1, {});
+    setText(TextField::Memo2, {});
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setTable(ring, {});
+    for (const TemplateLine &line : templateLineTable()) {
+        switch (line.slot) {
+        case TemplateSlot::RingFontFace:
+            if (!data.ringFontFace.isEmpty())
+                m_state.settings.ringFont.face = data.ringFontFace;
+            break;
+        case TemplateSlot::RingFontSize:
+            m_state.settings.ringFont.pointSize = data.ringFontSize;
+            break;
+        case TemplateSlot::StampColor:
+            // The stored colour is also the colour of the next composition.
+            m_state.settings.stampColor = data.stampColor;
+            m_state.settings.chosenColor = data.stampColor;
+            break;
+        case TemplateSlot::Int:
+            setValue(line.intField, data.ints[std::size_t(line.intField)]);
+            break;
+        case TemplateSlot::Bool:
+            setChecked(line.switchField, data.switches[std::size_t(line.switchField)]);
+            break;
+        case TemplateSlot::Text:
+            setText(line.textField, data.texts[std::size_t(line.textField)]);
+            break;
+        }
+    }
+    setText(TextField::Memo1, data.texts[std::size_t(TextField::Memo1)]);
+    setText(TextField::Memo2, data.texts[std::size_t(TextField::Memo2)]);
+
+    // The file is the whole design: what its extra section leaves out takes the default.
+    m_state.settings.firstRingFont = data.extras.firstRingFont;
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setChecked(ringControls(ring).alongCircle, data.extras.alongCircle[std::size_t(ring)]);
+    // Production choices the file leaves unset come from the user's remembered ones.
+    m_state.settings.production = data.extras.production;
+    m_state.settings.otherKeys = data.extras.otherKeys;
+    // Recoloured when it is next placed, as a freshly loaded emblem is.
+    m_state.loadedEmblem = data.extras.emblem;
+    m_state.emblem = data.extras.emblem;
+
+    for (int ring = 0; ring < kRingCount; ++ring)
+        setTable(ring, data.tables[std::size_t(ring)]);
+    // A stored table counts as laid out from the template's own inputs: it follows them while
+    // it is what they lay out, and is corrected by hand where it differs.
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        RingOrigin &origin = m_state.origins[std::size_t(ring)];
+        origin = RingOrigin{};
+        if (m_state.tables[std::size_t(ring)].isEmpty())
+            continue;
+        origin.known = true;
+        origin.inputs = ringLayoutInputs(m_state.settings, ring);
+        origin.layout = layOutRing(ring, origin.inputs);
+    }
+    emit fontsChanged();
+    emit ringStatesChanged();
+    designChanged();
+}
+
+} // namespace velmora
