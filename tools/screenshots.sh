@@ -6,7 +6,7 @@
 # by "velmora render --set", opened in the window), then photographs: the window; its "Правка"
 # menu; "Проверка" with a finding chosen and highlighted on the seal; the production export
 # dialog; the question asked on closing with unsaved changes; a letter being dragged; the
-# window in English; and the colour dialog in Russian.
+# window in English; the colour dialog in Russian; and the font chooser.
 # Usage: tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -118,6 +118,12 @@ sleep 0.5
 xdotool mousemove --window "$win" 127 72 click 1 # "Цвет"
 sleep 1.5
 shot "$DOCS/colour-dialog-ru.png"
+xdotool key Escape
+sleep 0.5
+
+xdotool mousemove --window "$win" 50 72 click 1 # "шрифт": faces and sizes, regular only
+sleep 1.5
+shot "$DOCS/font-dialog.png"
 xdotool key Escape
 sleep 0.5
 kill "$app"
