@@ -241,6 +241,10 @@ private slots:
         QCOMPARE(w.doc.undoStack().count(), 0);
         QVERIFY(w.doc.undoStack().isClean());
         QVERIFY(!w.window.isWindowModified());
+        // Quitting a design nobody changed asks nothing.
+        w.window.show();
+        QVERIFY(w.window.close());
+        QVERIFY(w.dialogs.savePrompts.isEmpty());
         QVERIFY(w.doc.saveTemplate(dir.filePath(QStringLiteral("new.txt"))));
         QCOMPARE(readAll(dir.filePath(QStringLiteral("new.txt"))),
                  readAll(QStringLiteral(VELMORA_TEST_DATA "/templates/default.txt")));
