@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/inkstyle.h"
 
+#include <cstring>
+
 namespace velmora {
 
 namespace {
@@ -68,8 +70,10 @@ QImage toBilevel(const QImage &blackArtwork, ColorRef ink)
                             ? blackArtwork
                             : blackArtwork.convertToFormat(QImage::Format_Grayscale8);
     QImage out(grey.size(), QImage::Format_Mono);
-    // The loop below leaves the bytes that pad each row alone, and writers copy them.
-    out.fill(0);
+    // The loop below leaves the bytes that pad each row alone, and writers copy them. Not
+    // fill(0): on a 1-bit image it stops at the byte of the last pixel, and the rest of the
+    // row keeps whatever the heap held before (another job's image, in a batch).
+    std::memset(out.bits(), 0, size_t(out.sizeInBytes()));
     out.setColorTable({qRgb(255, 255, 255), toRgb(ink)});
     out.setDotsPerMeterX(blackArtwork.dotsPerMeterX());
     out.setDotsPerMeterY(blackArtwork.dotsPerMeterY());

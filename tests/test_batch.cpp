@@ -299,10 +299,7 @@ private slots:
             QStringLiteral("--set Edit1=Один -c '#1F3A93'"),
             QStringLiteral("-t '%1' --set SpinEdit22=30").arg(templatePath(QStringLiteral("adjusted.txt"))),
             QStringLiteral("--set RingFontName='Liberation Serif' --set Memo1='A\\nB' --mirror -b 5"),
-            // The template's 1-bit ink is left out: a 1-bit view with an emblem comes out
-            // differently now and then when jobs share a process (a fault of the painting, not
-            // of the batch).
-            QStringLiteral("-t '%1' -e '%2' --no-bilevel")
+            QStringLiteral("-t '%1' -e '%2'")
                 .arg(templatePath(QStringLiteral("velmora_section.txt")),
                      QStringLiteral(VELMORA_SAMPLES "/gerb/star.bmp")),
         };

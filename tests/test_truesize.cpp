@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <climits>
+#include <cstring>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -278,6 +279,32 @@ private slots:
         QCOMPARE(bits.colorTable(), (QList<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0)}));
         for (int x = 0; x < 13; ++x)
             QCOMPARE(bits.pixelIndex(x, 1), ink ? 1 : 0);
+    }
+
+    // Writers copy whole rows, so the bits past the last pixel are paper, whatever the heap held.
+    void bilevelRowsArePaperPastTheirEnd_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("13 pixels: two bytes of padding") << 13;
+        QTest::newRow("the view's 500 pixels") << 500;
+    }
+    void bilevelRowsArePaperPastTheirEnd()
+    {
+        QFETCH(int, width);
+        QImage artwork(width, 3, QImage::Format_Grayscale8);
+        artwork.fill(0);
+        {
+            // Leaves a freed block of the same size full of ink, for the next image to take.
+            QImage dirty(artwork.size(), QImage::Format_Mono);
+            std::memset(dirty.bits(), 0xFF, size_t(dirty.sizeInBytes()));
+        }
+        const QImage bits = toBilevel(artwork, kRedRef);
+        for (int y = 0; y < bits.height(); ++y) {
+            const uchar *row = bits.constScanLine(y);
+            for (int x = width; x < int(bits.bytesPerLine()) * 8; ++x)
+                QVERIFY2(!(row[x / 8] & (0x80 >> (x % 8))),
+                         qPrintable(QStringLiteral("row %1, bit %2").arg(y).arg(x)));
+        }
     }
 
     // A mirror item flips what was painted before it, never what comes after.
