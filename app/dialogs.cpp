@@ -182,30 +182,28 @@ Dialogs::SaveChoice QtDialogs::askToSave(const QString &designName)
 
 bool QtDialogs::confirmOverwrite(const QString &path)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"),
-                    QCoreApplication::translate("Dialogs", "Файл «%1» уже существует. Заменить его?")
-                        .arg(QFileInfo(path).fileName()),
-                    QMessageBox::NoButton, m_parent);
-    box.setObjectName(QStringLiteral("OverwriteBox"));
-    box.setInformativeText(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    QPushButton *replace =
-        box.addButton(QCoreApplication::translate("Dialogs", "Заменить"), QMessageBox::AcceptRole);
-    QPushButton *back =
-        box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(back);
-    box.setEscapeButton(back);
-    box.exec();
-    return box.clickedButton() == replace;
+    return askToGoOn(QStringLiteral("OverwriteBox"),
+                     QCoreApplication::translate("Dialogs", "Файл «%1» уже существует. Заменить его?")
+                         .arg(QFileInfo(path).fileName()),
+                     QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                     QCoreApplication::translate("Dialogs", "Заменить"));
 }
 
 bool QtDialogs::confirmDespite(const QString &question, const QString &details)
 {
+    return askToGoOn(QStringLiteral("ConfirmDespiteBox"), question, details,
+                     QCoreApplication::translate("Dialogs", "Всё равно сохранить"));
+}
+
+// A warning that asks whether to go on; holding back is the default and the escape.
+bool QtDialogs::askToGoOn(const QString &name, const QString &question, const QString &details,
+                          const QString &goOn)
+{
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), question, QMessageBox::NoButton,
                     m_parent);
-    box.setObjectName(QStringLiteral("ConfirmDespiteBox"));
+    box.setObjectName(name);
     box.setInformativeText(details);
-    QPushButton *go =
-        box.addButton(QCoreApplication::translate("Dialogs", "Всё равно сохранить"), QMessageBox::AcceptRole);
+    QPushButton *go = box.addButton(goOn, QMessageBox::AcceptRole);
     QPushButton *back =
         box.addButton(QCoreApplication::translate("Dialogs", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(back);

@@ -78,6 +78,8 @@ public:
                                             const QString &proposedName = {}) const;
 
 private:
+    bool askToGoOn(const QString &name, const QString &question, const QString &details, const QString &goOn);
+
     QWidget *m_parent = nullptr;
     // Each dialog proposes the name last chosen in it, whichever operation opened it.
     QString m_lastOpened;
