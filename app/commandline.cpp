@@ -3,8 +3,8 @@
 #include "app/commandline.h"
 
 #include "app/batchrender.h"
-#include "app/preflightsettings.h"
 #include "app/renderjob.h"
+#include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
 #include "model/buildinfo.h"
@@ -54,7 +54,7 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
         return 0;
     // The seal as the view shows it, at the diameter asked for or the design's own.
     const double diameter = request.job.diameterMm.value_or(doc.productionOptions().diameterMm);
-    const std::vector<PreflightFinding> findings = checkSeal(doc, diameter, rememberedLimits());
+    const std::vector<PreflightFinding> findings = checkSeal(doc, diameter, AppSettings().preflightLimits());
     print(out, preflightReport(findings));
     return countErrors(findings) > 0 ? 3 : 0;
 }

@@ -7,7 +7,6 @@
 #include "app/letterlist.h"
 #include "app/linklabel.h"
 #include "app/preflightdialog.h"
-#include "app/preflightsettings.h"
 #include "app/productionexportdialog.h"
 #include "app/sealprinting.h"
 #include "app/sealview.h"

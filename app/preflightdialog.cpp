@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preflightdialog.h"
 
-#include "app/preflightsettings.h"
+#include "document/appsettings.h"
 #include "model/numbers.h"
 
 #include <QCoreApplication>
@@ -165,11 +165,11 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
             if (m_settingLimits)
                 return;
-            rememberLimits(this->limits());
+            AppSettings().setPreflightLimits(this->limits());
             emit limitsChanged();
         });
     }
-    setLimits(rememberedLimits());
+    setLimits(AppSettings().preflightLimits());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *defaults = buttons->addButton(QCoreApplication::translate("PreflightDialog", "По умолчанию"),
@@ -177,7 +177,7 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     defaults->setObjectName(QStringLiteral("DefaultLimitsButton"));
     connect(defaults, &QPushButton::clicked, this, [this] {
         setLimits(PreflightLimits{});
-        rememberLimits(limits());
+        AppSettings().setPreflightLimits(limits());
         emit limitsChanged();
     });
     buttons->button(QDialogButtonBox::Close)

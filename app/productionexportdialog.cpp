@@ -4,7 +4,6 @@
 
 #include "app/dialogs.h"
 #include "app/preflightdialog.h"
-#include "app/preflightsettings.h"
 #include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
@@ -65,16 +64,6 @@ QString designName(const QString &templatePath)
 }
 
 } // namespace
-
-ProductionChoice rememberedChoice()
-{
-    return AppSettings().productionChoice();
-}
-
-void rememberChoice(const ProductionChoice &choice)
-{
-    AppSettings().setProductionChoice(choice);
-}
 
 ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_doc(document), m_dialogs(dialogs)
@@ -248,7 +237,7 @@ void ProductionExportDialog::showPlan()
         return;
     }
     // What stamp makers ask for at the least: the limits of the check.
-    const PreflightLimits limits = rememberedLimits();
+    const PreflightLimits limits = AppSettings().preflightLimits();
     const std::vector<PreflightFinding> findings = checkSeal(m_doc, c.options.diameterMm, limits);
     m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
     m_findings->setFindings(findings);
@@ -302,7 +291,7 @@ void ProductionExportDialog::exportArtwork()
     if (!path)
         return;
     m_doc.setProductionChoice(c);
-    rememberChoice(c);
+    AppSettings().setProductionChoice(c);
     m_doc.setProductionSeed(c);
     const Status s = m_doc.exportTrueSize(*path, c.format);
     if (!s) {

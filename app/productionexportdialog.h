@@ -22,11 +22,6 @@ class Dialogs;
 class FindingsList;
 class SealDocument;
 
-// The last choice of a production export, kept in the user's settings between runs of the
-// program: what a new design starts with.
-ProductionChoice rememberedChoice();
-void rememberChoice(const ProductionChoice &choice);
-
 // "Экспорт для производства": the view as production artwork at true size. The user picks the
 // format, the seal's diameter, the dpi of a raster and the ink, and sees what the file will
 // measure and how thin its finest line and how small its smallest capitals come out.

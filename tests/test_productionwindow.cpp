@@ -217,7 +217,7 @@ private slots:
 
         const ProductionOptions kept{42.5, 300, false, true, false};
         QCOMPARE(w.doc.productionOptions(), kept);
-        const ProductionChoice remembered = rememberedChoice();
+        const ProductionChoice remembered = AppSettings().productionChoice();
         QCOMPARE(int(remembered.format),
                  d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->currentData().toInt());
         // The diameter is the design's; format, dpi and ink are remembered for the next one.
