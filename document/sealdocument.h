@@ -4,6 +4,7 @@
 
 #include "document/designstate.h"
 #include "document/productionexport.h"
+#include "model/checkfindings.h"
 #include "model/scene.h"
 #include "model/setassignment.h"
 #include "model/stampsettings.h"
@@ -154,7 +155,14 @@ public:
     // Production artwork: the view at true size, as the production options say.
     ProductionPlan planTrueSize(OutputFormat format) const;
     Status exportTrueSize(const QString &path, OutputFormat format) const;
-    Status saveTemplate(const QString &path) const; // the design, as named
+    // Fitting, at true size at the design's production diameter and to the limits given, each
+    // one undo step. On a design fitting cannot work on, the status says why and nothing
+    // changes.
+    Status fitAll(const PreflightLimits &limits = {});            // "Подогнать всё"
+    Status fitRing(int ring, const PreflightLimits &limits = {}); // "вписать"
+    Status fitCentreText(int centre, const PreflightLimits &limits = {});
+    Status fitCirclePen(int circle, const PreflightLimits &limits = {}); // the line-width fix
+    Status saveTemplate(const QString &path) const;                      // the design, as named
     // The template the design was loaded from or saved to; undo and redo take it along.
     const QString &templatePath() const { return m_state.templatePath; }
     // The design now lives in this file (it was saved there): so does every state of it since

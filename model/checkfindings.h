@@ -34,6 +34,11 @@ struct PreflightFinding {
     std::vector<QRectF> places;
     // The places are the boxes of circles: the circle itself is what to mark.
     bool circlePlaces = false;
+    // What the finding is about, counted from 0, or -1: the ring of its letters, its centre
+    // text, the circle involved (a thin or cut line, or the circle letters come too close to).
+    int ring = -1;
+    int centre = -1;
+    int circle = -1;
 };
 
 // "error: ..." / "warning: ..." lines and a closing count, as the command line prints them.

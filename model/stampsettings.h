@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -27,11 +28,17 @@ inline ColorRef fromQColor(const QColor &c)
     return ColorRef(c.red()) | (ColorRef(c.green()) << 8) | (ColorRef(c.blue()) << 16);
 }
 
-// The face, size in points and colour of a font; of the ring font only face and size count.
+// Font weights as the font system counts them (100 thin to 900 black).
+inline constexpr int kNormalWeight = 400;
+inline constexpr int kBoldWeight = 700;
+
+// The face, size in points, colour and weight of a font; of the ring font only face, size and
+// weight count.
 struct FontSpec {
     QString face;
     int pointSize = 8;
     ColorRef color = 0;
+    int weight = kNormalWeight;
     bool operator==(const FontSpec &) const = default;
 };
 
@@ -56,6 +63,9 @@ struct StampSettings {
     ColorRef stampColor = 0;                    // the colour the seal is drawn in
     FontSpec ringFont{QStringLiteral("Tahoma"), 8, 0};
     FontSpec firstRingFont = defaultFirstRingFont();
+    // Rings 2 to 4 (1 to 3 counted from 0) with a font of their own; unset, a ring follows
+    // ringFont, later changes of it included.
+    std::array<std::optional<FontSpec>, kRingCount - 1> ownRingFonts{};
     ProductionValues production;
     // Keys of the template's extra section that this version does not know, in file order:
     // written back for the version that wrote them.
@@ -66,6 +76,23 @@ struct StampSettings {
     int value(IntField f) const { return readIntText(intTexts[std::size_t(f)]); }
     bool isChecked(Switch s) const { return switches[std::size_t(s)]; }
     const QString &text(TextField t) const { return texts[std::size_t(t)]; }
+    // The font a ring's letters are drawn in (rings counted 0 to 3): ring 1 its first-ring
+    // font, rings 2 to 4 their own font or else the ring font.
+    FontSpec ringDrawFont(int ring) const
+    {
+        if (ring == 0)
+            return firstRingFont;
+        const std::optional<FontSpec> &own = ownRingFonts[std::size_t(ring - 1)];
+        return own ? *own : ringFont;
+    }
+    // Gives the ring that font: ring 1's first-ring font, or rings 2 to 4 a font of their own.
+    void setRingDrawFont(int ring, const FontSpec &font)
+    {
+        if (ring == 0)
+            firstRingFont = font;
+        else
+            ownRingFonts[std::size_t(ring - 1)] = font;
+    }
 
     bool operator==(const StampSettings &) const = default;
 };

@@ -481,6 +481,9 @@ std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransf
         f.text = group.size() == 1 ? first.single : mergedLine(first, int(group.size()));
         f.measuredMm = first.measured;
         f.circlePlaces = first.circle >= 0 && first.ring < 0 && first.centre < 0;
+        f.ring = first.ring;
+        f.centre = first.centre;
+        f.circle = first.circle;
         for (const Raw *r : group) {
             f.measuredMm = std::min(f.measuredMm, r->measured);
             f.places.push_back(r->place);
