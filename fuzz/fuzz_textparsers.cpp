@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the parsers a batch file reaches: the shell words of a line, the
-// render options they make, and a --set assignment. None may crash; the words must come back
-// the same when quoted again, and an accepted render must name something to write under a
-// name a file can have.
+// render options they make, and a --set assignment, and to the CSV reader. None may crash; the
+// words must come back the same when quoted again, an accepted render must name something to
+// write under a name a file can have, and an accepted table has a cell for every column.
 #include "app/renderjob.h"
+#include "model/csvtable.h"
 #include "model/setassignment.h"
 #include "model/shellwords.h"
 
@@ -64,12 +65,27 @@ void checkAssignment(const QString &text)
         require(!face->face.isEmpty() && face->face.size() <= 31);
 }
 
+void checkCsv(const QByteArray &bytes)
+{
+    CsvTable table;
+    if (!readCsvTable(bytes, QStringLiteral("f.csv"), &table))
+        return;
+    require(!table.columns.isEmpty());
+    for (const CsvTable::Row &row : table.rows) {
+        require(row.values.size() == table.columns.size() && row.line >= 2);
+        QString expanded;
+        for (const QString &value : row.values)
+            (void)expandCsvValue(table, row, value, &expanded);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString line = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     checkAssignment(line);
+    checkCsv(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     QStringList words;
     const bool split = bool(splitShellWords(line, &words));

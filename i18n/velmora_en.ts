@@ -1205,6 +1205,49 @@ Without a window: velmora render --help, velmora check --help</translation>
     </message>
 </context>
 <context>
+    <name>velmora</name>
+    <message>
+        <source>a quote inside a field that does not begin with one</source>
+        <translation>a quote inside a field that does not begin with one</translation>
+    </message>
+    <message>
+        <source>text after a quoted field&apos;s closing quote</source>
+        <translation>text after a quoted field's closing quote</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+    <message>
+        <source>the file has no header row naming the columns</source>
+        <translation>the file has no header row naming the columns</translation>
+    </message>
+    <message>
+        <source>column %1 of the header has no name</source>
+        <translation>column %1 of the header has no name</translation>
+    </message>
+    <message>
+        <source>the header names column «%1» twice</source>
+        <translation>the header names column «%1» twice</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2 columns</source>
+        <translation>%1 fields where the header names %2 columns</translation>
+    </message>
+    <message>
+        <source>a «}» with no «{» before it; write «}}» for a brace</source>
+        <translation>a «}» with no «{» before it; write «}}» for a brace</translation>
+    </message>
+    <message>
+        <source>a «{» with no «}» after it; write «{{» for a brace</source>
+        <translation>a «{» with no «}» after it; write «{{» for a brace</translation>
+    </message>
+    <message>
+        <source>no column is named «%1»</source>
+        <translation>no column is named «%1»</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FontColorDialog</name>
     <message>
         <source>Шрифт</source>

@@ -1207,6 +1207,49 @@ Without a window: velmora render --help, velmora check --help</source>
     </message>
 </context>
 <context>
+    <name>velmora</name>
+    <message>
+        <source>a quote inside a field that does not begin with one</source>
+        <translation>кавычка внутри поля, которое не начинается с кавычки</translation>
+    </message>
+    <message>
+        <source>text after a quoted field&apos;s closing quote</source>
+        <translation>текст после закрывающей кавычки поля</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>the file has no header row naming the columns</source>
+        <translation>в файле нет строки заголовка с названиями столбцов</translation>
+    </message>
+    <message>
+        <source>column %1 of the header has no name</source>
+        <translation>у столбца %1 в заголовке нет названия</translation>
+    </message>
+    <message>
+        <source>the header names column «%1» twice</source>
+        <translation>заголовок называет столбец «%1» дважды</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2 columns</source>
+        <translation>полей %1, а в заголовке столбцов %2</translation>
+    </message>
+    <message>
+        <source>a «}» with no «{» before it; write «}}» for a brace</source>
+        <translation>«}» без «{» перед ней; скобку пишут как «}}»</translation>
+    </message>
+    <message>
+        <source>a «{» with no «}» after it; write «{{» for a brace</source>
+        <translation>«{» без «}» после неё; скобку пишут как «{{»</translation>
+    </message>
+    <message>
+        <source>no column is named «%1»</source>
+        <translation>нет столбца «%1»</translation>
+    </message>
+</context>
+<context>
     <name>velmora::FontColorDialog</name>
     <message>
         <source>Шрифт</source>
