@@ -4,6 +4,9 @@
 
 #include "app/renderjob.h"
 #include "document/workspace.h"
+#include "model/csvtable.h"
+#include "model/extrakeys.h"
+#include "model/numbers.h"
 #include "model/shellwords.h"
 
 #include <QByteArray>
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,9 +26,11 @@ namespace velmora {
 
 namespace {
 
+// One render of a batch: where it comes from (a line of the file, counted from 1) and what
+// it runs; a failure may name the column to blame.
 struct BatchLine {
-    int number = 0; // counted from 1
-    QString text;
+    int number = 0;
+    std::function<Status(QString *column)> run;
 };
 
 // Jobs finish in any order; their reports and the progress line share the stream.
@@ -36,7 +42,7 @@ public:
     {
     }
 
-    void jobDone(int line, const Status &status)
+    void jobDone(int line, const QString &column, const Status &status)
     {
         const std::lock_guard lock(m_mutex);
         ++m_done;
@@ -45,7 +51,8 @@ public:
             clearProgress();
             const QString message = status.line();
             const QByteArray bytes =
-                (m_file + u':' + QString::number(line) + QStringLiteral(": ") + message.trimmed() + u'\n')
+                (m_file + u':' + QString::number(line) + (column.isEmpty() ? QString() : u':' + column) +
+                 QStringLiteral(": ") + message.trimmed() + u'\n')
                     .toLocal8Bit();
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_err);
         }
@@ -87,12 +94,9 @@ private:
     int m_failed = 0;
 };
 
-Status runLine(const QString &line)
+Status runWords(const QStringList &words)
 {
-    QStringList words;
-    if (Status s = splitShellWords(line, &words); !s)
-        return s;
-    for (const QString &word : std::as_const(words)) {
+    for (const QString &word : words) {
         if (word == QLatin1String("--batch") || word.startsWith(QLatin1String("--batch=")) ||
             word == QLatin1String("--jobs") || word.startsWith(QLatin1String("--jobs=")))
             return Status::error(
@@ -114,29 +118,30 @@ Status runLine(const QString &line)
     return runRenderJob(request.job).status;
 }
 
-} // namespace
-
-int runBatch(const QString &file, int threads, std::FILE *err)
+Status runLine(const QString &line)
 {
-    QByteArray bytes;
-    if (Status s = workspace::readFile(file, &bytes); !s) {
-        const QByteArray message = (s.message() + u'\n').toLocal8Bit();
-        std::fwrite(message.constData(), 1, size_t(message.size()), err);
-        return 2;
-    }
-    std::vector<BatchLine> jobs;
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString text = QString::fromUtf8(lines.at(i));
-        if (!isBlankOrCommentLine(text))
-            jobs.push_back({int(i + 1), text});
-    }
+    QStringList words;
+    if (Status s = splitShellWords(line, &words); !s)
+        return s;
+    return runWords(words);
+}
 
+void printLine(std::FILE *err, const QString &message)
+{
+    const QByteArray bytes = (message + u'\n').toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), err);
+}
+
+int runJobs(const QString &file, const std::vector<BatchLine> &jobs, int threads, std::FILE *err)
+{
     BatchReport report(err, file, int(jobs.size()));
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            report.jobDone(jobs[i].number, runLine(jobs[i].text));
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            QString column;
+            const Status status = jobs[i].run(&column);
+            report.jobDone(jobs[i].number, column, status);
+        }
     };
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     const int count = std::clamp(threads > 0 ? threads : cores, 1, std::max(1, int(jobs.size())));
@@ -151,6 +156,152 @@ int runBatch(const QString &file, int threads, std::FILE *err)
     }
     report.finish();
     return report.failed() > 0 ? 1 : 0;
+}
+
+// The options of one row: a column named as a job's long option gives that option (a switch
+// column holds 1 or 0), any other column a --set of that name; an empty cell gives nothing.
+// Numbers in millimetres may have a decimal comma in a file separated by ";".
+Status rowWords(const CsvTable &table, const CsvTable::Row &row, QStringList *words, QString *blamed)
+{
+    QStringList out;
+    for (qsizetype k = 0; k < table.columns.size(); ++k) {
+        const QString &column = table.columns.at(k);
+        *blamed = column;
+        QString value;
+        if (Status s = expandCsvValue(table, row, row.values.at(k), &value); !s)
+            return s;
+        const ExtraKeyRow *extra = extraKeyNamed(column);
+        switch (jobOption(column)) {
+        case JobOption::Switch: {
+            if (value.trimmed().isEmpty())
+                break;
+            const std::optional<bool> on = readSwitch(value.trimmed());
+            if (!on)
+                return Status::error(
+                    QCoreApplication::translate("CommandLine", "takes 1 or 0, not \"%1\".").arg(value));
+            if (*on)
+                out << QStringLiteral("--") + column;
+            else if (jobOption(QStringLiteral("no-") + column) == JobOption::Switch)
+                out << QStringLiteral("--no-") + column;
+            break;
+        }
+        case JobOption::Value: {
+            if (value.isEmpty())
+                break;
+            for (const ExtraKeyRow &r : kExtraKeys) {
+                if (r.option && column == QLatin1String(r.option))
+                    extra = &r;
+            }
+            if (table.separator == u';' && extra && extra->kind == ValueKind::Millimetres)
+                value.replace(u',', u'.');
+            const QStringList option{QStringLiteral("--") + column, value};
+            RenderRequest probe;
+            if (Status s = parseRenderOptions(
+                    option + QStringList{QStringLiteral("-o"), QStringLiteral("x.png")}, &probe);
+                !s)
+                return s;
+            out << option;
+            break;
+        }
+        case JobOption::None: {
+            // An empty cell leaves the control as the design has it: a spreadsheet cannot
+            // tell "nothing" from "not given".
+            if (!setAssignmentNames().contains(column) || value.isEmpty())
+                break; // a source of {column} values only, as the header check made sure
+            if (table.separator == u';' && extra && extra->kind == ValueKind::Millimetres)
+                value.replace(u',', u'.');
+            const QString assignment = column + u'=' + value;
+            SetAssignment a;
+            if (Status s = readSetAssignment(assignment, &a); !s)
+                return s;
+            out << QStringLiteral("--set") << assignment;
+            break;
+        }
+        }
+    }
+    blamed->clear();
+    *words = std::move(out);
+    return Status::ok();
+}
+
+// Whether any cell of the table takes the column's value with "{column}".
+bool isSource(const CsvTable &table, const QString &column)
+{
+    const QString reference = u'{' + column + u'}';
+    for (const CsvTable::Row &row : table.rows) {
+        for (const QString &value : row.values) {
+            if (value.contains(reference))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int runBatch(const QString &file, int threads, std::FILE *err)
+{
+    QByteArray bytes;
+    if (Status s = workspace::readFile(file, &bytes); !s) {
+        printLine(err, s.message());
+        return 2;
+    }
+    std::vector<BatchLine> jobs;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString text = QString::fromUtf8(lines.at(i));
+        if (!isBlankOrCommentLine(text))
+            jobs.push_back({int(i + 1), [text = std::move(text)](QString *) { return runLine(text); }});
+    }
+    return runJobs(file, jobs, threads, err);
+}
+
+int runCsvBatch(const QString &file, int threads, std::FILE *err)
+{
+    QByteArray bytes;
+    if (Status s = workspace::readFile(file, &bytes); !s) {
+        printLine(err, s.message());
+        return 2;
+    }
+    CsvTable table;
+    if (Status s = readCsvTable(bytes, file, &table); !s) {
+        printLine(err, s.message());
+        return 2;
+    }
+    const int headerLine = table.headerLine;
+    if (table.column(QStringLiteral("output")) < 0) {
+        printLine(err,
+                  QStringLiteral("%1:%2: %3")
+                      .arg(file)
+                      .arg(headerLine)
+                      .arg(QCoreApplication::translate(
+                          "CommandLine", "the table has no column \"output\" naming each seal's file.")));
+        return 2;
+    }
+    for (const QString &column : std::as_const(table.columns)) {
+        if (jobOption(column) != JobOption::None || setAssignmentNames().contains(column) ||
+            isSource(table, column))
+            continue;
+        printLine(err, QStringLiteral("%1:%2:%3: %4")
+                           .arg(file)
+                           .arg(headerLine)
+                           .arg(column, QCoreApplication::translate(
+                                            "CommandLine",
+                                            "no option or --set name is called so, and no value takes it "
+                                            "as {%1}.")
+                                            .arg(column)));
+        return 2;
+    }
+    std::vector<BatchLine> jobs;
+    for (const CsvTable::Row &row : table.rows) {
+        jobs.push_back({row.line, [&table, &row](QString *column) {
+                            QStringList words;
+                            if (Status s = rowWords(table, row, &words, column); !s)
+                                return s;
+                            return runWords(words);
+                        }});
+    }
+    return runJobs(file, jobs, threads, err);
 }
 
 } // namespace velmora

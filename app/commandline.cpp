@@ -39,6 +39,8 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
         return 0;
     case RenderRequest::Kind::Batch:
         return runBatch(request.batchFile, request.jobs, err);
+    case RenderRequest::Kind::Csv:
+        return runCsvBatch(request.batchFile, request.jobs, err);
     case RenderRequest::Kind::Job:
         break;
     }

@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -123,10 +124,31 @@ struct RenderOptions {
                                     "Run one render per line of FILE, each from a fresh design; no "
                                     "other option but --jobs goes with it."),
         QStringLiteral("FILE")};
+    QCommandLineOption csv{
+        QStringLiteral("csv"),
+        QCoreApplication::translate("CommandLine",
+                                    "Render one seal per row of the spreadsheet FILE (CSV, its header row "
+                                    "naming the columns), each from a fresh design; no other option but "
+                                    "--jobs goes with it."),
+        QStringLiteral("FILE")};
     QCommandLineOption jobs{
         QStringLiteral("jobs"),
         QCoreApplication::translate("CommandLine", "Render a batch on N threads (default: one per core)."),
         QStringLiteral("N")};
+
+    // The options one job takes, the production ones included.
+    std::vector<const QCommandLineOption *> jobOptions() const
+    {
+        std::vector<const QCommandLineOption *> all{
+            &templateFile,   &set,  &colour, &alongCircle, &emblem, &mirror,
+            &mirrorVertical, &blur, &output, &saveTemplate};
+        for (const ProductionOption &p : production) {
+            all.push_back(&p.option);
+            if (p.off)
+                all.push_back(&*p.off);
+        }
+        return all;
+    }
 
     QCommandLineOption language = languageOption();
 
@@ -161,6 +183,7 @@ struct RenderOptions {
         // A batch renders many seals; a check looks at one.
         if (command == RenderCommand::Render) {
             parser.addOption(batch);
+            parser.addOption(csv);
             parser.addOption(jobs);
         }
     }
@@ -186,20 +209,25 @@ QString setNamesText()
 
 bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o)
 {
-    for (const QCommandLineOption *option :
-         {&o.templateFile, &o.set, &o.colour, &o.alongCircle, &o.emblem, &o.mirror, &o.mirrorVertical,
-          &o.blur, &o.output, &o.saveTemplate}) {
-        if (parser.isSet(*option))
-            return true;
-    }
-    for (const auto &p : o.production) {
-        if (parser.isSet(p.option) || (p.off && parser.isSet(*p.off)))
-            return true;
-    }
-    return false;
+    const std::vector<const QCommandLineOption *> options = o.jobOptions();
+    return std::any_of(options.begin(), options.end(),
+                       [&](const QCommandLineOption *option) { return parser.isSet(*option); });
 }
 
 } // namespace
+
+JobOption jobOption(const QString &longName, RenderCommand)
+{
+    const RenderOptions o;
+    for (const QCommandLineOption *option : o.jobOptions()) {
+        // A --set name is a column of its own.
+        if (option == &o.set)
+            continue;
+        if (option->names().size() > 0 && option->names().back() == longName && longName.size() > 1)
+            return option->valueName().isEmpty() ? JobOption::Switch : JobOption::Value;
+    }
+    return JobOption::None;
+}
 
 QString renderHelpText(RenderCommand command)
 {
@@ -234,13 +262,25 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
                                  .arg(parser.positionalArguments().join(u' ')));
 
     const bool batches = command == RenderCommand::Render;
-    if (batches && parser.isSet(o.batch)) {
+    if (batches && parser.isSet(o.batch) && parser.isSet(o.csv))
+        return Status::error(
+            QCoreApplication::translate("CommandLine", "--batch and --csv cannot be given together."));
+    if (batches && parser.isSet(o.csv)) {
+        if (hasJobOptions(parser, o))
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "--csv takes no other option but --jobs: each row of the "
+                               "table holds the options of one render."));
+        read.kind = RenderRequest::Kind::Csv;
+        read.batchFile = parser.value(o.csv);
+    } else if (batches && parser.isSet(o.batch)) {
         if (hasJobOptions(parser, o))
             return Status::error(QCoreApplication::translate(
                 "CommandLine", "--batch takes no other option but --jobs: each line of the "
                                "batch file holds the options of one render."));
         read.kind = RenderRequest::Kind::Batch;
         read.batchFile = parser.value(o.batch);
+    }
+    if (read.kind == RenderRequest::Kind::Batch || read.kind == RenderRequest::Kind::Csv) {
         if (parser.isSet(o.jobs)) {
             const std::optional<int> n = strToInt(parser.value(o.jobs));
             if (!n || *n < 1)
@@ -254,7 +294,8 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
         return Status::ok();
     }
     if (batches && parser.isSet(o.jobs))
-        return Status::error(QCoreApplication::translate("CommandLine", "--jobs goes only with --batch."));
+        return Status::error(
+            QCoreApplication::translate("CommandLine", "--jobs goes only with --batch or --csv."));
 
     RenderJob &job = read.job;
     for (const QString &assignment : parser.values(o.set)) {

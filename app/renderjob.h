@@ -49,11 +49,11 @@ struct RenderOutcome {
 
 // What one "velmora render" command line asks for.
 struct RenderRequest {
-    enum class Kind { Help, Version, Job, Batch };
+    enum class Kind { Help, Version, Job, Batch, Csv };
     Kind kind = Kind::Job;
     RenderJob job;
-    QString batchFile;
-    int jobs = 0; // threads for a batch; 0: one per core
+    QString batchFile; // the batch file, or the CSV file
+    int jobs = 0;      // threads for a batch; 0: one per core
 };
 
 class SealDocument;
@@ -68,6 +68,11 @@ enum class RenderCommand { Render, Check };
 Status parseRenderOptions(const QStringList &options, RenderRequest *request,
                           RenderCommand command = RenderCommand::Render);
 QString renderHelpText(RenderCommand command = RenderCommand::Render);
+
+// What a long option of one job is, by its name without dashes: a switch (--black), one that
+// takes a value (--dpi N), or none of the job's options (--batch, --help and unknown names).
+enum class JobOption { None, Switch, Value };
+JobOption jobOption(const QString &longName, RenderCommand command = RenderCommand::Render);
 
 // What the command line makes where neither a template nor an option says: ink in the seal
 // colour, unlike the window's first export.

@@ -153,10 +153,6 @@ Names for --set. Integer fields and switches read their value as a template line
         <translation>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--jobs goes only with --batch.</source>
-        <translation>--jobs goes only with --batch.</translation>
-    </message>
-    <message>
         <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
         <translation>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</translation>
     </message>
@@ -205,6 +201,34 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Only one of -o and -s can write to standard output (&quot;-&quot;).</source>
         <translation>Only one of -o and -s can write to standard output (&quot;-&quot;).</translation>
+    </message>
+    <message>
+        <source>takes 1 or 0, not &quot;%1&quot;.</source>
+        <translation>takes 1 or 0, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the table has no column &quot;output&quot; naming each seal&apos;s file.</source>
+        <translation>the table has no column &quot;output&quot; naming each seal's file.</translation>
+    </message>
+    <message>
+        <source>no option or --set name is called so, and no value takes it as {%1}.</source>
+        <translation>no option or --set name is called so, and no value takes it as {%1}.</translation>
+    </message>
+    <message>
+        <source>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; no other option but --jobs goes with it.</source>
+        <translation>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; no other option but --jobs goes with it.</translation>
+    </message>
+    <message>
+        <source>--batch and --csv cannot be given together.</source>
+        <translation>--batch and --csv cannot be given together.</translation>
+    </message>
+    <message>
+        <source>--csv takes no other option but --jobs: each row of the table holds the options of one render.</source>
+        <translation>--csv takes no other option but --jobs: each row of the table holds the options of one render.</translation>
+    </message>
+    <message>
+        <source>--jobs goes only with --batch or --csv.</source>
+        <translation>--jobs goes only with --batch or --csv.</translation>
     </message>
 </context>
 <context>
@@ -1212,7 +1236,7 @@ Without a window: velmora render --help, velmora check --help</translation>
     </message>
     <message>
         <source>text after a quoted field&apos;s closing quote</source>
-        <translation>text after a quoted field's closing quote</translation>
+        <translation>text after a quoted field&apos;s closing quote</translation>
     </message>
     <message>
         <source>a quoted field is not closed</source>

@@ -153,10 +153,6 @@ Names for --set. Integer fields and switches read their value as a template line
         <translation>--jobs принимает целое число потоков больше 0, а не «%1».</translation>
     </message>
     <message>
-        <source>--jobs goes only with --batch.</source>
-        <translation>--jobs указывается только вместе с --batch.</translation>
-    </message>
-    <message>
         <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
         <translation>Нечего записывать: укажите -o FILE для изображения, -s FILE для шаблона или --batch FILE.</translation>
     </message>
@@ -205,6 +201,34 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Only one of -o and -s can write to standard output (&quot;-&quot;).</source>
         <translation>В стандартный вывод («-») может писать только одна из опций -o и -s.</translation>
+    </message>
+    <message>
+        <source>takes 1 or 0, not &quot;%1&quot;.</source>
+        <translation>принимает 1 или 0, а не «%1».</translation>
+    </message>
+    <message>
+        <source>the table has no column &quot;output&quot; naming each seal&apos;s file.</source>
+        <translation>в таблице нет столбца «output» с файлом каждой печати.</translation>
+    </message>
+    <message>
+        <source>no option or --set name is called so, and no value takes it as {%1}.</source>
+        <translation>так не называется ни параметр, ни имя для --set, и ни одно значение не берёт его как {%1}.</translation>
+    </message>
+    <message>
+        <source>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; no other option but --jobs goes with it.</source>
+        <translation>Сделать по печати на каждую строку таблицы FILE (CSV, первая строка называет столбцы), каждую с нового макета; кроме --jobs, других параметров с ним не бывает.</translation>
+    </message>
+    <message>
+        <source>--batch and --csv cannot be given together.</source>
+        <translation>--batch и --csv нельзя задать вместе.</translation>
+    </message>
+    <message>
+        <source>--csv takes no other option but --jobs: each row of the table holds the options of one render.</source>
+        <translation>К --csv не добавляют других параметров, кроме --jobs: каждая строка таблицы содержит параметры одной печати.</translation>
+    </message>
+    <message>
+        <source>--jobs goes only with --batch or --csv.</source>
+        <translation>--jobs задают только вместе с --batch или --csv.</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,7 @@ Status readCsvTable(const QByteArray &bytes, const QString &fileName, CsvTable *
     if (records.empty())
         return failAt(1, tr("the file has no header row naming the columns"));
     result.columns = records.front().values;
+    result.headerLine = records.front().line;
     for (qsizetype k = 0; k < result.columns.size(); ++k) {
         result.columns[k] = result.columns[k].trimmed();
         if (result.columns[k].isEmpty())

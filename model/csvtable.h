@@ -17,6 +17,7 @@ namespace velmora {
 struct CsvTable {
     QChar separator = u',';
     QStringList columns;
+    int headerLine = 1;
     struct Row {
         int line = 0; // the file line the record starts on, counted from 1
         QStringList values;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line for many seals, end to end through the built program: --set, --batch and
-// --jobs.
+// The command line for many seals, end to end through the built program: --set, --batch,
+// --csv and --jobs.
 
 #include "document/sealdocument.h"
 #include "model/numbers.h"
@@ -201,6 +201,10 @@ private slots:
         QTest::newRow("jobs without a batch") << QStringList{"--jobs", "2", "-o", "x.png"} << "--jobs";
         QTest::newRow("unreadable batch file")
             << QStringList{"--batch", "no-such-file.txt"} << "no-such-file.txt";
+        QTest::newRow("csv with job options") << QStringList{"--csv", "t.csv", "-o", "x.png"} << "--csv";
+        QTest::newRow("csv and batch") << QStringList{"--csv", "t.csv", "--batch", "jobs.txt"} << "--csv";
+        QTest::newRow("unreadable csv file")
+            << QStringList{"--csv", "no-such-file.csv"} << "no-such-file.csv";
     }
     void batchUsage()
     {
@@ -263,6 +267,89 @@ private slots:
         QCOMPARE(last.text(TextField::Edit1), defaultText(TextField::Edit1));
         QCOMPARE(test::rgbAt(QImage(dir.filePath(QStringLiteral("out/with space.bmp"))), 250, 11),
                  test::kRed);
+    }
+
+    // A spreadsheet's rows as seals: either separator, quoted fields holding it and line
+    // breaks, a mark or Windows-1251, {column} values, switches and a decimal comma; failing
+    // rows named with their column while the others are written.
+    void csvTable_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("errors");
+
+        QTest::newRow("commas, quoted separator and line break, {column}")
+            << QByteArray("city,Memo1,Edit1,output,save-template\n"
+                          "Казань,\"г. {city},\nул. Баумана\",\"ООО «Ромашка», Казань\",a.png,a.txt\n")
+            << 0 << QStringList{"a.png", "a.txt"} << QStringList{};
+        QTest::newRow("semicolons and a mark, a decimal comma, switches")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Edit1;output;diameter;black;save-template\r\n"
+                          "Один;a.pdf;41,5;1;a.txt\r\n"
+                          "Два;b.png;;0;\r\n")
+            << 0 << QStringList{"a.pdf", "a.txt", "b.png"} << QStringList{};
+        QTest::newRow("Windows-1251")
+            << QByteArray("Edit1;output;save-template\r\n\xCA\xE0\xE7\xE0\xED\xFC;a.png;a.txt\r\n") << 0
+            << QStringList{"a.png", "a.txt"} << QStringList{};
+        QTest::newRow("failing rows name their column")
+            << QByteArray("Edit1;output;dpi;SpinEdit22;note;Memo1\n"
+                          "ok;a.png;;;x;\n"
+                          "bad dpi;b.png;many;;x;\n"
+                          "bad size;c.png;;big;x;\n"
+                          "bad reference;d.png;;;x;{nothing}\n"
+                          "note used;e.png;;;x;{note}\n")
+            << 1 << QStringList{"a.png", "e.png"}
+            << QStringList{
+                   "t.csv:3:dpi: ", "t.csv:4:SpinEdit22: ", "t.csv:5:Memo1: no column is named «nothing»"};
+        QTest::newRow("no output column")
+            << QByteArray("Edit1;save-template\nx;a.txt\n") << 2 << QStringList{}
+            << QStringList{"t.csv:1: the table has no column \"output\""};
+        QTest::newRow("a column nothing takes")
+            << QByteArray("Edit1;output;Bogus\nx;a.png;1\n") << 2 << QStringList{}
+            << QStringList{"t.csv:1:Bogus: no option or --set name is called so"};
+        QTest::newRow("a quote left open") << QByteArray("Edit1;output\n\"x;a.png\n") << 2 << QStringList{}
+                                           << QStringList{"t.csv:2: a quoted field is not closed"};
+    }
+    void csvTable()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, errors);
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("t.csv")), table);
+        const ProgramRun run =
+            runProgram({QStringLiteral("render"), QStringLiteral("--csv"), QStringLiteral("t.csv"),
+                        QStringLiteral("--jobs"), QStringLiteral("2")},
+                       dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString &l) { return l.startsWith(QLatin1String("QStandardPaths")); });
+        lines.sort();
+        QCOMPARE(lines.size(), errors.size());
+        for (qsizetype i = 0; i < errors.size(); ++i)
+            QVERIFY2(lines.at(i).startsWith(errors.at(i)), qPrintable(lines.at(i)));
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        files.removeAll(QStringLiteral("t.csv"));
+        QCOMPARE(files, written);
+    }
+
+    // What the rows set reaches the design as typing it would.
+    void csvValuesReachTheDesign()
+    {
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("t.csv")),
+                  "ogrn;inn;Edit2;Memo1;save-template;output;diameter\n"
+                  "1161690012340;1655123453;ОГРН {ogrn} * ИНН {inn};\"две\nстроки\";a.txt;a.png;40,5\n");
+        const ProgramRun run = runProgram(
+            {QStringLiteral("render"), QStringLiteral("--csv"), QStringLiteral("t.csv")}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        SealDocument doc;
+        QVERIFY(doc.loadTemplate(dir.filePath(QStringLiteral("a.txt"))));
+        QCOMPARE(doc.text(TextField::Edit2), QStringLiteral("ОГРН 1161690012340 * ИНН 1655123453"));
+        QCOMPARE(doc.text(TextField::Memo1), QStringLiteral("две\r\nстроки\r\n"));
+        QCOMPARE(doc.productionOptions().diameterMm, 40.5);
     }
 
     // Names a batch line cannot write under: one with a NUL in it (the system would cut it
