@@ -166,43 +166,63 @@ QPushButton *FindingsList::fixButton(int row) const
 QString preflightHint(const PreflightFinding &f)
 {
     using Kind = PreflightFinding::Kind;
-    const auto tr = [](const char *text) { return QCoreApplication::translate("PreflightDialog", text); };
     const int ring = f.ring + 1, centre = f.centre + 1, circle = f.circle + 1;
     switch (f.kind) {
     case Kind::ThinLine:
-        return tr("Увеличьте «толщину» круга %1.").arg(circle);
+        return QCoreApplication::translate("PreflightDialog", "Увеличьте «толщину» круга %1.").arg(circle);
     case Kind::SmallLetters:
         if (f.ring >= 0)
-            return tr("Увеличьте шрифт: кнопка «шрифт» кольца %1 или «вписать».").arg(ring);
+            return QCoreApplication::translate("PreflightDialog",
+                                               "Увеличьте шрифт: кнопка «шрифт» кольца %1 или «вписать».")
+                .arg(ring);
         if (f.centre >= 0)
-            return tr("Увеличьте «размер шрифта» центрального текста %1 или нажмите «вписать».").arg(centre);
-        return tr("Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.");
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Увеличьте «размер шрифта» центрального текста %1 или нажмите «вписать».")
+                .arg(centre);
+        return QCoreApplication::translate(
+            "PreflightDialog",
+            "Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.");
     case Kind::CutByEdge:
         if (f.ring >= 0)
-            return tr("Сдвиньте буквы внутрь: «растояние от края» кольца %1 или «вписать».").arg(ring);
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Сдвиньте буквы внутрь: «растояние от края» кольца %1 или «вписать».")
+                .arg(ring);
         if (f.centre >= 0)
-            return tr("Сдвиньте текст внутрь: «расположение Х У» центрального текста %1 или «вписать».")
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Сдвиньте текст внутрь: «расположение Х У» центрального текста %1 или «вписать».")
                 .arg(centre);
         if (f.circle >= 0)
-            return tr("Уменьшите «Размер %1 круга».").arg(circle);
-        return tr("Сдвиньте герб внутрь: «Расположение х у» герба.");
+            return QCoreApplication::translate("PreflightDialog", "Уменьшите «Размер %1 круга».").arg(circle);
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Сдвиньте герб внутрь: «Расположение х у» герба.");
     case Kind::LetterOnCircle:
-        return tr("Поставьте буквы между линиями: «растояние от края» кольца %1, «Размер %2 круга» или "
-                  "«вписать».")
+        return QCoreApplication::translate(
+                   "PreflightDialog",
+                   "Поставьте буквы между линиями: «растояние от края» кольца %1, «Размер %2 круга» или "
+                   "«вписать».")
             .arg(ring)
             .arg(circle);
     case Kind::LettersTouch:
-        return tr("Раздвиньте буквы: меньший шрифт (кнопка «шрифт» кольца %1), больший «начальный, конечный "
-                  "угол» или «вписать».")
+        return QCoreApplication::translate(
+                   "PreflightDialog",
+                   "Раздвиньте буквы: меньший шрифт (кнопка «шрифт» кольца %1), больший «начальный, конечный "
+                   "угол» или «вписать».")
             .arg(ring);
     case Kind::NarrowGap:
         if (f.circle >= 0)
-            return tr("Оставьте больше белого: «растояние от края» кольца %1, «Размер %2 круга», меньший "
-                      "шрифт или «вписать».")
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Оставьте больше белого: «растояние от края» кольца %1, «Размер %2 круга», меньший "
+                       "шрифт или «вписать».")
                 .arg(ring)
                 .arg(circle);
-        return tr("Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, "
-                  "меньший шрифт или «вписать».")
+        return QCoreApplication::translate(
+                   "PreflightDialog",
+                   "Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, "
+                   "меньший шрифт или «вписать».")
             .arg(ring);
     }
     return {};
