@@ -448,16 +448,16 @@ private slots:
         }) << K::ThinLine << -1 << -1
                                    << 0;
         QTest::newRow("small ring letters")
-            << Design([text](SealDocument &doc) { makeRing(doc, 20, 7, text); }) << K::SmallLetters << 0 << -1
-            << -1;
+            << Design([](SealDocument &doc) { makeRing(doc, -30, 7, QStringLiteral("ВЕКТОР * ВЕКТОР *")); })
+            << K::SmallLetters << 0 << -1 << -1;
         QTest::newRow("letters on the circle")
             << Design([text](SealDocument &doc) { makeRing(doc, 0, 14, text); }) << K::LetterOnCircle << 0
             << -1 << 0;
         QTest::newRow("letters near the circle")
-            << Design([text](SealDocument &doc) { makeRing(doc, 7, 14, text); }) << K::NarrowGap << 0 << -1
+            << Design([text](SealDocument &doc) { makeRing(doc, -8, 14, text); }) << K::NarrowGap << 0 << -1
             << 0;
         QTest::newRow("letters touch")
-            << Design([text](SealDocument &doc) { makeRing(doc, 20, 18, text + text); }) << K::LettersTouch
+            << Design([text](SealDocument &doc) { makeRing(doc, -30, 18, text + text); }) << K::LettersTouch
             << 0 << -1 << -1;
         QTest::newRow("ring cut off") << Design([text](SealDocument &doc) { makeRing(doc, -15, 14, text); })
                                       << K::CutByEdge << 0 << -1 << -1;
@@ -506,9 +506,14 @@ private slots:
     void fixAllIsOneStep()
     {
         Window w;
+        makeRing(w.doc, -30, 7, QStringLiteral("ВЕКТОР * ВЕКТОР *"));
+        w.doc.setValue(circleControls(0).width, 1);
+        w.doc.setChecked(centreTextControls(0).drawn, true);
+        w.doc.setText(centreTextControls(0).text, QStringLiteral("ВЕКТОР"));
+        w.doc.setValue(centreTextControls(0).size, 6);
         w.click("Button3");
         PreflightDialog *dialog = w.openCheck();
-        QVERIFY(!findingRemedies(dialog->list()->findings()).empty());
+        QCOMPARE(int(findingRemedies(dialog->list()->findings()).size()), 3);
         if (!fittingBuilt())
             QSKIP("the document's fitting is not in this build");
         const int steps = w.doc.undoStack().count();
@@ -518,6 +523,29 @@ private slots:
         QCOMPARE(w.doc.undoStack().count(), steps + 1);
         QVERIFY2(findingRemedies(dialog->list()->findings()).empty(),
                  qPrintable(w.lines(dialog->list()).join(u'\n')));
+        w.doc.undo();
+        QCOMPARE(int(findingRemedies(dialog->list()->findings()).size()), 3);
+    }
+
+    // "Исправить всё" where the pen can be fitted but the ring cannot (it lies off its circle):
+    // the message, and the pen as it was.
+    void fixAllIsAllOrNothing()
+    {
+        Window w;
+        makeRing(w.doc, 20, 7, QStringLiteral("ВЕКТОР * ВЕКТОР *"));
+        w.doc.setValue(circleControls(0).width, 1);
+        w.click("Button3");
+        PreflightDialog *dialog = w.openCheck();
+        const QStringList before = w.lines(dialog->list());
+        const int steps = w.doc.undoStack().count();
+        const DesignState state = w.doc.state();
+        w.find<QPushButton>(QStringLiteral("FixAll"), dialog)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QCOMPARE(w.doc.value(circleControls(0).width), 1);
+        QVERIFY(w.doc.state() == state);
+        QCOMPARE(w.doc.undoStack().count(), steps);
+        QCOMPARE(w.lines(dialog->list()), before);
     }
 
     // The diameter from the menu and from the check's panel: a good one is one undo step and
