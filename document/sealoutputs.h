@@ -37,8 +37,8 @@ std::optional<ProductionFacts> productionFacts(const SealDocument &doc, double d
 
 // The sizes the window shows beside its controls, in millimetres for a seal of the diameter,
 // measured as the check measures them (a circle's line, a capital letter's height) on the
-// design as its fields are now, composed or not. Switched-off parts are measured as they would
-// be drawn.
+// design as its fields are now, composed or not. A switched-off circle, ring or centre text is
+// measured as it would be drawn.
 struct DesignMeasures {
     double mmPerPixel = 0;
     std::array<double, kCircleCount> penMm{};
