@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -215,6 +216,16 @@ bool QtDialogs::askToGoOn(const QString &name, const QString &question, const QS
 void QtDialogs::showAbout(const QString &title, const QString &text)
 {
     QMessageBox::about(m_parent, title, text);
+}
+
+std::optional<QString> QtDialogs::askDiameter(const QString &current)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(m_parent, QCoreApplication::translate("Dialogs", "Диаметр печати"),
+                              QCoreApplication::translate("Dialogs", "Диаметр готовой печати, мм:"),
+                              QLineEdit::Normal, current, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
 } // namespace velmora

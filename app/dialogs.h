@@ -45,6 +45,9 @@ public:
     // Whether to go on although something is wrong, as the question and its details say; false
     // when the user holds back.
     virtual bool confirmDespite(const QString &question, const QString &details) = 0;
+    // The production diameter as the user types it, starting from the one shown; nullopt when
+    // cancelled. The window reads the text and says what is wrong with it.
+    virtual std::optional<QString> askDiameter(const QString &current) = 0;
 
     // The name a save writes to: asked for until it is free or the user agrees to replace what
     // is there. The name is checked as written, after finalName has made it so (an extension
@@ -71,6 +74,7 @@ public:
     SaveChoice askToSave(const QString &designName) override;
     void showAbout(const QString &title, const QString &text) override;
     bool confirmDespite(const QString &question, const QString &details) override;
+    std::optional<QString> askDiameter(const QString &current) override;
 
     // The dialog that openFile (AcceptOpen) or saveFile (AcceptSave) runs, made but not shown.
     std::unique_ptr<QFileDialog> fileDialog(FileKind kind, QFileDialog::AcceptMode mode,

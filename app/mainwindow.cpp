@@ -6,6 +6,7 @@
 #include "app/integerfield.h"
 #include "app/letterlist.h"
 #include "app/linklabel.h"
+#include "app/millimetretips.h"
 #include "app/preflightdialog.h"
 #include "app/productionexportdialog.h"
 #include "app/sealprinting.h"
@@ -15,6 +16,7 @@
 #include "document/sealoutputs.h"
 #include "document/workspace.h"
 #include "model/buildinfo.h"
+#include "model/numbers.h"
 #include "model/outputformat.h"
 
 #include <QAction>
@@ -73,6 +75,7 @@ MainWindow::MainWindow(SealDocument &document, Dialogs &dialogs, const QString &
     buildForm();
     buildMenus();
     bindControls();
+    m_tips = new MillimetreTips(m_doc, m_form, this);
     // What the user remembers is no edit of the design: a fresh window stays unmodified.
     const AppSettings settings;
     m_doc.setProductionSeed(settings.productionChoice());
@@ -158,6 +161,7 @@ void MainWindow::buildMenus()
         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportForProduction);
     add(file, "actionPrint", tr("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, &MainWindow::print);
     add(file, "actionPreflight", tr("Про&верка…"), {K(Qt::Key_F7)}, &MainWindow::showPreflight);
+    add(file, "actionDiameter", tr("&Диаметр печати…"), {}, &MainWindow::chooseDiameter);
     file->addSeparator();
     add(file, "actionQuit", tr("&Выход"), {K(Qt::CTRL | Qt::Key_Q)}, &MainWindow::close);
 
@@ -330,6 +334,7 @@ void MainWindow::bindControls()
     connect(&m_doc, &SealDocument::viewChanged, this, &MainWindow::showView);
     connect(&m_doc, &SealDocument::autoComposed, this, &MainWindow::reportUnasked);
     connect(&m_doc, &SealDocument::templatePathChanged, this, &MainWindow::updateCaption);
+    connect(&m_doc, &SealDocument::productionChanged, this, &MainWindow::refreshPreflight);
     connect(&m_doc, &SealDocument::intFieldChanged, this, &MainWindow::updateLayoutHints);
     connect(&m_doc, &SealDocument::switchChanged, this, &MainWindow::updateLayoutHints);
     connect(&m_doc, &SealDocument::textChanged, this, &MainWindow::updateLayoutHints);
@@ -659,6 +664,12 @@ void MainWindow::showPreflight()
         m_preflight = new PreflightDialog(this);
         connect(m_preflight, &PreflightDialog::placesChosen, m_view, &SealView::setHighlights);
         connect(m_preflight, &PreflightDialog::limitsChanged, this, &MainWindow::refreshPreflight);
+        connect(m_preflight, &PreflightDialog::diameterEntered, this, &MainWindow::setDiameterText);
+        connect(m_preflight, &PreflightDialog::fixRequested, this,
+                [this](const std::vector<FindingRemedy> &remedies) {
+                    report(m_doc.applyRemedies(remedies, m_preflight->limits()));
+                    refreshPreflight();
+                });
     }
     m_preflight->show();
     m_preflight->raise();
@@ -675,7 +686,28 @@ void MainWindow::refreshPreflight()
         m_preflight->showFindings({}, diameter);
         return;
     }
-    m_preflight->showFindings(checkSeal(m_doc, diameter, m_preflight->limits()), diameter);
+    m_preflight->showFindings(checkSeal(m_doc, diameter, m_preflight->limits()), diameter,
+                              measuresSummary(m_doc, designMeasures(m_doc, diameter)));
+}
+
+void MainWindow::chooseDiameter()
+{
+    const QString shown = textLocale().toString(m_doc.productionOptions().diameterMm, 'g', 6);
+    if (const std::optional<QString> typed = m_dialogs.askDiameter(shown))
+        setDiameterText(*typed);
+}
+
+void MainWindow::setDiameterText(const QString &text)
+{
+    const std::optional<double> diameter = readDiameterMm(text);
+    if (!diameter) {
+        report(Status::error(notADiameterMessage(text)));
+        refreshPreflight(); // the panel shows the diameter it still has
+        return;
+    }
+    ProductionOptions options = m_doc.productionOptions();
+    options.diameterMm = *diameter;
+    m_doc.setProductionOptions(options);
 }
 
 void MainWindow::showAbout()

@@ -19,6 +19,7 @@ namespace velmora {
 
 class Dialogs;
 class LinkLabel;
+class MillimetreTips;
 class PreflightDialog;
 class SealView;
 class UndoKeys;
@@ -99,6 +100,9 @@ private:
     // "Проверка": opens the findings beside the window; while open they follow the seal.
     void showPreflight();
     void refreshPreflight();
+    // "Диаметр печати…", and the diameter typed in the check's panel: one undo step each.
+    void chooseDiameter();
+    void setDiameterText(const QString &text);
     void showAbout();
 
     SealDocument &m_doc;
@@ -108,6 +112,7 @@ private:
     QWidget *m_form = nullptr;
     QScrollArea *m_scroll = nullptr;
     PreflightDialog *m_preflight = nullptr;
+    MillimetreTips *m_tips = nullptr;
     SealView *m_view = nullptr;
     QLabel *m_notice = nullptr;
     QLabel *m_pointerX = nullptr;

@@ -10,11 +10,17 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace velmora {
 
@@ -40,11 +46,54 @@ constexpr LimitRow kLimitRows[] = {
      &PreflightLimits::gapWarning},
 };
 
+// Lines with an "Исправить" button carry this; their text keeps clear of the button.
+constexpr int kFixableRole = Qt::UserRole + 1;
+
+class ButtonRoomDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int room = 0;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem narrowed(option);
+        if (index.data(kFixableRole).toBool())
+            narrowed.rect.setRight(narrowed.rect.right() - room);
+        QStyledItemDelegate::paint(painter, narrowed, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!index.data(kFixableRole).toBool())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem narrowed(option);
+        narrowed.rect.setWidth(std::max(0, narrowed.rect.width() - room));
+        return QStyledItemDelegate::sizeHint(narrowed, index) + QSize(room, 4);
+    }
+};
+
+// The button's cell lies over the whole line: a press beside the button still chooses the line.
+class FixCell : public QWidget
+{
+public:
+    std::function<void()> chosen;
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (chosen)
+            chosen();
+        event->accept();
+    }
+};
+
 } // namespace
 
 FindingsList::FindingsList(QWidget *parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("PreflightList"));
+    setItemDelegate(new ButtonRoomDelegate(this));
     setWordWrap(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         QList<QRectF> places;
@@ -75,39 +124,106 @@ void FindingsList::setFindings(const std::vector<PreflightFinding> &findings)
                 (error ? QCoreApplication::translate("PreflightDialog", "Ошибка: так печать не изготовить")
                        : QCoreApplication::translate("PreflightDialog",
                                                      "Предупреждение: изготовитель может вернуть макет")) +
-                u'\n' + preflightHint(f.kind));
+                u'\n' + preflightHint(f));
             if (!chosen.isEmpty() && f.text == chosen)
                 setCurrentItem(item);
+            const FindingRemedy remedy = findingRemedy(f);
+            if (m_fixable && remedy.kind != FindingRemedy::Kind::None)
+                addFixButton(item, remedy);
         }
     }
     emit currentRowChanged(currentRow());
 }
 
-QString preflightHint(PreflightFinding::Kind kind)
+void FindingsList::addFixButton(QListWidgetItem *item, const FindingRemedy &remedy)
+{
+    auto *cell = new FixCell;
+    cell->chosen = [this, item] { setCurrentItem(item); };
+    auto *button = new QPushButton(QCoreApplication::translate("PreflightDialog", "Исправить"), cell);
+    button->setObjectName(QStringLiteral("FixFinding"));
+    button->setAutoDefault(false);
+    button->setToolTip(
+        QCoreApplication::translate("PreflightDialog", "Подогнать то, к чему относится строка"));
+    // Queued: the list is filled again when the design changes, taking this button with it.
+    connect(
+        button, &QPushButton::clicked, this, [this, remedy] { emit fixRequested(remedy); },
+        Qt::QueuedConnection);
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 1, 4, 1);
+    layout->addStretch();
+    layout->addWidget(button);
+    static_cast<ButtonRoomDelegate *>(itemDelegate())->room = button->sizeHint().width() + 8;
+    item->setData(kFixableRole, true);
+    setItemWidget(item, cell);
+}
+
+QPushButton *FindingsList::fixButton(int row) const
+{
+    QWidget *cell = row >= 0 && row < count() ? itemWidget(item(row)) : nullptr;
+    return cell ? cell->findChild<QPushButton *>(QStringLiteral("FixFinding")) : nullptr;
+}
+
+QString preflightHint(const PreflightFinding &f)
 {
     using Kind = PreflightFinding::Kind;
-    switch (kind) {
+    const int ring = f.ring + 1, centre = f.centre + 1, circle = f.circle + 1;
+    switch (f.kind) {
     case Kind::ThinLine:
-        return QCoreApplication::translate("PreflightDialog", "Увеличьте толщину этого круга.");
+        return QCoreApplication::translate("PreflightDialog", "Увеличьте «толщину» круга %1.").arg(circle);
     case Kind::SmallLetters:
+        if (f.ring >= 0)
+            return QCoreApplication::translate("PreflightDialog",
+                                               "Увеличьте шрифт: кнопка «шрифт» кольца %1 или «вписать».")
+                .arg(ring);
+        if (f.centre >= 0)
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Увеличьте «размер шрифта» центрального текста %1 или нажмите «вписать».")
+                .arg(centre);
         return QCoreApplication::translate(
             "PreflightDialog",
             "Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.");
     case Kind::CutByEdge:
-        return QCoreApplication::translate(
-            "PreflightDialog", "Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, "
-                               "размер круга.");
+        if (f.ring >= 0)
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Сдвиньте буквы внутрь: «растояние от края» кольца %1 или «вписать».")
+                .arg(ring);
+        if (f.centre >= 0)
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Сдвиньте текст внутрь: «расположение Х У» центрального текста %1 или «вписать».")
+                .arg(centre);
+        if (f.circle >= 0)
+            return QCoreApplication::translate("PreflightDialog", "Уменьшите «Размер %1 круга».").arg(circle);
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Сдвиньте герб внутрь: «Расположение х у» герба.");
     case Kind::LetterOnCircle:
         return QCoreApplication::translate(
-            "PreflightDialog", "Измените «растояние от края» кольца или размер круга, чтобы буквы встали "
-                               "между линиями.");
+                   "PreflightDialog",
+                   "Поставьте буквы между линиями: «растояние от края» кольца %1, «Размер %2 круга» или "
+                   "«вписать».")
+            .arg(ring)
+            .arg(circle);
     case Kind::LettersTouch:
         return QCoreApplication::translate(
-            "PreflightDialog",
-            "Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.");
+                   "PreflightDialog",
+                   "Раздвиньте буквы: меньший шрифт (кнопка «шрифт» кольца %1), больший «начальный, конечный "
+                   "угол» или «вписать».")
+            .arg(ring);
     case Kind::NarrowGap:
+        if (f.circle >= 0)
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Оставьте больше белого: «растояние от края» кольца %1, «Размер %2 круга», меньший "
+                       "шрифт или «вписать».")
+                .arg(ring)
+                .arg(circle);
         return QCoreApplication::translate(
-            "PreflightDialog", "Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.");
+                   "PreflightDialog",
+                   "Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, "
+                   "меньший шрифт или «вписать».")
+            .arg(ring);
     }
     return {};
 }
@@ -135,17 +251,45 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("PreflightSummary"));
     m_summary->setWordWrap(true);
+    m_measures = new QLabel(this);
+    m_measures->setObjectName(QStringLiteral("PreflightMeasures"));
+    m_measures->setWordWrap(true);
+
+    m_diameter = new QLineEdit(this);
+    m_diameter->setObjectName(QStringLiteral("PreflightDiameter"));
+    m_diameter->setFixedWidth(70);
+    m_diameter->setToolTip(QCoreApplication::translate(
+        "PreflightDialog", "Диаметр готовой печати: по нему проверка меряет линии и буквы"));
+    connect(m_diameter, &QLineEdit::editingFinished, this, [this] {
+        if (m_diameter->text() != m_shownDiameter)
+            emit diameterEntered(m_diameter->text());
+    });
+    m_fixAll = new QPushButton(QCoreApplication::translate("PreflightDialog", "Исправить всё"), this);
+    m_fixAll->setObjectName(QStringLiteral("FixAll"));
+    m_fixAll->setAutoDefault(false);
+    m_fixAll->setEnabled(false);
+    connect(
+        m_fixAll, &QPushButton::clicked, this,
+        [this] { emit fixRequested(findingRemedies(m_list->findings())); }, Qt::QueuedConnection);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QCoreApplication::translate("PreflightDialog", "Диаметр печати, мм:"), this));
+    top->addWidget(m_diameter);
+    top->addStretch();
+    top->addWidget(m_fixAll);
+
     m_list = new FindingsList(this);
+    m_list->setFixable(true);
     connect(m_list, &FindingsList::placesChosen, this, &PreflightDialog::placesChosen);
+    connect(m_list, &FindingsList::fixRequested, this,
+            [this](const FindingRemedy &remedy) { emit fixRequested({remedy}); });
     // What to do about the chosen finding.
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("PreflightHint"));
     m_hint->setWordWrap(true);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         const auto &findings = m_list->findings();
-        m_hint->setText(row >= 0 && row < int(findings.size())
-                            ? preflightHint(findings[std::size_t(row)].kind)
-                            : QString());
+        m_hint->setText(row >= 0 && row < int(findings.size()) ? preflightHint(findings[std::size_t(row)])
+                                                               : QString());
     });
 
     auto *limitsGroup =
@@ -175,6 +319,9 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     QPushButton *defaults = buttons->addButton(QCoreApplication::translate("PreflightDialog", "По умолчанию"),
                                                QDialogButtonBox::ResetRole);
     defaults->setObjectName(QStringLiteral("DefaultLimitsButton"));
+    // Enter in the diameter field takes the diameter; it presses no button.
+    defaults->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(defaults, &QPushButton::clicked, this, [this] {
         setLimits(PreflightLimits{});
         AppSettings().setPreflightLimits(limits());
@@ -186,6 +333,8 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
+    layout->addWidget(m_measures);
+    layout->addLayout(top);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_hint);
     layout->addWidget(limitsGroup);
@@ -196,10 +345,17 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     connect(this, &QDialog::finished, this, [this] { emit placesChosen({}, false); });
 }
 
-void PreflightDialog::showFindings(const std::vector<PreflightFinding> &findings, double diameterMm)
+void PreflightDialog::showFindings(const std::vector<PreflightFinding> &findings, double diameterMm,
+                                   const QString &measures)
 {
     m_summary->setText(preflightSummary(findings, diameterMm));
+    m_measures->setText(measures);
+    m_measures->setVisible(!measures.isEmpty());
+    // A rejected entry goes back to the diameter the check was made at.
+    m_shownDiameter = textLocale().toString(diameterMm, 'g', 6);
+    m_diameter->setText(m_shownDiameter);
     m_list->setFindings(findings);
+    m_fixAll->setEnabled(!findingRemedies(findings).empty());
 }
 
 PreflightLimits PreflightDialog::limits() const

@@ -14,11 +14,13 @@
 
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace velmora {
 
-// The findings of a check, one a line with its severity's icon; choosing one names its places
-// on the seal.
+// The findings of a check, one a line with its severity's icon and, where the program can mend
+// it, an "Исправить" button; choosing one names its places on the seal.
 class FindingsList : public QListWidget
 {
     Q_OBJECT
@@ -26,19 +28,28 @@ class FindingsList : public QListWidget
 public:
     explicit FindingsList(QWidget *parent = nullptr);
 
+    // Lines whose finding has a remedy get an "Исправить" button.
+    void setFixable(bool on) { m_fixable = on; }
     void setFindings(const std::vector<PreflightFinding> &findings);
     const std::vector<PreflightFinding> &findings() const { return m_findings; }
+
+    // The "Исправить" button of a line; none where the finding has no remedy.
+    QPushButton *fixButton(int row) const;
 
 signals:
     // Design-pixel rectangles of the chosen finding; empty when nothing is chosen.
     void placesChosen(const QList<QRectF> &places, bool round);
+    void fixRequested(const velmora::FindingRemedy &remedy);
 
 private:
+    void addFixButton(QListWidgetItem *item, const FindingRemedy &remedy);
+
     std::vector<PreflightFinding> m_findings;
+    bool m_fixable = false;
 };
 
-// What to change in the window to mend a finding of this kind.
-QString preflightHint(PreflightFinding::Kind kind);
+// What to change in the window to mend the finding: the controls that do it, by their captions.
+QString preflightHint(const PreflightFinding &finding);
 
 // One line that sums a check up: the diameter it was made at and how many errors and warnings.
 QString preflightSummary(const std::vector<PreflightFinding> &findings, double diameterMm);
@@ -53,7 +64,9 @@ class PreflightDialog : public QDialog
 public:
     explicit PreflightDialog(QWidget *parent = nullptr);
 
-    void showFindings(const std::vector<PreflightFinding> &findings, double diameterMm);
+    // The findings at the diameter, and the design's sizes in millimetres below the summary.
+    void showFindings(const std::vector<PreflightFinding> &findings, double diameterMm,
+                      const QString &measures = {});
     PreflightLimits limits() const;
     FindingsList *list() const { return m_list; }
 
@@ -61,11 +74,19 @@ signals:
     void placesChosen(const QList<QRectF> &places, bool round);
     // The user changed a limit; it is already remembered.
     void limitsChanged();
+    // "Исправить" of one line, or "Исправить всё" with the remedies of every line.
+    void fixRequested(const std::vector<velmora::FindingRemedy> &remedies);
+    // The diameter typed into the panel, as typed: the window reads it and says what is wrong.
+    void diameterEntered(const QString &text);
 
 private:
     void setLimits(const PreflightLimits &limits);
 
     QLabel *m_summary = nullptr;
+    QLabel *m_measures = nullptr;
+    QLineEdit *m_diameter = nullptr;
+    QString m_shownDiameter;
+    QPushButton *m_fixAll = nullptr;
     QLabel *m_hint = nullptr;
     FindingsList *m_list = nullptr;
     std::array<QDoubleSpinBox *, 5> m_limitBoxes{};

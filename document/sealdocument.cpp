@@ -113,6 +113,7 @@ void SealDocument::setProductionChoice(const ProductionChoice &choice)
         return;
     const Step step(*this, QCoreApplication::translate("SealDocument", "параметры производства"));
     m_state.settings.production = values;
+    emit productionChanged();
 }
 
 void SealDocument::setRingFont(const FontSpec &font)
@@ -169,6 +170,7 @@ void SealDocument::apply(const SetAssignment &assignment)
                        const Step step(*this,
                                        QCoreApplication::translate("SealDocument", "параметры производства"));
                        m_state.settings.production = values;
+                       emit productionChanged();
                    },
                },
                assignment);

@@ -16,6 +16,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QUndoStack;
@@ -23,6 +24,8 @@ class QUndoStack;
 namespace velmora {
 
 struct CompositionOptions;
+struct FitDesign;
+struct FitOutcome;
 struct TemplateData;
 class UndoStep;
 
@@ -162,7 +165,10 @@ public:
     Status fitRing(int ring, const PreflightLimits &limits = {}); // "вписать"
     Status fitCentreText(int centre, const PreflightLimits &limits = {});
     Status fitCirclePen(int circle, const PreflightLimits &limits = {}); // the line-width fix
-    Status saveTemplate(const QString &path) const;                      // the design, as named
+    // "Исправить": the remedies in the order given, all one undo step. When one fails, its
+    // message is returned and the design is left as it was before the first.
+    Status applyRemedies(const std::vector<FindingRemedy> &remedies, const PreflightLimits &limits = {});
+    Status saveTemplate(const QString &path) const; // the design, as named
     // The template the design was loaded from or saved to; undo and redo take it along.
     const QString &templatePath() const { return m_state.templatePath; }
     // The design now lives in this file (it was saved there): so does every state of it since
@@ -210,6 +216,8 @@ signals:
     // Whether rings follow their text or are corrected may have changed.
     void ringStatesChanged();
     void templatePathChanged();
+    // The production values (the diameter among them) have changed.
+    void productionChanged();
     // A composition that no button asked for ("сразу") ended with this status.
     void autoComposed(const velmora::Status &status);
 
@@ -234,6 +242,8 @@ private:
     bool writeLetterValue(int ring, int k, int value);
     void rereadChosenLetter(int ring);
     void setTable(int ring, const LetterTable &rows);
+    // Takes what a fit made of the design as one step, then composes.
+    Status applyFit(const QString &label, const std::function<FitOutcome(FitDesign &, double)> &fit);
     CompositionOptions relayoutOptions() const;
     void designChanged();
     void composeUnasked();

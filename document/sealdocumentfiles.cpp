@@ -190,6 +190,7 @@ void SealDocument::applyTemplate(const TemplateData &data)
         origin.layout = layOutRing(ring, origin.inputs);
     }
     emit fontsChanged();
+    emit productionChanged();
     emit ringStatesChanged();
     designChanged();
 }

@@ -3,6 +3,8 @@
 #include "document/sealoutputs.h"
 
 #include "document/sealdocument.h"
+#include "render/canvas.h"
+#include "render/composition.h"
 #include "render/finestdetail.h"
 #include "render/inkstyle.h"
 #include "render/preflight.h"
@@ -37,6 +39,42 @@ std::optional<ProductionFacts> productionFacts(const SealDocument &doc, double d
     facts.geometry = trueSizeGeometry(*view, diameterMm);
     facts.finest = finestDetail(*view, facts.geometry);
     return facts;
+}
+
+DesignMeasures designMeasures(const SealDocument &doc, double diameterMm)
+{
+    const StampSettings &settings = doc.settings();
+    const Composition composed = composeSeal(settings, doc.letterTables());
+    DesignMeasures m;
+    m.mmPerPixel = composed.scene ? trueSizeGeometry(*composed.scene, diameterMm).mmPerPixel()
+                                  : diameterMm / double(kStampSize);
+    for (int k = 0; k < kCircleCount; ++k)
+        m.penMm[std::size_t(k)] = std::max(doc.value(circleControls(k).width), 1) * m.mmPerPixel;
+
+    // A ring is measured in the font its letters are drawn in, which the scene tells.
+    std::array<std::optional<FontSpec>, kRingCount> drawn;
+    if (composed.scene) {
+        composed.scene->forEachItem([&drawn](const SceneItem &item) {
+            const auto *text = std::get_if<TextItem>(&item);
+            if (!text || text->origin.kind != ItemOrigin::Kind::RingLetter || text->origin.group < 0 ||
+                text->origin.group >= kRingCount || drawn[std::size_t(text->origin.group)])
+                return;
+            FontSpec font;
+            font.face = text->face;
+            font.pointSize = text->pointSize;
+            drawn[std::size_t(text->origin.group)] = font;
+        });
+    }
+    TrueSizeCapHeights capitals(m.mmPerPixel);
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        const FontSpec font = drawn[std::size_t(ring)].value_or(settings.ringDrawFont(ring));
+        m.ringCapitalMm[std::size_t(ring)] = capitals.mm(font.face, font.pointSize);
+    }
+    for (int c = 0; c < kCentreTextCount; ++c) {
+        const FontSpec &font = composed.centreTextFonts[std::size_t(c)];
+        m.centreCapitalMm[std::size_t(c)] = capitals.mm(font.face, font.pointSize);
+    }
+    return m;
 }
 
 void paintSealForPrint(const SealDocument &doc, QPainter &painter, const QRectF &target)

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "model/checkfindings.h"
+#include "model/fields.h"
 #include "model/truesize.h"
 
 #include <QRectF>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,18 @@ struct ProductionFacts {
     FinestDetail finest;
 };
 std::optional<ProductionFacts> productionFacts(const SealDocument &doc, double diameterMm);
+
+// The sizes the window shows beside its controls, in millimetres for a seal of the diameter,
+// measured as the check measures them (a circle's line, a capital letter's height) on the
+// design as its fields are now, composed or not. A switched-off circle, ring or centre text is
+// measured as it would be drawn.
+struct DesignMeasures {
+    double mmPerPixel = 0;
+    std::array<double, kCircleCount> penMm{};
+    std::array<double, kRingCount> ringCapitalMm{};
+    std::array<double, kCentreTextCount> centreCapitalMm{};
+};
+DesignMeasures designMeasures(const SealDocument &doc, double diameterMm);
 
 // Paints the view at true size into `target` in the ink of the design's production options.
 void paintSealForPrint(const SealDocument &doc, QPainter &painter, const QRectF &target);

@@ -285,6 +285,14 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Заменить</source>
         <translation>Replace</translation>
     </message>
+    <message>
+        <source>Диаметр печати</source>
+        <translation>Seal diameter</translation>
+    </message>
+    <message>
+        <source>Диаметр готовой печати, мм:</source>
+        <translation>Diameter of the finished seal, mm:</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -438,6 +446,41 @@ Without a window: velmora render --help, velmora check --help</translation>
     </message>
 </context>
 <context>
+    <name>MillimetreTips</name>
+    <message>
+        <source>Линия круга %1: %2 мм при диаметре печати %3 мм</source>
+        <translation>Line of circle %1: %2 mm at a seal diameter of %3 mm</translation>
+    </message>
+    <message>
+        <source>Высота прописных кольца %1: %2 мм при диаметре печати %3 мм</source>
+        <translation>Capital height of ring %1: %2 mm at a seal diameter of %3 mm</translation>
+    </message>
+    <message>
+        <source>Высота прописных центрального текста %1: %2 мм при диаметре печати %3 мм</source>
+        <translation>Capital height of centre text %1: %2 mm at a seal diameter of %3 mm</translation>
+    </message>
+    <message>
+        <source>круг %1 — %2 мм</source>
+        <translation>circle %1 — %2 mm</translation>
+    </message>
+    <message>
+        <source>кольцо %1 — %2 мм</source>
+        <translation>ring %1 — %2 mm</translation>
+    </message>
+    <message>
+        <source>центральный текст %1 — %2 мм</source>
+        <translation>centre text %1 — %2 mm</translation>
+    </message>
+    <message>
+        <source>Линии: %1.</source>
+        <translation>Lines: %1.</translation>
+    </message>
+    <message>
+        <source>Высота прописных: %1.</source>
+        <translation>Capital height: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -455,6 +498,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>ru_RU</source>
         <comment>the locale of the numbers in the texts</comment>
         <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>«%1» — не диаметр печати: введите число миллиметров от %2 до %3, например 40 или 40,5.</source>
+        <translation>“%1” is not a seal diameter: enter a number of millimetres from %2 to %3, such as 40 or 40.5.</translation>
     </message>
 </context>
 <context>
@@ -631,28 +678,72 @@ Without a window: velmora render --help, velmora check --help</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Увеличьте толщину этого круга.</source>
-        <translation>Make this circle&apos;s line thicker.</translation>
-    </message>
-    <message>
         <source>Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.</source>
         <translation>Make the letters larger: the &quot;font&quot; button for the rings, &quot;font size&quot; for the centre texts.</translation>
     </message>
     <message>
-        <source>Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, размер круга.</source>
-        <translation>Move it inwards: the ring&apos;s &quot;distance from edge&quot;, the text&apos;s or the emblem&apos;s position, the circle&apos;s size.</translation>
+        <source>Исправить</source>
+        <translation>Fix</translation>
     </message>
     <message>
-        <source>Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями.</source>
-        <translation>Change the ring&apos;s &quot;distance from edge&quot; or the circle&apos;s size so that the letters stand between the lines.</translation>
+        <source>Подогнать то, к чему относится строка</source>
+        <translation>Fit what this line is about</translation>
     </message>
     <message>
-        <source>Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.</source>
-        <translation>Move the letters apart: a smaller font, a wider angle for the ring, or a letter moved with the mouse.</translation>
+        <source>Увеличьте «толщину» круга %1.</source>
+        <translation>Increase the &quot;width&quot; of circle %1.</translation>
     </message>
     <message>
-        <source>Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.</source>
-        <translation>Leave more white: move the ring or the circle, or make the font smaller.</translation>
+        <source>Увеличьте шрифт: кнопка «шрифт» кольца %1 или «вписать».</source>
+        <translation>Make the letters larger: the &quot;font&quot; button of ring %1, or &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Увеличьте «размер шрифта» центрального текста %1 или нажмите «вписать».</source>
+        <translation>Increase the &quot;font size&quot; of centre text %1, or press &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте буквы внутрь: «растояние от края» кольца %1 или «вписать».</source>
+        <translation>Move the letters inwards: the &quot;distance from edge&quot; of ring %1, or &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте текст внутрь: «расположение Х У» центрального текста %1 или «вписать».</source>
+        <translation>Move the text inwards: the &quot;position X Y&quot; of centre text %1, or &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Уменьшите «Размер %1 круга».</source>
+        <translation>Decrease &quot;Circle %1 size&quot;.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте герб внутрь: «Расположение х у» герба.</source>
+        <translation>Move the emblem inwards: the emblem&apos;s &quot;Position x y&quot;.</translation>
+    </message>
+    <message>
+        <source>Поставьте буквы между линиями: «растояние от края» кольца %1, «Размер %2 круга» или «вписать».</source>
+        <translation>Put the letters between the lines: the &quot;distance from edge&quot; of ring %1, &quot;Circle %2 size&quot;, or &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Раздвиньте буквы: меньший шрифт (кнопка «шрифт» кольца %1), больший «начальный, конечный угол» или «вписать».</source>
+        <translation>Move the letters apart: a smaller font (the &quot;font&quot; button of ring %1), a wider &quot;start, end angle&quot;, or &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Оставьте больше белого: «растояние от края» кольца %1, «Размер %2 круга», меньший шрифт или «вписать».</source>
+        <translation>Leave more white: the &quot;distance from edge&quot; of ring %1, &quot;Circle %2 size&quot;, a smaller font, or &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, меньший шрифт или «вписать».</source>
+        <translation>Leave more white between the letters: a wider &quot;start, end angle&quot; of ring %1, a smaller font, or &quot;fit&quot;.</translation>
+    </message>
+    <message>
+        <source>Диаметр готовой печати: по нему проверка меряет линии и буквы</source>
+        <translation>The diameter of the finished seal: the check measures lines and letters at it</translation>
+    </message>
+    <message>
+        <source>Исправить всё</source>
+        <translation>Fix all</translation>
+    </message>
+    <message>
+        <source>Диаметр печати, мм:</source>
+        <translation>Seal diameter, mm:</translation>
     </message>
 </context>
 <context>
@@ -862,6 +953,10 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>поворот буквы кольца %1</source>
         <translation>turn of a ring %1 letter</translation>
+    </message>
+    <message>
+        <source>исправить</source>
+        <translation>fix</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1490,10 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
         <translation>There is no seal to check yet: press &quot;create seal&quot; first.</translation>
+    </message>
+    <message>
+        <source>&amp;Диаметр печати…</source>
+        <translation>Seal &amp;diameter…</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,14 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Заменить</source>
         <translation>Заменить</translation>
     </message>
+    <message>
+        <source>Диаметр печати</source>
+        <translation>Диаметр печати</translation>
+    </message>
+    <message>
+        <source>Диаметр готовой печати, мм:</source>
+        <translation>Диаметр готовой печати, мм:</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -438,6 +446,41 @@ Without a window: velmora render --help, velmora check --help</source>
     </message>
 </context>
 <context>
+    <name>MillimetreTips</name>
+    <message>
+        <source>Линия круга %1: %2 мм при диаметре печати %3 мм</source>
+        <translation>Линия круга %1: %2 мм при диаметре печати %3 мм</translation>
+    </message>
+    <message>
+        <source>Высота прописных кольца %1: %2 мм при диаметре печати %3 мм</source>
+        <translation>Высота прописных кольца %1: %2 мм при диаметре печати %3 мм</translation>
+    </message>
+    <message>
+        <source>Высота прописных центрального текста %1: %2 мм при диаметре печати %3 мм</source>
+        <translation>Высота прописных центрального текста %1: %2 мм при диаметре печати %3 мм</translation>
+    </message>
+    <message>
+        <source>круг %1 — %2 мм</source>
+        <translation>круг %1 — %2 мм</translation>
+    </message>
+    <message>
+        <source>кольцо %1 — %2 мм</source>
+        <translation>кольцо %1 — %2 мм</translation>
+    </message>
+    <message>
+        <source>центральный текст %1 — %2 мм</source>
+        <translation>центральный текст %1 — %2 мм</translation>
+    </message>
+    <message>
+        <source>Линии: %1.</source>
+        <translation>Линии: %1.</translation>
+    </message>
+    <message>
+        <source>Высота прописных: %1.</source>
+        <translation>Высота прописных: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -455,6 +498,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>ru_RU</source>
         <comment>the locale of the numbers in the texts</comment>
         <translation>ru_RU</translation>
+    </message>
+    <message>
+        <source>«%1» — не диаметр печати: введите число миллиметров от %2 до %3, например 40 или 40,5.</source>
+        <translation>«%1» — не диаметр печати: введите число миллиметров от %2 до %3, например 40 или 40,5.</translation>
     </message>
 </context>
 <context>
@@ -633,28 +680,72 @@ Without a window: velmora render --help, velmora check --help</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Увеличьте толщину этого круга.</source>
-        <translation>Увеличьте толщину этого круга.</translation>
-    </message>
-    <message>
         <source>Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.</source>
         <translation>Увеличьте шрифт: кнопка «шрифт» для колец, «размер шрифта» для текста в центре.</translation>
     </message>
     <message>
-        <source>Сдвиньте внутрь: «растояние от края» кольца, расположение текста или герба, размер круга.</source>
-        <translation>Сдвиньте внутрь: «расстояние от края» кольца, расположение текста или герба, размер круга.</translation>
+        <source>Исправить</source>
+        <translation>Исправить</translation>
     </message>
     <message>
-        <source>Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями.</source>
-        <translation>Измените «расстояние от края» кольца или размер круга, чтобы буквы встали между линиями.</translation>
+        <source>Подогнать то, к чему относится строка</source>
+        <translation>Подогнать то, к чему относится строка</translation>
     </message>
     <message>
-        <source>Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.</source>
-        <translation>Раздвиньте буквы: меньший шрифт, больший угол кольца или буква, сдвинутая мышью.</translation>
+        <source>Увеличьте «толщину» круга %1.</source>
+        <translation>Увеличьте «толщину» круга %1.</translation>
     </message>
     <message>
-        <source>Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.</source>
-        <translation>Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.</translation>
+        <source>Увеличьте шрифт: кнопка «шрифт» кольца %1 или «вписать».</source>
+        <translation>Увеличьте шрифт: кнопка «шрифт» кольца %1 или «вписать».</translation>
+    </message>
+    <message>
+        <source>Увеличьте «размер шрифта» центрального текста %1 или нажмите «вписать».</source>
+        <translation>Увеличьте «размер шрифта» центрального текста %1 или нажмите «вписать».</translation>
+    </message>
+    <message>
+        <source>Сдвиньте буквы внутрь: «растояние от края» кольца %1 или «вписать».</source>
+        <translation>Сдвиньте буквы внутрь: «расстояние от края» кольца %1 или «вписать».</translation>
+    </message>
+    <message>
+        <source>Сдвиньте текст внутрь: «расположение Х У» центрального текста %1 или «вписать».</source>
+        <translation>Сдвиньте текст внутрь: «расположение Х У» центрального текста %1 или «вписать».</translation>
+    </message>
+    <message>
+        <source>Уменьшите «Размер %1 круга».</source>
+        <translation>Уменьшите «Размер %1 круга».</translation>
+    </message>
+    <message>
+        <source>Сдвиньте герб внутрь: «Расположение х у» герба.</source>
+        <translation>Сдвиньте герб внутрь: «Расположение х у» герба.</translation>
+    </message>
+    <message>
+        <source>Поставьте буквы между линиями: «растояние от края» кольца %1, «Размер %2 круга» или «вписать».</source>
+        <translation>Поставьте буквы между линиями: «расстояние от края» кольца %1, «Размер %2 круга» или «вписать».</translation>
+    </message>
+    <message>
+        <source>Раздвиньте буквы: меньший шрифт (кнопка «шрифт» кольца %1), больший «начальный, конечный угол» или «вписать».</source>
+        <translation>Раздвиньте буквы: меньший шрифт (кнопка «шрифт» кольца %1), больший «начальный, конечный угол» или «вписать».</translation>
+    </message>
+    <message>
+        <source>Оставьте больше белого: «растояние от края» кольца %1, «Размер %2 круга», меньший шрифт или «вписать».</source>
+        <translation>Оставьте больше белого: «расстояние от края» кольца %1, «Размер %2 круга», меньший шрифт или «вписать».</translation>
+    </message>
+    <message>
+        <source>Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, меньший шрифт или «вписать».</source>
+        <translation>Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, меньший шрифт или «вписать».</translation>
+    </message>
+    <message>
+        <source>Диаметр готовой печати: по нему проверка меряет линии и буквы</source>
+        <translation>Диаметр готовой печати: по нему проверка меряет линии и буквы</translation>
+    </message>
+    <message>
+        <source>Исправить всё</source>
+        <translation>Исправить всё</translation>
+    </message>
+    <message>
+        <source>Диаметр печати, мм:</source>
+        <translation>Диаметр печати, мм:</translation>
     </message>
 </context>
 <context>
@@ -864,6 +955,10 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>поворот буквы кольца %1</source>
         <translation>поворот буквы кольца %1</translation>
+    </message>
+    <message>
+        <source>исправить</source>
+        <translation>исправить</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1492,10 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
         <translation>Проверять пока нечего: сначала нажмите «создать печать».</translation>
+    </message>
+    <message>
+        <source>&amp;Диаметр печати…</source>
+        <translation>&amp;Диаметр печати…</translation>
     </message>
 </context>
 </TS>

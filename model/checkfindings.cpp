@@ -16,6 +16,36 @@ int countErrors(const std::vector<PreflightFinding> &findings)
                              [](const PreflightFinding &f) { return f.severity == Severity::Error; }));
 }
 
+FindingRemedy findingRemedy(const PreflightFinding &f)
+{
+    using Kind = PreflightFinding::Kind;
+    using Remedy = FindingRemedy::Kind;
+    // Whatever is wrong with a ring's or a centre text's letters, fitting them mends it; cut-off
+    // ink goes back with the ring or text it belongs to.
+    if (f.ring >= 0)
+        return {Remedy::Ring, f.ring};
+    if (f.centre >= 0)
+        return {Remedy::CentreText, f.centre};
+    if (f.kind == Kind::ThinLine && f.circle >= 0)
+        return {Remedy::CirclePen, f.circle};
+    return {};
+}
+
+std::vector<FindingRemedy> findingRemedies(const std::vector<PreflightFinding> &findings)
+{
+    std::vector<FindingRemedy> remedies;
+    for (const PreflightFinding &f : findings) {
+        const FindingRemedy r = findingRemedy(f);
+        if (r.kind != FindingRemedy::Kind::None &&
+            std::find(remedies.begin(), remedies.end(), r) == remedies.end())
+            remedies.push_back(r);
+    }
+    std::sort(remedies.begin(), remedies.end(), [](const FindingRemedy &a, const FindingRemedy &b) {
+        return std::pair(int(a.kind), a.index) < std::pair(int(b.kind), b.index);
+    });
+    return remedies;
+}
+
 QString preflightReport(const std::vector<PreflightFinding> &findings)
 {
     QString out;

@@ -41,6 +41,20 @@ struct PreflightFinding {
     int circle = -1;
 };
 
+// What the document can do by itself about a finding: set a circle's pen, fit a ring or fit a
+// centre text. A cut circle or emblem has none: where it should go is the user's choice.
+struct FindingRemedy {
+    enum class Kind { None, CirclePen, Ring, CentreText };
+    Kind kind = Kind::None;
+    int index = -1; // the circle, ring or centre text, counted from 0
+    bool operator==(const FindingRemedy &) const = default;
+};
+
+FindingRemedy findingRemedy(const PreflightFinding &finding);
+// The remedies of all the findings, each once, in the order fitting goes: circle pens first
+// (they fix the scale), then the rings, then the centre texts.
+std::vector<FindingRemedy> findingRemedies(const std::vector<PreflightFinding> &findings);
+
 // "error: ..." / "warning: ..." lines and a closing count, as the command line prints them.
 QString preflightReport(const std::vector<PreflightFinding> &findings);
 int countErrors(const std::vector<PreflightFinding> &findings);

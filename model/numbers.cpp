@@ -176,6 +176,25 @@ QString decimalText(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+std::optional<double> readDiameterMm(QStringView text)
+{
+    const QString plain = text.trimmed().toString().replace(u',', u'.');
+    const std::optional<double> value = readDecimal(plain);
+    if (!value || *value < kMinDiameterMm || *value > kMaxDiameterMm)
+        return std::nullopt;
+    return value;
+}
+
+QString notADiameterMessage(const QString &text)
+{
+    return QCoreApplication::translate("Numbers",
+                                       "«%1» — не диаметр печати: введите число миллиметров от %2 до %3, "
+                                       "например 40 или 40,5.")
+        .arg(quotedPiece(text))
+        .arg(kMinDiameterMm)
+        .arg(kMaxDiameterMm);
+}
+
 QString notAnIntegerMessage(const QString &text)
 {
     return QCoreApplication::translate("Numbers", "'%1' is not a valid integer value").arg(text);

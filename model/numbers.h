@@ -36,6 +36,13 @@ QString colorText(ColorRef color);
 std::optional<double> readDecimal(QStringView text);
 QString decimalText(double value);
 
+// A seal's diameter as a user types it: millimetres from kMinDiameterMm to kMaxDiameterMm, with
+// "." or "," before the fraction and blanks around it.
+inline constexpr double kMinDiameterMm = 1.0;
+inline constexpr double kMaxDiameterMm = 500.0;
+std::optional<double> readDiameterMm(QStringView text);
+QString notADiameterMessage(const QString &text);
+
 // A value as a message quotes it: at most a short piece, then "…".
 QString quotedPiece(QStringView value);
 

@@ -140,6 +140,29 @@ private slots:
         QCOMPARE(decimalText(*read), written);
         QCOMPARE(readDecimal(written), read);
     }
+
+    // A diameter as typed into the window: either separator, blanks around, within its range.
+    void diameter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // 0: refused
+        QTest::newRow("smallest") << "1" << 1.0;
+        QTest::newRow("largest") << "500" << 500.0;
+        QTest::newRow("comma") << "40,5" << 40.5;
+        QTest::newRow("point, blanks") << "  40.5 " << 40.5;
+        QTest::newRow("below the range") << "0,99" << 0.0;
+        QTest::newRow("above the range") << "500.01" << 0.0;
+        QTest::newRow("unit typed") << "40 мм" << 0.0;
+        QTest::newRow("two separators") << "4,0.5" << 0.0;
+        QTest::newRow("sign") << "+40" << 0.0;
+    }
+    void diameter()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const std::optional<double> read = readDiameterMm(text);
+        QCOMPARE(read.value_or(0.0), value);
+    }
 };
 
 VELMORA_TEST_MAIN(TestIntegerReading)

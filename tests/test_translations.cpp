@@ -101,8 +101,8 @@ private slots:
                                          << "текст в центре печати";
         QTest::newRow("distance in a hint, ru")
             << Language::Russian << "PreflightDialog"
-            << "Измените «растояние от края» кольца или размер круга, чтобы буквы встали между линиями."
-            << "Измените «расстояние от края» кольца или размер круга, чтобы буквы встали между линиями.";
+            << "Сдвиньте буквы внутрь: «растояние от края» кольца %1 или «вписать»."
+            << "Сдвиньте буквы внутрь: «расстояние от края» кольца %1 или «вписать».";
         QTest::newRow("no image, en") << Language::English << "SealDocument"
                                       << "There is no seal image to save yet: press \"создать печать\" first."
                                       << "There is no seal image to save yet: press \"create seal\" first.";

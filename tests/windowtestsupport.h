@@ -38,6 +38,8 @@ public:
     QStringList proposedNames;    // the name each save dialog proposed (empty: the last one chosen)
     QList<bool> overwrites;       // answers to the questions whether to replace a file; yes when empty
     QStringList overwritePrompts; // the file each such question named
+    QList<std::optional<QString>> diameters; // answers to the question for the diameter, as typed
+    QStringList diameterPrompts;             // the diameter each such question started from
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
@@ -81,6 +83,11 @@ public:
     {
         confirmQuestions << question + u'\n' + details;
         return confirmations.isEmpty() || confirmations.takeFirst();
+    }
+    std::optional<QString> askDiameter(const QString &current) override
+    {
+        diameterPrompts << current;
+        return next(diameters);
     }
 
 private:

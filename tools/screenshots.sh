@@ -4,7 +4,8 @@
 # Takes the screenshots in docs/ from a built program, on a virtual screen with a plain window
 # manager so that captions show. It makes a company's seal as a clerk would (a template written
 # by "velmora render --set", opened in the window), then photographs: the window; its "Правка"
-# menu; "Проверка" with a finding chosen and highlighted on the seal; the production export
+# menu; "Проверка" with a finding chosen and highlighted on the seal, and its list with the
+# "Исправить" buttons; the production export
 # dialog; the question asked on closing with unsaved changes; a letter being dragged; the
 # window in English; the colour dialog in Russian; and the font chooser.
 # Usage: tools/screenshots.sh [BUILD_DIR]
@@ -92,9 +93,11 @@ xdotool key F7                                  # "Проверка"
 check=$(new_window "$before")
 xdotool windowmove "$check" 1300 200
 sleep 1
-xdotool mousemove --window "$check" 200 62 click 1 # the first finding
+xdotool mousemove --window "$check" 200 130 click 1 # the first finding
 sleep 1
 shot "$DOCS/preflight.png"
+# The check's own window: its lines with their "Исправить" buttons.
+import -window "$check" "$DOCS/preflight-fix.png"
 xdotool key Escape
 sleep 0.5
 

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class QWidget;
+
+namespace velmora {
+
+class SealDocument;
+struct DesignMeasures;
+
+// The design's sizes in millimetres at its production diameter, as tooltips on the controls
+// that set them: each circle's "толщина", each ring's "шрифт" button, each centre text's
+// "размер шрифта". They follow every change of the design, gathered into one update.
+class MillimetreTips : public QObject
+{
+    Q_OBJECT
+
+public:
+    MillimetreTips(SealDocument &doc, QWidget *form, QObject *parent = nullptr);
+    void update();
+
+private:
+    SealDocument &m_doc;
+    QWidget *m_form;
+    QTimer *m_pending;
+};
+
+// The line under the check's summary: the lines and capital heights of what is drawn.
+QString measuresSummary(const SealDocument &doc, const DesignMeasures &measures);
+
+} // namespace velmora
