@@ -87,6 +87,9 @@ void SealDocument::restore(const DesignState &state)
         if (m_state.selection[std::size_t(ring)] != old.selection[std::size_t(ring)])
             emit selectionChanged(ring);
     }
+    if (now.ringFont != old.settings.ringFont || now.firstRingFont != old.settings.firstRingFont ||
+        now.ownRingFonts != old.settings.ownRingFonts)
+        emit fontsChanged();
     if (viewMoved || m_state.hasStamp != old.hasStamp)
         emit viewChanged();
     if (m_state.templatePath != old.templatePath)

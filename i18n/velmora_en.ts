@@ -261,6 +261,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Заменить</source>
         <translation>Replace</translation>
     </message>
+    <message>
+        <source>Шрифт кольца %1</source>
+        <translation>Font of ring %1</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -839,6 +843,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>поворот буквы кольца %1</source>
         <translation>turn of a ring %1 letter</translation>
     </message>
+    <message>
+        <source>шрифт кольца %1</source>
+        <translation>font of ring %1</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1226,6 +1234,30 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Размер:</source>
         <translation>Size:</translation>
     </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>Начертание:</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>как у колец</source>
+        <translation>As the rings</translation>
+    </message>
+    <message>
+        <source>Кольцо снова рисуется шрифтом колец и следует за его изменениями</source>
+        <translation>The ring is drawn in the ring font again and follows its changes</translation>
+    </message>
+    <message>
+        <source>%1 %2, утолщённый</source>
+        <translation>%1 %2, emboldened</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
@@ -1328,6 +1360,22 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
         <translation>There is no seal to check yet: press &quot;create seal&quot; first.</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>Свой шрифт кольца: %1, %2 пт, %3</source>
+        <translation>The ring&apos;s own font: %1, %2 pt, %3</translation>
+    </message>
+    <message>
+        <source>Как у колец: %1, %2 пт, %3</source>
+        <translation>As the rings: %1, %2 pt, %3</translation>
     </message>
 </context>
 </TS>

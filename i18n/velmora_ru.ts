@@ -261,6 +261,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Заменить</source>
         <translation>Заменить</translation>
     </message>
+    <message>
+        <source>Шрифт кольца %1</source>
+        <translation>Шрифт кольца %1</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -841,6 +845,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>поворот буквы кольца %1</source>
         <translation>поворот буквы кольца %1</translation>
     </message>
+    <message>
+        <source>шрифт кольца %1</source>
+        <translation>шрифт кольца %1</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1228,6 +1236,30 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Размер:</source>
         <translation>Размер:</translation>
     </message>
+    <message>
+        <source>обычный</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>полужирный</translation>
+    </message>
+    <message>
+        <source>Начертание:</source>
+        <translation>Начертание:</translation>
+    </message>
+    <message>
+        <source>как у колец</source>
+        <translation>как у колец</translation>
+    </message>
+    <message>
+        <source>Кольцо снова рисуется шрифтом колец и следует за его изменениями</source>
+        <translation>Кольцо снова рисуется шрифтом колец и следует за его изменениями</translation>
+    </message>
+    <message>
+        <source>%1 %2, утолщённый</source>
+        <translation>%1 %2, утолщённый</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
@@ -1330,6 +1362,22 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
         <translation>Проверять пока нечего: сначала нажмите «создать печать».</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>полужирный</translation>
+    </message>
+    <message>
+        <source>Свой шрифт кольца: %1, %2 пт, %3</source>
+        <translation>Свой шрифт кольца: %1, %2 пт, %3</translation>
+    </message>
+    <message>
+        <source>Как у колец: %1, %2 пт, %3</source>
+        <translation>Как у колец: %1, %2 пт, %3</translation>
     </message>
 </context>
 </TS>
