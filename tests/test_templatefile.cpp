@@ -514,6 +514,13 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << "List index out of bounds (0)";
         QTest::newRow("missing end marker")
             << fixture(QStringLiteral("missing_end_marker.txt")) << "List index out of bounds (84)";
+        // A ring's font whose last key is bad: none of its keys, and nothing else, is taken.
+        QTest::newRow("ring font weight out of range")
+            << joinLines(lines) + "***velmora***\r\nRingFontName3=PT Sans\r\nRingFontSize3=14\r\n"
+                                  "RingFontWeight3=950\r\n***velmoraend***\r\n"
+            << QStringLiteral("Line %1 of the template gives RingFontWeight3 the value '950', which is not a "
+                              "whole number from 100 to 900.")
+                   .arg(lines.size() + 4);
     }
     void failedLoadChangesNothing()
     {
