@@ -137,6 +137,18 @@ std::optional<FontSpec> QtDialogs::chooseFont(const FontSpec &current)
     return dialog.chosenFont();
 }
 
+std::optional<Dialogs::RingFontChoice> QtDialogs::chooseRingFont(int ring, const FontSpec &current)
+{
+    FontColorDialog dialog(current, m_parent, FontColorDialog::Use::OtherRing);
+    dialog.setObjectName(QStringLiteral("RingFontDialog%1").arg(ring + 1));
+    dialog.setWindowTitle(QCoreApplication::translate("Dialogs", "Шрифт кольца %1").arg(ring + 1));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (dialog.followsRingFont())
+        return RingFontChoice{};
+    return RingFontChoice{dialog.chosenFont()};
+}
+
 void QtDialogs::showError(const QString &title, const QString &message)
 {
     QMessageBox::critical(

@@ -34,7 +34,14 @@ public:
     // Whether to replace the file that is already there under this name.
     virtual bool confirmOverwrite(const QString &path) = 0;
     virtual std::optional<ColorRef> chooseColor(ColorRef current) = 0;
+    // Ring 1's font: face, size, weight and colour.
     virtual std::optional<FontSpec> chooseFont(const FontSpec &current) = 0;
+    // The font of ring 2, 3 or 4 (`ring` counted from 0), starting from the one it is drawn in:
+    // face, size and weight; its `own` is none when the user chose to follow the ring font.
+    struct RingFontChoice {
+        std::optional<FontSpec> own;
+    };
+    virtual std::optional<RingFontChoice> chooseRingFont(int ring, const FontSpec &current) = 0;
     virtual void showError(const QString &title, const QString &message) = 0;
     // Lets the user choose the printer and its page; false when cancelled.
     virtual bool setUpPrinter(QPrinter &printer) = 0;
@@ -68,6 +75,7 @@ public:
     bool confirmOverwrite(const QString &path) override;
     std::optional<ColorRef> chooseColor(ColorRef current) override;
     std::optional<FontSpec> chooseFont(const FontSpec &current) override;
+    std::optional<RingFontChoice> chooseRingFont(int ring, const FontSpec &current) override;
     void showError(const QString &title, const QString &message) override;
     bool setUpPrinter(QPrinter &printer) override;
     void openUrl(const QString &url) override;

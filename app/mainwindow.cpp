@@ -339,11 +339,15 @@ void MainWindow::bindControls()
     connect(&m_doc, &SealDocument::switchChanged, this, &MainWindow::updateLayoutHints);
     connect(&m_doc, &SealDocument::textChanged, this, &MainWindow::updateLayoutHints);
     connect(&m_doc, &SealDocument::fontsChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::fontsChanged, this, &MainWindow::updateRingFontButtons);
     connect(&m_doc, &SealDocument::ringStatesChanged, this, &MainWindow::updateLayoutHints);
 
     connect(c.button3, &QPushButton::clicked, this, &MainWindow::compose);
     connect(c.button7, &QPushButton::clicked, this, &MainWindow::chooseFont);
     connect(c.button35, &QPushButton::clicked, this, &MainWindow::chooseFont);
+    for (int ring = 1; ring < kRingCount; ++ring)
+        connect(c.ringFontButtons[std::size_t(ring - 1)], &QPushButton::clicked, this,
+                [this, ring] { chooseRingFont(ring); });
     connect(c.button8, &QPushButton::clicked, this, &MainWindow::chooseColor);
     connect(c.button14, &QPushButton::clicked, this, &MainWindow::exportImage);
     connect(c.button15, &QPushButton::clicked, this, [this] { saveTemplateAs(); });
@@ -374,6 +378,7 @@ void MainWindow::bindControls()
     c.button35->setEnabled(m_doc.isChecked(Switch::CheckBox16));
     updateApplyButtons();
     updateLayoutHints();
+    updateRingFontButtons();
 }
 
 void MainWindow::showIntField(IntField f)
@@ -465,6 +470,22 @@ void MainWindow::updateLayoutHints()
 {
     for (int ring = 0; ring < kRingCount; ++ring)
         m_controls.layoutHints[std::size_t(ring)]->setVisible(m_doc.layoutOutdated(ring));
+}
+
+void MainWindow::updateRingFontButtons()
+{
+    const auto weightName = [](int weight) {
+        return weight == kNormalWeight ? tr("обычный")
+               : weight == kBoldWeight ? tr("полужирный")
+                                       : QString::number(weight);
+    };
+    for (int ring = 1; ring < kRingCount; ++ring) {
+        const FontSpec font = m_doc.ringDrawFont(ring);
+        const QString tip = m_doc.ownRingFont(ring) ? tr("Свой шрифт кольца: %1, %2 пт, %3")
+                                                    : tr("Как у колец: %1, %2 пт, %3");
+        m_controls.ringFontButtons[std::size_t(ring - 1)]->setToolTip(
+            tip.arg(font.face).arg(font.pointSize).arg(weightName(font.weight)));
+    }
 }
 
 void MainWindow::updateCaption()
@@ -578,6 +599,22 @@ void MainWindow::chooseFont()
 {
     if (const std::optional<FontSpec> font = m_dialogs.chooseFont(m_doc.firstRingFont()))
         m_doc.setFirstRingFont(*font);
+}
+
+void MainWindow::chooseRingFont(int ring)
+{
+    const std::optional<Dialogs::RingFontChoice> choice =
+        m_dialogs.chooseRingFont(ring, m_doc.ringDrawFont(ring));
+    if (!choice)
+        return;
+    // A following ring confirmed in the ring font as it is keeps following it.
+    const FontSpec &ringFont = m_doc.ringFont();
+    const auto same = [&](const FontSpec &f) {
+        return f.face == ringFont.face && f.pointSize == ringFont.pointSize && f.weight == ringFont.weight;
+    };
+    if (!m_doc.ownRingFont(ring) && choice->own && same(*choice->own))
+        return;
+    m_doc.setOwnRingFont(ring, choice->own);
 }
 
 void MainWindow::chooseColor()

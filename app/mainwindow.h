@@ -75,6 +75,8 @@ private:
     void showView();
     void updateApplyButtons();
     void updateLayoutHints();
+    // Each ring's "шрифт" tells the font the ring is drawn in, and whether it is its own.
+    void updateRingFontButtons();
     void updateCaption();
     void report(const Status &status);
     // Compositions nobody pressed a button for repeat themselves; each error shows once.
@@ -88,6 +90,7 @@ private:
     void turnOnSeal(QPoint pixel, int degrees);
 
     void chooseFont();
+    void chooseRingFont(int ring);
     void chooseColor();
     void exportImage();
     void saveTemplate();

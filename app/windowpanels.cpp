@@ -281,6 +281,11 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
             c.button35 = button(panel, "Button35", QCoreApplication::translate("WindowPanels", "шрифт"));
             c.button35->setEnabled(false);
             left->addWidget(c.button35);
+        } else {
+            QPushButton *font = button(panel, "", QCoreApplication::translate("WindowPanels", "шрифт"));
+            font->setObjectName(QStringLiteral("RingFontButton%1").arg(ring + 1));
+            c.ringFontButtons[std::size_t(ring - 1)] = font;
+            left->addWidget(font);
         }
         left->addStretch();
         auto *leftColumn = new QWidget(panel);

@@ -68,7 +68,7 @@ struct PlainSeal {
                 const double d = double(c->x2 - c->x1 - 1);
                 circles.push_back({QRectF(c->x1 + 0.5, c->y1 + 0.5, d, d), double(std::max(c->penWidth, 1))});
             } else if (const auto *t = std::get_if<TextItem>(&item)) {
-                const QFont font = makeFont(t->face, t->pointSize);
+                const QFont font = makeFont(t->face, t->pointSize, t->weight);
                 runs.push_back({QPointF(t->x, t->y), QString(t->text).remove(u'\r').remove(u'\n'), font,
                                 QFontMetrics(font, &probe).ascent(), t->degrees});
             }

@@ -95,6 +95,22 @@ void SealDocument::setFirstRingFont(const FontSpec &font)
     designChanged();
 }
 
+void SealDocument::setOwnRingFont(int ring, const std::optional<FontSpec> &font)
+{
+    std::optional<FontSpec> &own = m_state.settings.ownRingFonts[std::size_t(ring - 1)];
+    // Only the face, size and weight of a ring's font are drawn.
+    std::optional<FontSpec> kept = font;
+    if (kept)
+        kept->color = 0;
+    if (own == kept)
+        return;
+    const Step step(*this, QCoreApplication::translate("SealDocument", "шрифт кольца %1").arg(ring + 1));
+    const ComposeHold hold(*this);
+    own = kept;
+    emit fontsChanged();
+    designChanged();
+}
+
 void SealDocument::setProductionChoice(const ProductionChoice &choice)
 {
     const ProductionChoice shown = productionChoice();
@@ -152,6 +168,18 @@ void SealDocument::apply(const SetAssignment &assignment)
                        FontSpec font = fontOf(a.font);
                        font.pointSize = a.pointSize;
                        setFont(a.font, font);
+                   },
+                   [&](const SetFontWeight &a) {
+                       FontSpec font = fontOf(a.font);
+                       font.weight = a.weight;
+                       setFont(a.font, font);
+                   },
+                   [&](const SetRingOwnFont &a) {
+                       FontSpec font = ringDrawFont(a.ring);
+                       font.face = a.face.value_or(font.face);
+                       font.pointSize = a.pointSize.value_or(font.pointSize);
+                       font.weight = a.weight.value_or(font.weight);
+                       setOwnRingFont(a.ring, font);
                    },
                    [&](const SetColor &a) {
                        if (a.target == SetColorOf::Stamp) {

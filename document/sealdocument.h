@@ -84,6 +84,14 @@ public:
     void setRingFont(const FontSpec &font);
     const FontSpec &firstRingFont() const { return m_state.settings.firstRingFont; }
     void setFirstRingFont(const FontSpec &font);
+    // Rings 2 to 4 (1 to 3): a font of their own, or none to follow the ring font again.
+    const std::optional<FontSpec> &ownRingFont(int ring) const
+    {
+        return m_state.settings.ownRingFonts[std::size_t(ring - 1)];
+    }
+    void setOwnRingFont(int ring, const std::optional<FontSpec> &font);
+    // The font a ring (0 to 3) is drawn in.
+    FontSpec ringDrawFont(int ring) const { return m_state.settings.ringDrawFont(ring); }
     // Production: the values the design holds, over the remembered choices that seed what it
     // leaves unset. The seed is no part of the design: setting it is no edit and no undo step.
     const ProductionValues &productionValues() const { return m_state.settings.production; }

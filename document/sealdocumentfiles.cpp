@@ -167,6 +167,12 @@ void SealDocument::applyTemplate(const TemplateData &data)
 
     // The file is the whole design: what its extra section leaves out takes the default.
     m_state.settings.firstRingFont = data.extras.firstRingFont;
+    // After the ring font's lines: the parts a ring's keys leave out come from that font.
+    for (std::size_t i = 0; i < data.extras.ringFonts.size(); ++i) {
+        const RingFontKeys &keys = data.extras.ringFonts[i];
+        m_state.settings.ownRingFonts[i] =
+            keys.isSet() ? std::optional(keys.over(m_state.settings.ringFont)) : std::nullopt;
+    }
     for (int ring = 0; ring < kRingCount; ++ring)
         setChecked(ringControls(ring).alongCircle, data.extras.alongCircle[std::size_t(ring)]);
     // Production choices the file leaves unset come from the user's remembered ones.

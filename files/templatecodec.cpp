@@ -256,6 +256,30 @@ std::optional<QString> extraText(ExtraKey key, const TemplateExtras &x)
         return QString::number(x.firstRingFont.pointSize);
     case ExtraKey::FirstRingFontColor:
         return colorText(x.firstRingFont.color);
+    // Written only where they differ from what a design without them means, so that every
+    // design that does not use them is written as before.
+    case ExtraKey::FirstRingFontWeight:
+        if (x.firstRingFont.weight == kNormalWeight)
+            return std::nullopt;
+        return QString::number(x.firstRingFont.weight);
+    case ExtraKey::RingFontName2:
+    case ExtraKey::RingFontName3:
+    case ExtraKey::RingFontName4:
+        return x.ringFonts[std::size_t(key) - std::size_t(ExtraKey::RingFontName2)].face;
+    case ExtraKey::RingFontSize2:
+    case ExtraKey::RingFontSize3:
+    case ExtraKey::RingFontSize4:
+        if (const std::optional<int> &v =
+                x.ringFonts[std::size_t(key) - std::size_t(ExtraKey::RingFontSize2)].pointSize)
+            return QString::number(*v);
+        return std::nullopt;
+    case ExtraKey::RingFontWeight2:
+    case ExtraKey::RingFontWeight3:
+    case ExtraKey::RingFontWeight4:
+        if (const std::optional<int> &v =
+                x.ringFonts[std::size_t(key) - std::size_t(ExtraKey::RingFontWeight2)].weight)
+            return QString::number(*v);
+        return std::nullopt;
     case ExtraKey::AlongCircle1:
     case ExtraKey::AlongCircle2:
     case ExtraKey::AlongCircle3:
@@ -290,6 +314,24 @@ void setExtra(ExtraKey key, const ExtraValue &value, TemplateExtras &x)
         break;
     case ExtraKey::FirstRingFontColor:
         x.firstRingFont.color = std::get<quint32>(value);
+        break;
+    case ExtraKey::FirstRingFontWeight:
+        x.firstRingFont.weight = std::get<int>(value);
+        break;
+    case ExtraKey::RingFontName2:
+    case ExtraKey::RingFontName3:
+    case ExtraKey::RingFontName4:
+        x.ringFonts[std::size_t(key) - std::size_t(ExtraKey::RingFontName2)].face = std::get<QString>(value);
+        break;
+    case ExtraKey::RingFontSize2:
+    case ExtraKey::RingFontSize3:
+    case ExtraKey::RingFontSize4:
+        x.ringFonts[std::size_t(key) - std::size_t(ExtraKey::RingFontSize2)].pointSize = std::get<int>(value);
+        break;
+    case ExtraKey::RingFontWeight2:
+    case ExtraKey::RingFontWeight3:
+    case ExtraKey::RingFontWeight4:
+        x.ringFonts[std::size_t(key) - std::size_t(ExtraKey::RingFontWeight2)].weight = std::get<int>(value);
         break;
     case ExtraKey::AlongCircle1:
     case ExtraKey::AlongCircle2:
@@ -501,6 +543,10 @@ TemplateData templateFromSettings(const StampSettings &settings,
     data.texts = settings.texts;
     data.tables = tables;
     data.extras.firstRingFont = settings.firstRingFont;
+    for (std::size_t i = 0; i < settings.ownRingFonts.size(); ++i) {
+        if (const std::optional<FontSpec> &own = settings.ownRingFonts[i])
+            data.extras.ringFonts[i] = {own->face, own->pointSize, own->weight};
+    }
     for (int ring = 0; ring < kRingCount; ++ring)
         data.extras.alongCircle[std::size_t(ring)] = settings.isChecked(ringControls(ring).alongCircle);
     data.extras.production = settings.production;

@@ -14,12 +14,30 @@
 
 namespace velmora {
 
+// A ring's own font as a template gives it (rings 2 to 4), each part only where its key stands.
+// A ring with any of the three keys has a font of its own; the parts left out are those of the
+// ring font the template leaves, so that "RingFontSize3=12" alone means ring 3 in the ring font
+// at 12 points (and normal weight). A ring with none of them follows the ring font.
+struct RingFontKeys {
+    std::optional<QString> face;
+    std::optional<int> pointSize;
+    std::optional<int> weight;
+    bool isSet() const { return face || pointSize || weight; }
+    FontSpec over(const FontSpec &ringFont) const
+    {
+        return {face.value_or(ringFont.face), pointSize.value_or(ringFont.pointSize), 0,
+                weight.value_or(kNormalWeight)};
+    }
+    bool operator==(const RingFontKeys &) const = default;
+};
+
 // What a design holds beyond the 58 value lines and the six sections. The file keeps it in a
 // section of its own after them, written only when something differs from these defaults, which
 // are those of a fresh design. The keys, their kinds and defaults are those of kExtraKeys.
 struct TemplateExtras {
-    FontSpec firstRingFont = defaultFirstRingFont(); // only its #RRGGBB is kept
-    std::array<bool, kRingCount> alongCircle{};      // AlongCircle1 to 4
+    FontSpec firstRingFont = defaultFirstRingFont();      // only its #RRGGBB is kept
+    std::array<RingFontKeys, kRingCount - 1> ringFonts{}; // RingFontName2 to RingFontWeight4
+    std::array<bool, kRingCount> alongCircle{};           // AlongCircle1 to 4
     ProductionValues production;
     QImage emblem; // as loaded, before recolouring; none when null
     // Keys this version does not know, in file order, written back after the known ones.
@@ -54,7 +72,8 @@ inline constexpr int kTemplateValueLines = 58;
 const std::array<TemplateLine, kTemplateValueLines> &templateLineTable();
 
 // The template of the given settings and tables; of the extras what the settings hold: the
-// first-ring font, the "по кругу" switches, the production values and the keys kept unknown.
+// first-ring font, the rings' own fonts, the "по кругу" switches, the production values and the keys kept
+// unknown.
 TemplateData templateFromSettings(const StampSettings &settings,
                                   const std::array<LetterTable, kRingCount> &tables);
 

@@ -208,7 +208,7 @@ Without a window: velmora render --help, velmora check --help</translation>
     </message>
     <message>
         <source>the table has no column &quot;output&quot; naming each seal&apos;s file.</source>
-        <translation>the table has no column &quot;output&quot; naming each seal's file.</translation>
+        <translation>the table has no column &quot;output&quot; naming each seal&apos;s file.</translation>
     </message>
     <message>
         <source>no option or --set name is called so, and no value takes it as {%1}.</source>
@@ -292,6 +292,10 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Диаметр готовой печати, мм:</source>
         <translation>Diameter of the finished seal, mm:</translation>
+    </message>
+    <message>
+        <source>Шрифт кольца %1</source>
+        <translation>Font of ring %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +425,21 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>A file name cannot hold a NUL character.</source>
         <translation>A file name cannot hold a NUL character.</translation>
+    </message>
+</context>
+<context>
+    <name>Fitting</name>
+    <message>
+        <source>Подогнать можно только концентрический рисунок: %1</source>
+        <translation>Only a concentric design can be fitted: %1</translation>
+    </message>
+    <message>
+        <source>размер круга 1 должен быть %1, а он %2.</source>
+        <translation>circle 1's size must be %1, but it is %2.</translation>
+    </message>
+    <message>
+        <source>расстояние d кольца %1 должно быть не больше 0, а оно %2.</source>
+        <translation>ring %1's distance d must be 0 or less, but it is %2.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +977,22 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>исправить</source>
         <translation>fix</translation>
     </message>
+    <message>
+        <source>шрифт кольца %1</source>
+        <translation>font of ring %1</translation>
+    </message>
+    <message>
+        <source>подогнать всё</source>
+        <translation>fit all</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>линия круга</source>
+        <translation>circle line</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1388,6 +1423,30 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Размер:</source>
         <translation>Size:</translation>
     </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>Начертание:</source>
+        <translation>Weight:</translation>
+    </message>
+    <message>
+        <source>как у колец</source>
+        <translation>As the rings</translation>
+    </message>
+    <message>
+        <source>Кольцо снова рисуется шрифтом колец и следует за его изменениями</source>
+        <translation>The ring is drawn in the ring font again and follows its changes</translation>
+    </message>
+    <message>
+        <source>%1 %2, утолщённый</source>
+        <translation>%1 %2, emboldened</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
@@ -1494,6 +1553,22 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>&amp;Диаметр печати…</source>
         <translation>Seal &amp;diameter…</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>Свой шрифт кольца: %1, %2 пт, %3</source>
+        <translation>The ring&apos;s own font: %1, %2 pt, %3</translation>
+    </message>
+    <message>
+        <source>Как у колец: %1, %2 пт, %3</source>
+        <translation>As the rings: %1, %2 pt, %3</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Диаметр готовой печати, мм:</source>
         <translation>Диаметр готовой печати, мм:</translation>
     </message>
+    <message>
+        <source>Шрифт кольца %1</source>
+        <translation>Шрифт кольца %1</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -421,6 +425,21 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>A file name cannot hold a NUL character.</source>
         <translation>Имя файла не может содержать символ NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>Fitting</name>
+    <message>
+        <source>Подогнать можно только концентрический рисунок: %1</source>
+        <translation>Подогнать можно только концентрический рисунок: %1</translation>
+    </message>
+    <message>
+        <source>размер круга 1 должен быть %1, а он %2.</source>
+        <translation>размер круга 1 должен быть %1, а он %2.</translation>
+    </message>
+    <message>
+        <source>расстояние d кольца %1 должно быть не больше 0, а оно %2.</source>
+        <translation>расстояние d кольца %1 должно быть не больше 0, а оно %2.</translation>
     </message>
 </context>
 <context>
@@ -960,6 +979,22 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>исправить</source>
         <translation>исправить</translation>
     </message>
+    <message>
+        <source>шрифт кольца %1</source>
+        <translation>шрифт кольца %1</translation>
+    </message>
+    <message>
+        <source>подогнать всё</source>
+        <translation>подогнать всё</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>вписать</translation>
+    </message>
+    <message>
+        <source>линия круга</source>
+        <translation>линия круга</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1390,6 +1425,30 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Размер:</source>
         <translation>Размер:</translation>
     </message>
+    <message>
+        <source>обычный</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>полужирный</translation>
+    </message>
+    <message>
+        <source>Начертание:</source>
+        <translation>Начертание:</translation>
+    </message>
+    <message>
+        <source>как у колец</source>
+        <translation>как у колец</translation>
+    </message>
+    <message>
+        <source>Кольцо снова рисуется шрифтом колец и следует за его изменениями</source>
+        <translation>Кольцо снова рисуется шрифтом колец и следует за его изменениями</translation>
+    </message>
+    <message>
+        <source>%1 %2, утолщённый</source>
+        <translation>%1 %2, утолщённый</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
@@ -1496,6 +1555,22 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>&amp;Диаметр печати…</source>
         <translation>&amp;Диаметр печати…</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>полужирный</translation>
+    </message>
+    <message>
+        <source>Свой шрифт кольца: %1, %2 пт, %3</source>
+        <translation>Свой шрифт кольца: %1, %2 пт, %3</translation>
+    </message>
+    <message>
+        <source>Как у колец: %1, %2 пт, %3</source>
+        <translation>Как у колец: %1, %2 пт, %3</translation>
     </message>
 </context>
 </TS>

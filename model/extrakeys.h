@@ -33,6 +33,16 @@ enum class ExtraKey {
     FirstRingFontFace,
     FirstRingFontSize,
     FirstRingFontColor,
+    FirstRingFontWeight,
+    RingFontName2,
+    RingFontName3,
+    RingFontName4,
+    RingFontSize2,
+    RingFontSize3,
+    RingFontSize4,
+    RingFontWeight2,
+    RingFontWeight3,
+    RingFontWeight4,
     AlongCircle1,
     AlongCircle2,
     AlongCircle3,
@@ -61,10 +71,20 @@ inline constexpr double kIntLowest = std::numeric_limits<std::int32_t>::min();
 inline constexpr double kIntHighest = std::numeric_limits<std::int32_t>::max();
 
 // clang-format off
-inline constexpr std::array<ExtraKeyRow, 14> kExtraKeys = {{
+inline constexpr std::array<ExtraKeyRow, 24> kExtraKeys = {{
     {ExtraKey::FirstRingFontFace,  "FirstRingFontFace",  ValueKind::FontFace,    0, "Tahoma", 0, 0, nullptr},
     {ExtraKey::FirstRingFontSize,  "FirstRingFontSize",  ValueKind::WholeNumber, 8, nullptr, kIntLowest, kIntHighest, nullptr},
     {ExtraKey::FirstRingFontColor, "FirstRingFontColor", ValueKind::Colour,      0x00FF0000, nullptr, 0, 0, nullptr},
+    {ExtraKey::FirstRingFontWeight, "FirstRingFontWeight", ValueKind::WholeNumber, 400, nullptr, 100, 900, nullptr},
+    {ExtraKey::RingFontName2,      "RingFontName2",      ValueKind::FontFace,    0, "Tahoma", 0, 0, nullptr},
+    {ExtraKey::RingFontName3,      "RingFontName3",      ValueKind::FontFace,    0, "Tahoma", 0, 0, nullptr},
+    {ExtraKey::RingFontName4,      "RingFontName4",      ValueKind::FontFace,    0, "Tahoma", 0, 0, nullptr},
+    {ExtraKey::RingFontSize2,      "RingFontSize2",      ValueKind::WholeNumber, 8, nullptr, kIntLowest, kIntHighest, nullptr},
+    {ExtraKey::RingFontSize3,      "RingFontSize3",      ValueKind::WholeNumber, 8, nullptr, kIntLowest, kIntHighest, nullptr},
+    {ExtraKey::RingFontSize4,      "RingFontSize4",      ValueKind::WholeNumber, 8, nullptr, kIntLowest, kIntHighest, nullptr},
+    {ExtraKey::RingFontWeight2,    "RingFontWeight2",    ValueKind::WholeNumber, 400, nullptr, 100, 900, nullptr},
+    {ExtraKey::RingFontWeight3,    "RingFontWeight3",    ValueKind::WholeNumber, 400, nullptr, 100, 900, nullptr},
+    {ExtraKey::RingFontWeight4,    "RingFontWeight4",    ValueKind::WholeNumber, 400, nullptr, 100, 900, nullptr},
     {ExtraKey::AlongCircle1,       "AlongCircle1",       ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
     {ExtraKey::AlongCircle2,       "AlongCircle2",       ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
     {ExtraKey::AlongCircle3,       "AlongCircle3",       ValueKind::Switch,      0, nullptr, 0, 1, nullptr},

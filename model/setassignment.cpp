@@ -40,7 +40,7 @@ const QList<Name> &names()
         extras(ExtraKey::AlongCircle1, ExtraKey::AlongCircle4);
         list.append({QStringLiteral("RingFontName"), Kind::FontFace, int(SetFont::Ring)});
         list.append({QStringLiteral("RingFontSize"), Kind::FontSize, int(SetFont::Ring)});
-        extras(ExtraKey::FirstRingFontFace, ExtraKey::FirstRingFontColor);
+        extras(ExtraKey::FirstRingFontFace, ExtraKey::RingFontWeight4);
         list.append({QStringLiteral("StampColor"), Kind::Color, int(SetColorOf::Stamp)});
         // The emblem comes from a BMP file, with -e.
         extras(ExtraKey::Diameter, ExtraKey::Bilevel);
@@ -148,6 +148,27 @@ Status readSetAssignment(const QString &argument, SetAssignment *assignment)
             break;
         case ExtraKey::FirstRingFontColor:
             *assignment = SetColor{SetColorOf::FirstRingFont, std::get<quint32>(*v)};
+            break;
+        case ExtraKey::FirstRingFontWeight:
+            *assignment = SetFontWeight{SetFont::FirstRing, std::get<int>(*v)};
+            break;
+        case ExtraKey::RingFontName2:
+        case ExtraKey::RingFontName3:
+        case ExtraKey::RingFontName4:
+            *assignment =
+                SetRingOwnFont{int(key) - int(ExtraKey::RingFontName2) + 1, std::get<QString>(*v), {}, {}};
+            break;
+        case ExtraKey::RingFontSize2:
+        case ExtraKey::RingFontSize3:
+        case ExtraKey::RingFontSize4:
+            *assignment =
+                SetRingOwnFont{int(key) - int(ExtraKey::RingFontSize2) + 1, {}, std::get<int>(*v), {}};
+            break;
+        case ExtraKey::RingFontWeight2:
+        case ExtraKey::RingFontWeight3:
+        case ExtraKey::RingFontWeight4:
+            *assignment =
+                SetRingOwnFont{int(key) - int(ExtraKey::RingFontWeight2) + 1, {}, {}, std::get<int>(*v)};
             break;
         default:
             *assignment = SetProduction{key, *v};

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 namespace velmora {
@@ -47,6 +48,21 @@ struct SetFontSize {
     int pointSize;
     bool operator==(const SetFontSize &) const = default;
 };
+// FirstRingFontWeight.
+struct SetFontWeight {
+    SetFont font;
+    int weight; // 100 to 900
+    bool operator==(const SetFontWeight &) const = default;
+};
+// RingFontName2..4, RingFontSize2..4, RingFontWeight2..4: one part of the own font of a ring
+// (1 to 3, rings 2 to 4), which takes the rest from the font the ring is drawn in.
+struct SetRingOwnFont {
+    int ring;
+    std::optional<QString> face;
+    std::optional<int> pointSize;
+    std::optional<int> weight;
+    bool operator==(const SetRingOwnFont &) const = default;
+};
 enum class SetColorOf { Stamp, FirstRingFont };
 struct SetColor {
     SetColorOf target;
@@ -62,7 +78,7 @@ struct SetProduction {
 };
 
 using SetAssignment = std::variant<SetInt, SetSwitch, SetAlongCircle, SetText, SetFontFace, SetFontSize,
-                                   SetColor, SetProduction>;
+                                   SetFontWeight, SetRingOwnFont, SetColor, SetProduction>;
 
 // Reads "NAME=VALUE" (split at the first "="). Integer fields and switches are read as template
 // lines are: "-1", "1" and "true" are on. A memo value's "\n" is a line break and "\\" a

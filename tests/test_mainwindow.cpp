@@ -222,6 +222,8 @@ private slots:
                                   << "загрузить герб";
         QTest::newRow("Button35") << "Button35"
                                   << "шрифт";
+        for (const char *name : {"RingFontButton2", "RingFontButton3", "RingFontButton4"})
+            QTest::newRow(name) << name << "шрифт";
     }
     void buttonsCarryTheirCaptions()
     {
@@ -251,6 +253,98 @@ private slots:
         QVERIFY(button->isEnabled());
         box->click();
         QVERIFY(!button->isEnabled());
+    }
+
+    // Each ring's "шрифт" offers the font that ring is drawn in and changes that ring alone;
+    // "как у колец" gives its own font up, and a following ring confirmed as it is keeps
+    // following the ring font.
+    void ringFontButtons_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<bool>("ownBefore");
+        QTest::addColumn<QString>("answer"); // "cancel", "follow", "same" or "PT Sans bold"
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QStringList>("after"); // rings 2 to 4: "face/size/weight" or "-"
+        const QStringList none{"-", "-", "-"};
+        QTest::newRow("ring 2 cancelled") << 1 << false << "cancel"
+                                          << "ring 2: Tahoma/8/400" << none;
+        QTest::newRow("ring 2 own font") << 1 << false << "PT Sans bold"
+                                         << "ring 2: Tahoma/8/400" << QStringList{"PT Sans/12/700", "-", "-"};
+        QTest::newRow("ring 3 own font") << 2 << false << "PT Sans bold"
+                                         << "ring 3: Tahoma/8/400" << QStringList{"-", "PT Sans/12/700", "-"};
+        QTest::newRow("ring 4 own font") << 3 << false << "PT Sans bold"
+                                         << "ring 4: Tahoma/8/400" << QStringList{"-", "-", "PT Sans/12/700"};
+        QTest::newRow("ring 3 confirmed as it is") << 2 << false << "same"
+                                                   << "ring 3: Tahoma/8/400" << none;
+        QTest::newRow("ring 4 back to the ring font") << 3 << true << "follow"
+                                                      << "ring 4: Liberation Sans/9/700" << none;
+        QTest::newRow("ring 4 own font kept when cancelled")
+            << 3 << true << "cancel"
+            << "ring 4: Liberation Sans/9/700" << QStringList{"-", "-", "Liberation Sans/9/700"};
+    }
+    void ringFontButtons()
+    {
+        QFETCH(int, ring);
+        QFETCH(bool, ownBefore);
+        QFETCH(QString, answer);
+        QFETCH(QString, asked);
+        QFETCH(QStringList, after);
+        Window w;
+        if (ownBefore)
+            w.doc.setOwnRingFont(ring, FontSpec{QStringLiteral("Liberation Sans"), 9, 0, kBoldWeight});
+        const FontSpec firstBefore = w.doc.firstRingFont();
+        const FontSpec ringFontBefore = w.doc.ringFont();
+        if (answer == "cancel")
+            w.dialogs.ringFonts.append(std::nullopt);
+        else if (answer == "follow")
+            w.dialogs.ringFonts.append(Dialogs::RingFontChoice{});
+        else if (answer == "same")
+            w.dialogs.ringFonts.append(Dialogs::RingFontChoice{w.doc.ringFont()});
+        else
+            w.dialogs.ringFonts.append(Dialogs::RingFontChoice{FontSpec{"PT Sans", 12, 0, kBoldWeight}});
+        w.find<QPushButton>(QStringLiteral("RingFontButton%1").arg(ring + 1))->click();
+        QCOMPARE(w.dialogs.ringFontsAsked, QStringList{asked});
+        QStringList fonts;
+        for (int r = 1; r < kRingCount; ++r) {
+            const std::optional<FontSpec> &own = w.doc.ownRingFont(r);
+            fonts << (own ? QStringLiteral("%1/%2/%3").arg(own->face).arg(own->pointSize).arg(own->weight)
+                          : QStringLiteral("-"));
+        }
+        QCOMPARE(fonts, after);
+        QCOMPARE(w.doc.firstRingFont(), firstBefore);
+        QCOMPARE(w.doc.ringFont(), ringFontBefore);
+        QVERIFY(w.dialogs.errors.isEmpty());
+    }
+
+    // The ring's button tells its font, and follows undo and redo; so does the mark of a
+    // corrected ring whose letters its new font would move.
+    void ringFontFollowsUndo()
+    {
+        Window w;
+        const int ring = 2;
+        w.doc.setChecked(ringControls(ring).alongCircle, true);
+        QVERIFY(w.doc.compose());
+        QVERIFY(w.doc.chooseLetter(ring, 5));
+        w.doc.setValue(ringControls(ring).y, w.doc.value(ringControls(ring).y) + 9);
+        auto *button = w.find<QPushButton>(QStringLiteral("RingFontButton3"));
+        auto *hint = w.find<QLabel>(QStringLiteral("LayoutHint3"));
+        const QString following = button->toolTip();
+        QVERIFY2(following.startsWith(QStringLiteral("Как у колец: Tahoma, 8")), qPrintable(following));
+        QVERIFY(hint->isHidden());
+
+        w.dialogs.ringFonts.append(Dialogs::RingFontChoice{FontSpec{"PT Sans", 12, 0, kBoldWeight}});
+        button->click();
+        const QString own = button->toolTip();
+        QCOMPARE(own, QStringLiteral("Свой шрифт кольца: PT Sans, 12 пт, полужирный"));
+        QVERIFY(!hint->isHidden());
+
+        w.doc.undo();
+        QVERIFY(!w.doc.ownRingFont(ring));
+        QCOMPARE(button->toolTip(), following);
+        QVERIFY(hint->isHidden());
+        w.doc.redo();
+        QCOMPARE(button->toolTip(), own);
+        QVERIFY(!hint->isHidden());
     }
 
     void fontAndColourDialogs()

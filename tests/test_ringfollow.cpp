@@ -179,6 +179,13 @@ private slots:
         QTest::newRow("first-ring font, upright ring 1") << 0 << false << "first font" << false;
         QTest::newRow("first-ring font, ring 1 along") << 0 << true << "first font" << true;
         QTest::newRow("first-ring font, ring 2 along") << 1 << true << "first font" << false;
+        // A ring's own font moves its letters only along the circle; with one, the ring font
+        // does not touch it.
+        QTest::newRow("own font, ring 3 along") << 2 << true << "own font" << true;
+        QTest::newRow("own font, ring 4 upright") << 3 << false << "own font" << false;
+        QTest::newRow("ring font, ring 2 along") << 1 << true << "ring font, set" << true;
+        QTest::newRow("ring font, ring 2 along in its own font")
+            << 1 << true << "ring font over own" << false;
         QTest::newRow("drawn switch") << 1 << false << "drawn" << false;
         QTest::newRow("its value fields") << 1 << false << "value" << false;
         QTest::newRow("colour") << 1 << false << "colour" << false;
@@ -192,6 +199,8 @@ private slots:
         SealDocument doc;
         const RingControls &rc = ringControls(ring);
         doc.setChecked(rc.alongCircle, along);
+        if (change == "ring font over own")
+            doc.setOwnRingFont(ring, FontSpec{QStringLiteral("Liberation Sans"), 9, 0, kBoldWeight});
         QVERIFY(doc.compose());
         QVERIFY(doc.chooseLetter(ring, 5));
         doc.setValue(rc.y, doc.value(rc.y) + 9);
@@ -212,6 +221,10 @@ private slots:
             TemplateData data = templateFromSettings(doc.settings(), doc.letterTables());
             data.ringFontSize = 10;
             doc.applyTemplate(data);
+        } else if (change == "own font") {
+            doc.setOwnRingFont(ring, FontSpec{QStringLiteral("PT Sans"), 12, 0, kBoldWeight});
+        } else if (change == "ring font, set" || change == "ring font over own") {
+            doc.setRingFont({QStringLiteral("Liberation Serif"), 11, 0});
         } else if (change == "first font") {
             doc.setFirstRingFont({QStringLiteral("Courier New"), 11, 0});
         } else if (change == "drawn") {

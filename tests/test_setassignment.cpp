@@ -51,6 +51,11 @@ private slots:
         row("ring font size", "RingFontSize=10", SetFontSize{SetFont::Ring, 10});
         row("first-ring font", "FirstRingFontFace=Arial", SetFontFace{SetFont::FirstRing, "Arial"});
         row("first-ring size, hexadecimal", "FirstRingFontSize=0x0C", SetFontSize{SetFont::FirstRing, 12});
+        row("first-ring weight", "FirstRingFontWeight=700", SetFontWeight{SetFont::FirstRing, 700});
+        row("ring 2's own size", "RingFontSize2=12", SetRingOwnFont{1, {}, 12, {}});
+        row("ring 3's own face", "RingFontName3=PT Sans", SetRingOwnFont{2, "PT Sans", {}, {}});
+        row("ring 4's own weight, hexadecimal", "RingFontWeight4=$2BC", SetRingOwnFont{3, {}, {}, 700});
+        row("lightest weight", "RingFontWeight2=100", SetRingOwnFont{1, {}, {}, 100});
         row("seal colour", "StampColor=#FF0000", SetColor{SetColorOf::Stamp, 0x000000FF});
         row("first-ring colour, small letters", "FirstRingFontColor=#0000ff",
             SetColor{SetColorOf::FirstRingFont, 0x00FF0000});
@@ -135,6 +140,17 @@ private slots:
         QTest::newRow("font, line break")
             << "FirstRingFontFace=a\rb"
             << "Cannot set FirstRingFontFace: 'a\rb' is not a font name on one line.";
+        QTest::newRow("weight, a word")
+            << "FirstRingFontWeight=bold"
+            << "Cannot set FirstRingFontWeight: 'bold' is not a whole number from 100 to 900.";
+        QTest::newRow("weight, above 900")
+            << "RingFontWeight3=901"
+            << "Cannot set RingFontWeight3: '901' is not a whole number from 100 to 900.";
+        QTest::newRow("ring's own face, empty")
+            << "RingFontName2="
+            << "Cannot set RingFontName2: '' is not a font name on one line.";
+        QTest::newRow("ring 1 has no own font keys") << "RingFontSize1=9"
+                                                     << "'RingFontSize1' is not a name that can be set.";
         QTest::newRow("colour, a name") << "StampColor=red"
                                         << "Cannot set StampColor: 'red' is not a colour written #RRGGBB.";
         QTest::newRow("colour, short form")
@@ -159,18 +175,20 @@ private slots:
     void everyListedNameIsAccepted()
     {
         const QStringList names = setAssignmentNames();
-        // The switches include the rings' four "по кругу" switches; then the fonts, the colours and
-        // the six production values.
-        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 12));
+        // The switches include the rings' four "по кругу" switches; then the fonts (rings 2 to 4
+        // with three keys each), the colours and the six production values.
+        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 22));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
         for (const char *named :
              {"Edit1", "Memo1", "SpinEdit4", "SpinEdit35", "CheckBox9", "AlongCircle2", "RingFontName",
-              "RingFontSize", "FirstRingFontFace", "FirstRingFontSize", "FirstRingFontColor", "StampColor"})
+              "RingFontSize", "FirstRingFontFace", "FirstRingFontSize", "FirstRingFontColor", "StampColor",
+              "FirstRingFontWeight", "RingFontName2", "RingFontSize3", "RingFontWeight4"})
             QVERIFY2(names.contains(QLatin1String(named)), named);
         for (const QString &name : names) {
             const QString value =
-                name.endsWith(QLatin1String("Color")) ? QStringLiteral("#000000")
-                : name == QLatin1String("Format")     ? QStringLiteral("png")
+                name.endsWith(QLatin1String("Color"))    ? QStringLiteral("#000000")
+                : name == QLatin1String("Format")        ? QStringLiteral("png")
+                : name.contains(QLatin1String("Weight")) ? QStringLiteral("700")
                 : name.endsWith(QLatin1String("Face")) || name.endsWith(QLatin1String("Name"))
                     ? QStringLiteral("Arial")
                     : QStringLiteral("1");

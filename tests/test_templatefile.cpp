@@ -514,6 +514,13 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << "List index out of bounds (0)";
         QTest::newRow("missing end marker")
             << fixture(QStringLiteral("missing_end_marker.txt")) << "List index out of bounds (84)";
+        // A ring's font whose last key is bad: none of its keys, and nothing else, is taken.
+        QTest::newRow("ring font weight out of range")
+            << joinLines(lines) + "***velmora***\r\nRingFontName3=PT Sans\r\nRingFontSize3=14\r\n"
+                                  "RingFontWeight3=950\r\n***velmoraend***\r\n"
+            << QStringLiteral("Line %1 of the template gives RingFontWeight3 the value '950', which is not a "
+                              "whole number from 100 to 900.")
+                   .arg(lines.size() + 4);
     }
     void failedLoadChangesNothing()
     {
@@ -1051,6 +1058,15 @@ private slots:
         QTest::newRow("black, a word") << QByteArray("Black") << QByteArray("on") << flag;
         QTest::newRow("negative, empty") << QByteArray("Negative") << QByteArray("") << flag;
         QTest::newRow("bilevel, hex") << QByteArray("Bilevel") << QByteArray("$1") << flag;
+        const QString weight = QStringLiteral("a whole number from 100 to 900");
+        QTest::newRow("first-ring weight, a word")
+            << QByteArray("FirstRingFontWeight") << QByteArray("bold") << weight;
+        QTest::newRow("ring weight, above 900")
+            << QByteArray("RingFontWeight3") << QByteArray("950") << weight;
+        QTest::newRow("ring weight, zero") << QByteArray("RingFontWeight2") << QByteArray("0") << weight;
+        QTest::newRow("ring size, a word") << QByteArray("RingFontSize4") << QByteArray("big") << whole;
+        QTest::newRow("ring face, empty")
+            << QByteArray("RingFontName2") << QByteArray("") << "a font name on one line";
         QTest::newRow("emblem, not base64")
             << QByteArray("Emblem") << QByteArray("iVBO*w0K") << "a PNG image in base64";
         QTest::newRow("emblem, not a PNG")
@@ -1081,6 +1097,120 @@ private slots:
         QVERIFY2(!s.message().contains(QString::fromLatin1(value.left(21))) || value.size() <= 20,
                  qPrintable(s.message()));
         QCOMPARE(data, before);
+    }
+
+    // A ring's own font from the keys a template gives it; parts left out come from the ring
+    // font the file gives, and no key at all leaves the ring following the ring font (a font
+    // the design had before the load is gone, as the file is the whole design).
+    void ringFontKeysLoad_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QStringList>("expected"); // rings 2 to 4: "face/size/weight", or "-"
+        QTest::addColumn<int>("firstWeight");
+        QTest::newRow("none") << QByteArray() << QStringList{"-", "-", "-"} << 400;
+        QTest::newRow("all three of ring 3")
+            << QByteArray("RingFontName3=PT Sans\r\nRingFontSize3=12\r\nRingFontWeight3=700\r\n")
+            << QStringList{"-", "PT Sans/12/700", "-"} << 400;
+        QTest::newRow("only the size")
+            << QByteArray("RingFontSize3=12\r\n") << QStringList{"-", "Arial/12/400", "-"} << 400;
+        QTest::newRow("only the weight")
+            << QByteArray("RingFontWeight2=700\r\n") << QStringList{"Arial/10/700", "-", "-"} << 400;
+        QTest::newRow("only the face") << QByteArray("RingFontName4=Liberation Sans\r\n")
+                                       << QStringList{"-", "-", "Liberation Sans/10/400"} << 400;
+        QTest::newRow("keys in any order, hexadecimal weight")
+            << QByteArray("RingFontWeight4=$258\r\nRingFontName2=PT Sans\r\nRingFontSize4=7\r\n")
+            << QStringList{"PT Sans/10/400", "-", "Arial/7/600"} << 400;
+        QTest::newRow("first-ring weight")
+            << QByteArray("FirstRingFontWeight=700\r\n") << QStringList{"-", "-", "-"} << 700;
+    }
+    void ringFontKeysLoad()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QStringList, expected);
+        QFETCH(int, firstWeight);
+        QTemporaryDir dir;
+        SealDocument doc;
+        doc.setOwnRingFont(1, FontSpec{QStringLiteral("Tahoma"), 20, 0, kBoldWeight});
+        // adjusted.txt gives the ring font as Arial, 10 points.
+        QByteArray bytes = fixture(QStringLiteral("adjusted.txt"));
+        if (!keys.isEmpty())
+            bytes += "***velmora***\r\n" + keys + "***velmoraend***\r\n";
+        QVERIFY(loadBytes(doc, dir, bytes, QStringLiteral("fonts.txt")));
+        QStringList read;
+        for (int ring = 1; ring < kRingCount; ++ring) {
+            const std::optional<FontSpec> &own = doc.ownRingFont(ring);
+            read << (own ? QStringLiteral("%1/%2/%3").arg(own->face).arg(own->pointSize).arg(own->weight)
+                         : QStringLiteral("-"));
+        }
+        QCOMPARE(read, expected);
+        QCOMPARE(doc.firstRingFont().weight, firstWeight);
+
+        // Saved, every own font is written whole, and reads back the same.
+        const QByteArray saved = savedBytes(doc, dir);
+        for (int ring = 1; ring < kRingCount; ++ring) {
+            const bool own = expected.at(ring - 1) != QLatin1String("-");
+            for (const char *part : {"RingFontName", "RingFontSize", "RingFontWeight"})
+                QCOMPARE(saved.contains(part + QByteArray::number(ring + 1) + '='), own);
+        }
+        QCOMPARE(saved.contains("FirstRingFontWeight="), firstWeight != kNormalWeight);
+        SealDocument again;
+        QVERIFY(loadBytes(again, dir, saved, QStringLiteral("again.txt")));
+        QCOMPARE(again.settings(), doc.settings());
+        QCOMPARE(savedBytes(again, dir), saved);
+    }
+
+    // A ring's own font writes its three keys after the first-ring font's, and nothing else
+    // changes in the file.
+    void ownRingFontWritesItsKeys()
+    {
+        TemplateData data = defaultDesign();
+        data.extras.ringFonts[1] = {QStringLiteral("PT Sans"), 12, kBoldWeight};
+        data.extras.firstRingFont.weight = 600;
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(data, &bytes));
+        const QList<QByteArray> section{"***velmora***",
+                                        "FirstRingFontFace=Tahoma",
+                                        "FirstRingFontSize=8",
+                                        "FirstRingFontColor=#0000FF",
+                                        "FirstRingFontWeight=600",
+                                        "RingFontName3=PT Sans",
+                                        "RingFontSize3=12",
+                                        "RingFontWeight3=700",
+                                        "AlongCircle1=0",
+                                        "AlongCircle2=0",
+                                        "AlongCircle3=0",
+                                        "AlongCircle4=0",
+                                        "Diameter=40",
+                                        "***velmoraend***"};
+        QCOMPARE(bytes, fixture(QStringLiteral("default.txt")) + joinLines(section));
+        TemplateData read;
+        QVERIFY(decodeTemplate(bytes, &read));
+        QCOMPARE(read, data);
+    }
+
+    // The templates written before rings had fonts of their own, ours and the original's, load
+    // with every ring following the ring font and are written back byte for byte.
+    void templatesWithoutRingFontsComeBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("path");
+        // (Not the fixtures whose emblem our PNG writer encodes its own way, or whose values the
+        // circle rule changes as they load.)
+        for (const char *name : {"default.txt", "adjusted.txt"})
+            QTest::newRow(name) << templatePath(QLatin1String(name));
+        const QDir samples(QStringLiteral(VELMORA_SAMPLES "/shablon"));
+        for (const QString &name : samples.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QTest::newRow(qPrintable(QStringLiteral("sample ") + name)) << samples.filePath(name);
+    }
+    void templatesWithoutRingFontsComeBackUnchanged()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        SealDocument doc;
+        QVERIFY(doc.loadTemplate(path));
+        for (int ring = 1; ring < kRingCount; ++ring)
+            QVERIFY(!doc.ownRingFont(ring));
+        QCOMPARE(doc.firstRingFont().weight, kNormalWeight);
+        QCOMPARE(savedBytes(doc, dir), test::readAll(path));
     }
 
     // An emblem over Qt's allocation limit is called too large, not "not a PNG".

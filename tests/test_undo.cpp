@@ -103,6 +103,21 @@ const QMap<QString, Change> &changes()
           [](SealDocument &d) {
               d.setRingFont({QStringLiteral("Liberation Sans"), 9, 0});
           }}},
+        {QStringLiteral("ring's own font"),
+         {{},
+          [](SealDocument &d) {
+              d.setOwnRingFont(2, FontSpec{QStringLiteral("PT Sans"), 11, 0, kBoldWeight});
+          }}},
+        {QStringLiteral("ring's own font given up"),
+         {[](SealDocument &d) {
+              d.setOwnRingFont(3, FontSpec{QStringLiteral("Tahoma"), 9, 0, kBoldWeight});
+          },
+          [](SealDocument &d) { d.setOwnRingFont(3, std::nullopt); }}},
+        {QStringLiteral("ring's own size set by name"),
+         {{},
+          [](SealDocument &d) {
+              d.apply(SetRingOwnFont{1, {}, 12, {}});
+          }}},
         {QStringLiteral("along the circle"),
          {{}, [](SealDocument &d) { d.setChecked(ringControls(2).alongCircle, true); }}},
         {QStringLiteral("set assignment"),
@@ -181,11 +196,17 @@ private slots:
 
         int viewSignals = 0;
         connect(&doc, &SealDocument::viewChanged, &doc, [&] { ++viewSignals; });
+        // The window shows the fonts (and which layouts they outdate) from this signal alone.
+        int fontSignals = 0;
+        connect(&doc, &SealDocument::fontsChanged, &doc, [&] { ++fontSignals; });
         doc.undo();
         VERIFY_SNAPSHOT(doc, before);
         QCOMPARE(viewSignals > 0, !(after.state.viewScene == before.state.viewScene) ||
                                       after.state.hasStamp != before.state.hasStamp ||
                                       after.state.viewHasImage != before.state.viewHasImage);
+        const StampSettings &was = before.state.settings, &is = after.state.settings;
+        QCOMPARE(fontSignals > 0, was.ringFont != is.ringFont || was.firstRingFont != is.firstRingFont ||
+                                      was.ownRingFonts != is.ownRingFonts);
         doc.redo();
         VERIFY_SNAPSHOT(doc, after);
         doc.undo();
@@ -205,6 +226,8 @@ private slots:
                                 << "зеркало по горизонтали";
         QTest::newRow("along") << "along the circle"
                                << "«по кругу» кольца 3";
+        QTest::newRow("own ring font") << "ring's own font"
+                                       << "шрифт кольца 3";
         QTest::newRow("memo") << "memo"
                               << "текст в центре 1";
         QTest::newRow("ring text") << "ring text"

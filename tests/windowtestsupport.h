@@ -26,8 +26,10 @@ public:
     QList<std::optional<QString>> files; // answers to openFile and saveFile, in order
     QList<std::optional<ColorRef>> colors;
     QList<std::optional<FontSpec>> fonts;
-    QStringList errors;       // "title: message" of every error shown
-    QStringList startFolders; // the folder each file dialog started in
+    QList<std::optional<RingFontChoice>> ringFonts; // answers to chooseRingFont
+    QStringList ringFontsAsked;                     // "ring N: face/size/weight" each time it was asked
+    QStringList errors;                             // "title: message" of every error shown
+    QStringList startFolders;                       // the folder each file dialog started in
     QStringList openedUrls;
     QList<std::optional<QString>> printouts; // PDF files the printer writes; nullopt cancels
     QList<SaveChoice> saveChoices;           // answers to the question before closing; Cancel when empty
@@ -58,6 +60,15 @@ public:
     }
     std::optional<ColorRef> chooseColor(ColorRef) override { return next(colors); }
     std::optional<FontSpec> chooseFont(const FontSpec &) override { return next(fonts); }
+    std::optional<RingFontChoice> chooseRingFont(int ring, const FontSpec &current) override
+    {
+        ringFontsAsked << QStringLiteral("ring %1: %2/%3/%4")
+                              .arg(ring + 1)
+                              .arg(current.face)
+                              .arg(current.pointSize)
+                              .arg(current.weight);
+        return next(ringFonts);
+    }
     void showError(const QString &title, const QString &message) override
     {
         errors << (title.isEmpty() ? message : title + QStringLiteral(": ") + message);
