@@ -98,6 +98,7 @@ private:
     void print();
     // "Проверка": opens the findings beside the window; while open they follow the seal.
     void showPreflight();
+    void fitAll(); // "Подогнать всё"
     void refreshPreflight();
     void showAbout();
 

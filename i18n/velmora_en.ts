@@ -206,6 +206,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Only one of -o and -s can write to standard output (&quot;-&quot;).</source>
         <translation>Only one of -o and -s can write to standard output (&quot;-&quot;).</translation>
     </message>
+    <message>
+        <source>Fit the design after the emblem, as &quot;Подогнать всё&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</source>
+        <translation>Fit the design after the emblem, as &quot;Fit all&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -389,6 +393,21 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>A file name cannot hold a NUL character.</source>
         <translation>A file name cannot hold a NUL character.</translation>
+    </message>
+</context>
+<context>
+    <name>Fitting</name>
+    <message>
+        <source>Подогнать можно только концентрический рисунок: %1</source>
+        <translation>Only a concentric design can be fitted: %1</translation>
+    </message>
+    <message>
+        <source>размер круга 1 должен быть %1, а он %2.</source>
+        <translation>circle 1's size must be %1, but it is %2.</translation>
+    </message>
+    <message>
+        <source>расстояние d кольца %1 должно быть не больше 0, а оно %2.</source>
+        <translation>ring %1's distance d must be 0 or less, but it is %2.</translation>
     </message>
 </context>
 <context>
@@ -839,6 +858,18 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>поворот буквы кольца %1</source>
         <translation>turn of a ring %1 letter</translation>
     </message>
+    <message>
+        <source>подогнать всё</source>
+        <translation>fit all</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>линия круга</source>
+        <translation>circle line</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1203,6 +1234,26 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</source>
         <translation>Find what a stamp maker would send back: thin lines, small letters, letters on circle lines, ink past the edge</translation>
     </message>
+    <message>
+        <source>Подогнать всё</source>
+        <translation>Fit all</translation>
+    </message>
+    <message>
+        <source>Линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре печати</source>
+        <translation>Circle lines, ring letters and centre texts sized to pass the check at the seal&apos;s diameter</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>Самый крупный шрифт, с которым текст помещается внутри колец, по центру</source>
+        <translation>The largest font at which the text fits inside the rings, centred</translation>
+    </message>
+    <message>
+        <source>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</source>
+        <translation>Letters along the circle, the largest that fit between the circles with a gap</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FontColorDialog</name>
@@ -1328,6 +1379,10 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
         <translation>There is no seal to check yet: press &quot;create seal&quot; first.</translation>
+    </message>
+    <message>
+        <source>Подогнать &amp;всё</source>
+        <translation>Fit &amp;all</translation>
     </message>
 </context>
 </TS>

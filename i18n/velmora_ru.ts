@@ -206,6 +206,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Only one of -o and -s can write to standard output (&quot;-&quot;).</source>
         <translation>В стандартный вывод («-») может писать только одна из опций -o и -s.</translation>
     </message>
+    <message>
+        <source>Fit the design after the emblem, as &quot;Подогнать всё&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</source>
+        <translation>Подогнать рисунок после герба, как «Подогнать всё»: линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре --diameter (или шаблона) с пределами проверки.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -389,6 +393,21 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>A file name cannot hold a NUL character.</source>
         <translation>Имя файла не может содержать символ NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>Fitting</name>
+    <message>
+        <source>Подогнать можно только концентрический рисунок: %1</source>
+        <translation>Подогнать можно только концентрический рисунок: %1</translation>
+    </message>
+    <message>
+        <source>размер круга 1 должен быть %1, а он %2.</source>
+        <translation>размер круга 1 должен быть %1, а он %2.</translation>
+    </message>
+    <message>
+        <source>расстояние d кольца %1 должно быть не больше 0, а оно %2.</source>
+        <translation>расстояние d кольца %1 должно быть не больше 0, а оно %2.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +860,18 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>поворот буквы кольца %1</source>
         <translation>поворот буквы кольца %1</translation>
     </message>
+    <message>
+        <source>подогнать всё</source>
+        <translation>подогнать всё</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>вписать</translation>
+    </message>
+    <message>
+        <source>линия круга</source>
+        <translation>линия круга</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1205,6 +1236,26 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</source>
         <translation>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</translation>
     </message>
+    <message>
+        <source>Подогнать всё</source>
+        <translation>Подогнать всё</translation>
+    </message>
+    <message>
+        <source>Линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре печати</source>
+        <translation>Линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре печати</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>вписать</translation>
+    </message>
+    <message>
+        <source>Самый крупный шрифт, с которым текст помещается внутри колец, по центру</source>
+        <translation>Самый крупный шрифт, с которым текст помещается внутри колец, по центру</translation>
+    </message>
+    <message>
+        <source>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</source>
+        <translation>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</translation>
+    </message>
 </context>
 <context>
     <name>velmora::FontColorDialog</name>
@@ -1330,6 +1381,10 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>There is no seal to check yet: press &quot;создать печать&quot; first.</source>
         <translation>Проверять пока нечего: сначала нажмите «создать печать».</translation>
+    </message>
+    <message>
+        <source>Подогнать &amp;всё</source>
+        <translation>Подогнать &amp;всё</translation>
     </message>
 </context>
 </TS>
