@@ -27,6 +27,8 @@ constexpr int kConcentricOuterSize = 490;
 constexpr int kLargestSize = 400;
 // The check steps a size down this often at most before fitting keeps what it has.
 constexpr int kCheckRounds = 6;
+// The part of its outer radius a ring with no circle inside it may take.
+constexpr double kInnermostShare = 0.2;
 // A circle moved inward keeps at least this hole, so that it stays a ring.
 constexpr double kSmallestHole = 12.0;
 
@@ -321,6 +323,10 @@ Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
             sharers.push_back({-at, r});
     }
     std::sort(sharers.begin(), sharers.end());
+    // With no circle inside, the band would reach the centre and its letters could grow over
+    // the middle the centre texts need: each ring takes at most a fifth of the radius.
+    if (!inside)
+        band.inner = std::max(band.inner, band.outer * (1.0 - kInnermostShare * double(sharers.size())));
     const auto me =
         std::find_if(sharers.begin(), sharers.end(), [&](const auto &s) { return s.second == ring; });
     const auto index = std::distance(sharers.begin(), me);

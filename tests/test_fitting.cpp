@@ -313,6 +313,24 @@ private slots:
         QVERIFY2(countErrors(findings) == 0, qPrintable(lines(findings).join('\n')));
     }
 
+    // With no circle inside it, a ring's band would reach the centre; it keeps to the outer
+    // fifth of the radius, and the centre texts get the middle.
+    void aRingWithNothingInsideLeavesTheMiddle()
+    {
+        FitDesign d = companySeal(1, kShort, 2);
+        setSwitch(d.settings, circleControls(1).drawn, false);
+        QVERIFY(fitAllOfDesign(d, 40.0, {}).status);
+        const SceneRef scene = composed(d);
+        const std::vector<PreflightFinding> findings = runPreflight(*scene, 40.0);
+        QVERIFY2(countErrors(findings) == 0, qPrintable(lines(findings).join('\n')));
+        const double outer = inkCircles(*scene).front().inner;
+        DesignFonts fonts;
+        for (const auto &[item, glyph] : ringGlyphs(*scene, fonts))
+            for (const QPolygonF &poly : glyph.toSubpathPolygons())
+                for (const QPointF &p : poly)
+                    QVERIFY(std::hypot(p.x() - kCentre, p.y() - kCentre) >= 0.8 * outer);
+    }
+
     void eachFitIsOneUndoStep_data()
     {
         QTest::addColumn<int>("operation");
