@@ -155,6 +155,9 @@ private:
     RingInk ringInk(const StampSettings &settings, const std::array<LetterTable, kRingCount> &tables,
                     int ring);
     RingInk currentInk(int ring) { return ringInk(m_design.settings, m_design.tables, ring); }
+    // Where the ring's band is looked for: its letters' centres, or across the circle line its
+    // circle lies on.
+    double bandCentre(int ring);
     Band bandOf(int ring, std::optional<int> *innerCircle, bool *innermost);
     RingTry tryRing(int ring, int size, int distance, const Band &room, double arcGap);
     RingTry tryCentred(int ring, int size, const Band &room, double arcGap);
@@ -284,9 +287,8 @@ std::vector<int> Fitter::ringsOutsideIn()
         if (!m_design.settings.isChecked(ringControls(ring).drawn) ||
             !showsInk(m_design.settings.text(ringControls(ring).text)))
             continue;
-        const RingInk ink = currentInk(ring);
-        if (!ink.empty())
-            order.push_back({-ink.centreRadius, ring});
+        if (!currentInk(ring).empty())
+            order.push_back({-bandCentre(ring), ring});
     }
     std::sort(order.begin(), order.end());
     std::vector<int> rings;
@@ -295,19 +297,45 @@ std::vector<int> Fitter::ringsOutsideIn()
     return rings;
 }
 
-Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
+Band circleBand(const std::vector<CircleRing> &circles, double centre, std::optional<int> *inside)
 {
-    const double centre = currentInk(ring).centreRadius;
     Band band{0, kCentre};
-    std::optional<int> inside;
-    for (const CircleRing &c : circleRings()) {
+    for (const CircleRing &c : circles) {
         if (c.middle >= centre) {
             band.outer = std::min(band.outer, c.inner);
         } else if (c.outer > band.inner) {
             band.inner = c.outer;
-            inside = c.circle;
+            *inside = c.circle;
         }
     }
+    return band;
+}
+
+double Fitter::bandCentre(int ring)
+{
+    const std::vector<CircleRing> circles = circleRings();
+    const double onCircle = kCentre + m_design.settings.value(ringControls(ring).distance);
+    const auto line = std::find_if(circles.begin(), circles.end(), [&](const CircleRing &c) {
+        return onCircle >= c.inner - 0.5 && onCircle <= c.outer + 0.5;
+    });
+    if (line == circles.end())
+        return onCircle;
+    // A ring whose circle lies on a circle's line takes the band its letters' centres lie in,
+    // unless that band cannot hold a readable letter and the band across the line is wider.
+    const double centre = currentInk(ring).centreRadius;
+    std::optional<int> unused;
+    const Band own = circleBand(circles, centre, &unused);
+    const double readable = 1.5 * m_limits.capError / m_mmPerPx + 2 * (gapPx() + marginPx());
+    const double across = centre >= line->middle ? line->inner - 1 : line->outer + 1;
+    const Band other = circleBand(circles, across, &unused);
+    return own.width() < readable && other.width() > own.width() ? across : centre;
+}
+
+Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
+{
+    const double centre = bandCentre(ring);
+    std::optional<int> inside;
+    Band band = circleBand(circleRings(), centre, &inside);
     // Rings in the same band share it from the outside in: each one outside this ring bounds
     // it with its ink, and the room left is split evenly among this ring and those inside it.
     std::vector<std::pair<double, int>> sharers;
@@ -315,10 +343,9 @@ Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
         if (r != ring && (!m_design.settings.isChecked(ringControls(r).drawn) ||
                           !showsInk(m_design.settings.text(ringControls(r).text))))
             continue;
-        const RingInk ink = r == ring ? RingInk{} : currentInk(r);
-        const double at = r == ring ? centre : ink.centreRadius;
-        if (r != ring && ink.empty())
+        if (r != ring && currentInk(r).empty())
             continue;
+        const double at = r == ring ? centre : bandCentre(r);
         if (at > band.inner && at < band.outer)
             sharers.push_back({-at, r});
     }
@@ -488,20 +515,19 @@ bool Fitter::widenBand(int ring, const Band &band, int innerCircle, int size)
         return false;
     // Every circle inside the band moves by the same step, so their order and the bands
     // between them stay; the rings inside move with them.
+    std::vector<int> inner;
+    for (int r = 0; r < kRingCount; ++r)
+        if (r != ring && m_design.settings.isChecked(ringControls(r).drawn) && !currentInk(r).empty() &&
+            bandCentre(r) < band.inner)
+            inner.push_back(r);
     StampSettings &s = m_design.settings;
-    const double innerRadius = band.inner;
     for (const CircleRing &c : circles) {
-        if (c.circle == 0 || c.outer > innerRadius + 0.5)
+        if (c.circle == 0 || c.outer > band.inner + 0.5)
             continue;
         const IntField size = circleControls(c.circle).size;
         s.intTexts[std::size_t(size)] = QString::number(s.value(size) - delta);
     }
-    for (int r = 0; r < kRingCount; ++r) {
-        if (r == ring || !s.isChecked(ringControls(r).drawn))
-            continue;
-        const RingInk ink = currentInk(r);
-        if (ink.empty() || ink.centreRadius >= innerRadius)
-            continue;
+    for (int r : inner) {
         const IntField d = ringControls(r).distance;
         s.intTexts[std::size_t(d)] = QString::number(s.value(d) - delta);
         s.switches[std::size_t(ringControls(r).alongCircle)] = true;
