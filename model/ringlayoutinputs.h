@@ -9,7 +9,7 @@
 namespace velmora {
 
 // What a ring's letters are laid out from: its text as typed, distance, angles, the font the
-// layout measures in (face and size) and the "по кругу" switch.
+// layout measures in (face, size and weight) and the "по кругу" switch.
 struct RingLayoutInputs {
     QString text;
     int distance = 0;

@@ -49,6 +49,7 @@ struct TextItem {
     ColorRef color = 0;
     double degrees = 0.0;
     ItemOrigin origin;
+    int weight = kNormalWeight; // last, so that the runs written before weights read as before
     bool operator==(const TextItem &) const = default;
 };
 

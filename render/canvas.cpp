@@ -42,10 +42,11 @@ int pointsToPixels(int points)
     return int(std::clamp<std::int64_t>(pixels, 1, kMaxPixelSize));
 }
 
-QFont makeFont(const QString &face, int points)
+QFont makeFont(const QString &face, int points, int weight)
 {
     QFont font(face);
     font.setPixelSize(pointsToPixels(points));
+    font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
@@ -91,10 +92,11 @@ QPainter &Canvas::textPainter()
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
         m_painterSize = 0;
     }
-    if (m_painterFace != fontFace() || m_painterSize != fontSize()) {
+    if (m_painterFace != fontFace() || m_painterSize != fontSize() || m_painterWeight != fontWeight()) {
         m_painter->setFont(cachedFont());
         m_painterFace = fontFace();
         m_painterSize = fontSize();
+        m_painterWeight = fontWeight();
     }
     return *m_painter;
 }
@@ -182,7 +184,8 @@ void SceneRecorder::frameBorder()
 
 void SceneRecorder::drawRun(int x, int y, const QString &text, double degrees)
 {
-    m_scene.items.emplace_back(TextItem{x, y, text, fontFace(), fontSize(), fontColor(), degrees, origin()});
+    m_scene.items.emplace_back(
+        TextItem{x, y, text, fontFace(), fontSize(), fontColor(), degrees, origin(), fontWeight()});
 }
 
 } // namespace velmora

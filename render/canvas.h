@@ -22,7 +22,7 @@ inline constexpr int kStampSize = 500;
 
 // Font sizes are points on a 96-dpi surface.
 int pointsToPixels(int points);
-QFont makeFont(const QString &face, int points);
+QFont makeFont(const QString &face, int points, int weight = kNormalWeight);
 
 // What the seal is drawn on, with the state a GDI canvas keeps between calls (the font's face,
 // size and colour, the escapement and the pen). The composition draws through it; a Canvas
@@ -37,8 +37,10 @@ public:
     void setFontFace(const QString &face) { m_fontFace = face; }
     void setFontSize(int points) { m_fontSize = points; }
     void setFontColor(ColorRef color) { m_fontColor = color; }
+    void setFontWeight(int weight) { m_fontWeight = weight; }
     const QString &fontFace() const { return m_fontFace; }
     int fontSize() const { return m_fontSize; }
+    int fontWeight() const { return m_fontWeight; }
     ColorRef fontColor() const { return m_fontColor; }
     QFont font() const { return cachedFont(); }
     // The turn of text drawn by textOut, in tenths of a degree counter-clockwise.
@@ -79,13 +81,17 @@ public:
 protected:
     virtual void drawRun(int x, int y, const QString &text, double degrees) = 0;
 
-    const QFont &cachedFont() const { return m_fonts.font(m_fontFace, m_fontSize); }
-    const QFontMetrics &cachedMetrics() const { return m_fonts.metrics(m_fontFace, m_fontSize); }
+    const QFont &cachedFont() const { return m_fonts.font(m_fontFace, m_fontSize, m_fontWeight); }
+    const QFontMetrics &cachedMetrics() const
+    {
+        return m_fonts.metrics(m_fontFace, m_fontSize, m_fontWeight);
+    }
 
 private:
     mutable DesignFonts m_fonts;
     QString m_fontFace = QStringLiteral("Tahoma");
     int m_fontSize = 8;
+    int m_fontWeight = kNormalWeight;
     int m_escapement = 0;
     ColorRef m_fontColor = 0;
     ColorRef m_penColor = 0;
@@ -132,6 +138,7 @@ private:
     mutable std::unique_ptr<QPainter> m_painter;
     QString m_painterFace;
     int m_painterSize = 0;
+    int m_painterWeight = 0;
     QImage &m_image;
 };
 

@@ -20,8 +20,7 @@ int centredEdge(qint64 extent, int outerCircleSize)
 int centredTextX(const QString &text, const FontSpec &font, int outerCircleSize)
 {
     DesignFonts fonts;
-    return centredEdge(fonts.metrics(font.face, font.pointSize).horizontalAdvance(drawnRun(text)),
-                       outerCircleSize);
+    return centredEdge(fonts.metrics(font).horizontalAdvance(drawnRun(text)), outerCircleSize);
 }
 
 QPoint centredEmblem(QSize emblem, int outerCircleSize)

@@ -14,7 +14,7 @@ namespace velmora {
 int centredEdge(qint64 extent, int outerCircleSize);
 
 // The x that centres a centre text, measured as it is drawn (line breaks draw nothing), in
-// the given face and size.
+// the given face, size and weight.
 int centredTextX(const QString &text, const FontSpec &font, int outerCircleSize);
 
 // The top-left corner that centres an emblem of the given size.

@@ -15,7 +15,7 @@ constexpr int kMargin = 10;
 LetterStyle letterStyle(const StampSettings &settings)
 {
     return {settings.ringFont, settings.firstRingFont, settings.isChecked(role::textOnField),
-            settings.stampColor};
+            settings.stampColor, settings.ownRingFonts};
 }
 
 RingLayoutInput layoutInput(int ring, const RingLayoutInputs &inputs)
@@ -51,8 +51,10 @@ RingLayoutInputs ringLayoutInputs(const StampSettings &settings, int ring)
     inputs.startAngle = settings.value(rc.startAngle);
     inputs.endAngle = settings.value(rc.endAngle);
     inputs.alongCircle = settings.isChecked(rc.alongCircle);
-    const FontSpec &font = inputs.alongCircle && ring == 0 ? settings.firstRingFont : settings.ringFont;
-    inputs.font = FontSpec{font.face, font.pointSize, 0};
+    // Along the circle a ring is measured in the font it is drawn in; the classic layout keeps
+    // measuring every ring in the ring font, so that stored designs do not move.
+    const FontSpec font = inputs.alongCircle ? settings.ringDrawFont(ring) : settings.ringFont;
+    inputs.font = FontSpec{font.face, font.pointSize, 0, font.weight};
     return inputs;
 }
 
@@ -79,6 +81,7 @@ Composition composeSeal(const StampSettings &settings, const std::array<LetterTa
     const ColorRef color = settings.stampColor;
     surface.setFontFace(settings.ringFont.face);
     surface.setFontSize(settings.ringFont.pointSize);
+    surface.setFontWeight(settings.ringFont.weight);
     surface.setFontColor(color);
 
     const qint64 s1 = settings.value(role::outerCircleSize);
@@ -124,17 +127,18 @@ Composition composeSeal(const StampSettings &settings, const std::array<LetterTa
             result.status = drawn.status;
             result.scene = std::move(scene);
             for (int k = 0; k < kCentreTextCount; ++k)
-                result.centreTextFonts[std::size_t(k)] = {
-                    surface.fontFace(), settings.value(centreTextControls(k).size), surface.fontColor()};
+                result.centreTextFonts[std::size_t(k)] = {surface.fontFace(),
+                                                          settings.value(centreTextControls(k).size),
+                                                          surface.fontColor(), surface.fontWeight()};
             return result;
         }
     }
 
-    // The centre texts take the face and colour the last letter left on the surface.
+    // The centre texts take the face, weight and colour the last letter left on the surface.
     for (int k = 0; k < kCentreTextCount; ++k) {
         const CentreTextControls &ct = centreTextControls(k);
         result.centreTextFonts[std::size_t(k)] = {surface.fontFace(), settings.value(ct.size),
-                                                  surface.fontColor()};
+                                                  surface.fontColor(), surface.fontWeight()};
         if (!settings.isChecked(ct.drawn))
             continue;
         surface.setOrigin({ItemOrigin::Kind::CentreText, k});
@@ -158,7 +162,7 @@ TextItem appliedLetter(const StampSettings &settings, int ring, int record, cons
     if (ring == 0)
         DrawFirstRingLetter(surface, style, letter, x, y, angle);
     else
-        DrawRingLetter(surface, style, letter, x, y, angle);
+        DrawRingLetter(surface, style, letter, x, y, angle, ring);
     return std::get<TextItem>(scene.items.front());
 }
 

@@ -34,7 +34,7 @@ struct Composition {
     int lettersDrawn = 0;
     // The rings whose tables this composition laid out.
     std::array<bool, kRingCount> laidOut{};
-    // The face and size each centre text is (or, switched off, would be) drawn in.
+    // The face, size and weight each centre text is (or, switched off, would be) drawn in.
     std::array<FontSpec, kCentreTextCount> centreTextFonts;
 };
 

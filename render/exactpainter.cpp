@@ -23,6 +23,7 @@ void paintItem(Canvas &canvas, const SceneItem &item)
                    [&](const TextItem &text) {
                        canvas.setFontFace(text.face);
                        canvas.setFontSize(text.pointSize);
+                       canvas.setFontWeight(text.weight);
                        canvas.setFontColor(text.color);
                        canvas.drawText(text.x, text.y, text.text, text.degrees);
                    },

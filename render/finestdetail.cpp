@@ -26,20 +26,20 @@ void keepLeast(std::optional<double> &least, double value)
 
 } // namespace
 
-double capHeightMm(const QString &face, int pointSize, double mmPerPixel)
+double capHeightMm(const QString &face, int pointSize, int weight, double mmPerPixel)
 {
-    QFont font = makeFont(face, pointSize);
+    QFont font = makeFont(face, pointSize, weight);
     const double units = pointsToPixels(pointSize) * mmPerPixel * kUnitsPerMm;
     font.setPixelSize(int(std::lround(std::clamp(units, 1.0, 100000.0))));
     return QFontMetricsF(font).capHeight() / kUnitsPerMm;
 }
 
-double TrueSizeCapHeights::mm(const QString &face, int pointSize)
+double TrueSizeCapHeights::mm(const QString &face, int pointSize, int weight)
 {
-    const QString key = face + QChar(0) + QString::number(pointSize);
+    const QString key = face + QChar(0) + QString::number(pointSize) + QChar(0) + QString::number(weight);
     auto found = m_known.constFind(key);
     if (found == m_known.constEnd())
-        found = m_known.insert(key, capHeightMm(face, pointSize, m_mmPerPixel));
+        found = m_known.insert(key, capHeightMm(face, pointSize, weight, m_mmPerPixel));
     return *found;
 }
 
@@ -57,7 +57,7 @@ FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
                        [&](const TextItem &text) {
                            if (showsInk(text.text))
                                keepLeast(result.smallestCapHeightMm,
-                                         capHeights.mm(text.face, text.pointSize));
+                                         capHeights.mm(text.face, text.pointSize, text.weight));
                        },
                        // An emblem is a picture: it has no line width or letters of its own.
                        [](const EmblemItem &) {},

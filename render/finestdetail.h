@@ -9,18 +9,18 @@
 
 namespace velmora {
 
-// The capital height in millimetres of a font of the given face and size when a design pixel
+// The capital height in millimetres of a font of the given face, size and weight when a design pixel
 // measures mmPerPixel: measured at that true size, where hinting and rounding differ from the
 // design's.
-double capHeightMm(const QString &face, int pointSize, double mmPerPixel);
+double capHeightMm(const QString &face, int pointSize, int weight, double mmPerPixel);
 
-// Capital heights at one true size, kept by face and size: the letters of a ring share one font.
+// Capital heights at one true size, kept by face, size and weight: the letters of a ring share one font.
 // Apart from the design's fonts (DesignFonts) because they are measured at true size.
 class TrueSizeCapHeights
 {
 public:
     explicit TrueSizeCapHeights(double mmPerPixel) : m_mmPerPixel(mmPerPixel) {}
-    double mm(const QString &face, int pointSize);
+    double mm(const QString &face, int pointSize, int weight);
 
 private:
     double m_mmPerPixel;

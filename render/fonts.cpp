@@ -14,13 +14,12 @@ void registerSealFonts()
     if (done)
         return;
     done = true;
-    bool tahoma = false;
-    for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        const QString file = QString::fromLatin1(path);
-        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
-            tahoma = true;
-    }
-    if (!tahoma)
+    // Only the regular face: the fonts-wine "Tahoma Bold" (tahomabd.ttf) has the regular's thin
+    // strokes on wider advances, so a bold ring would look normal. Without it the font system
+    // thickens the regular face's outlines, alike for the exact painter, the true-size painters
+    // and the check's outlines.
+    const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (!QFile::exists(file) || QFontDatabase::addApplicationFont(file) < 0)
         QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 }
 

@@ -4,8 +4,9 @@
 
 namespace velmora {
 
-// Makes the Tahoma of Debian's fonts-wine known to Qt; where it is missing, "Tahoma" quietly
-// resolves to the system sans.
+// Makes the Tahoma of Debian's fonts-wine known to Qt, its regular face, which the font system
+// thickens where a bold is asked for; where it is missing, "Tahoma" quietly resolves to the
+// system sans.
 void registerSealFonts();
 
 } // namespace velmora

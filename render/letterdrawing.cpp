@@ -65,7 +65,7 @@ DrawTableResult DrawLetterTable(SealSurface &canvas, int ring, const LetterTable
         if (ring == 0)
             DrawFirstRingLetter(canvas, style, letter, x, y, angle);
         else
-            DrawRingLetter(canvas, style, letter, x, y, angle);
+            DrawRingLetter(canvas, style, letter, x, y, angle, ring);
         ++result.lettersDrawn;
     }
     canvas.setOrigin({});
@@ -73,10 +73,12 @@ DrawTableResult DrawLetterTable(SealSurface &canvas, int ring, const LetterTable
 }
 
 void DrawRingLetter(SealSurface &canvas, const LetterStyle &style, const QString &text, int x, int y,
-                    int angle)
+                    int angle, int ring)
 {
-    canvas.setFontFace(style.ringFont.face);
-    canvas.setFontSize(style.ringFont.pointSize);
+    const FontSpec &font = style.ringDrawFont(ring);
+    canvas.setFontFace(font.face);
+    canvas.setFontSize(font.pointSize);
+    canvas.setFontWeight(font.weight);
     canvas.setFontColor(style.stampColor);
     SetFontEscapement(canvas, 0);
     TextOutRotated(canvas, text, x, y, angle);
@@ -87,6 +89,7 @@ void DrawFirstRingLetter(SealSurface &canvas, const LetterStyle &style, const QS
 {
     canvas.setFontFace(style.firstRingFont.face);
     canvas.setFontSize(style.firstRingFont.pointSize);
+    canvas.setFontWeight(style.firstRingFont.weight);
     canvas.setFontColor(style.textOnField ? style.firstRingFont.color : style.stampColor);
     SetFontEscapement(canvas, 0);
     TextOutRotated(canvas, text, x, y, angle);

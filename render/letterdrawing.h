@@ -6,6 +6,9 @@
 #include "model/status.h"
 #include "render/canvas.h"
 
+#include <array>
+#include <optional>
+
 namespace velmora {
 
 // What the letters of the rings are drawn with.
@@ -14,6 +17,17 @@ struct LetterStyle {
     FontSpec firstRingFont;
     bool textOnField = false; // ring 1 in its own font colour
     ColorRef stampColor = 0;
+    // Rings 2 to 4 with a font of their own; the others draw in ringFont.
+    std::array<std::optional<FontSpec>, kRingCount - 1> ownRingFonts{};
+
+    // The font of ring `ring` (counted 0 to 3), as StampSettings::ringDrawFont.
+    const FontSpec &ringDrawFont(int ring) const
+    {
+        if (ring == 0)
+            return firstRingFont;
+        const std::optional<FontSpec> &own = ownRingFonts[std::size_t(ring - 1)];
+        return own ? *own : ringFont;
+    }
 };
 
 struct DrawTableResult {
@@ -31,16 +45,17 @@ void TextOutRotated(SealSurface &canvas, const QString &text, int x, int y, int 
 
 // Draws every letter record of a ring's table (rings counted 0 to 3) in table order; stops at
 // the first damaged record with its error, the letters before it drawn. The canvas keeps the
-// face, size and colour of the last letter drawn.
+// face, size, weight and colour of the last letter drawn.
 DrawTableResult DrawLetterTable(SealSurface &canvas, int ring, const LetterTable &table,
                                 const LetterStyle &style);
 
-// One letter of rings 2 to 4: ring font, seal colour, upright canvas font.
+// One letter of rings 2 to 4 (`ring` counted from 0): that ring's font, seal colour, upright
+// canvas font.
 void DrawRingLetter(SealSurface &canvas, const LetterStyle &style, const QString &text, int x, int y,
-                    int angle);
+                    int angle, int ring = 1);
 
-// One letter of ring 1 as the composition draws it: the first-ring font's face and size, and
-// its colour when the text-on-field option is on.
+// One letter of ring 1 as the composition draws it: the first-ring font's face, size and
+// weight, and its colour when the text-on-field option is on.
 void DrawFirstRingLetter(SealSurface &canvas, const LetterStyle &style, const QString &text, int x, int y,
                          int angle);
 

@@ -145,7 +145,7 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
 {
     TextInk ink;
     ink.item = &t;
-    const QPainterPath path = fonts.outline(t.face, t.pointSize, drawnRun(t.text));
+    const QPainterPath path = fonts.outline(t, drawnRun(t.text));
     ink.outline = (letterCellTransform(t) * flips).map(path);
     ink.bounds = ink.outline.boundingRect();
     if (ink.bounds.isEmpty())
@@ -376,7 +376,7 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
         const bool letter = t.item->origin.kind == ItemOrigin::Kind::RingLetter;
         const int ring = letter ? t.item->origin.group : -1;
         const int centre = t.item->origin.kind == ItemOrigin::Kind::CentreText ? t.item->origin.group : -1;
-        const double cap = capHeights.mm(t.item->face, t.item->pointSize);
+        const double cap = capHeights.mm(t.item->face, t.item->pointSize, t.item->weight);
         for (auto [limitMm, severity] :
              {std::pair{limits.capError, Severity::Error}, std::pair{limits.capWarning, Severity::Warning}}) {
             if (cap < limitMm) {

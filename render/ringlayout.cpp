@@ -109,8 +109,10 @@ LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const F
 
     const QString keptFace = canvas.fontFace();
     const int keptSize = canvas.fontSize();
+    const int keptWeight = canvas.fontWeight();
     canvas.setFontFace(ringFont.face);
     canvas.setFontSize(ringFont.pointSize);
+    canvas.setFontWeight(ringFont.weight);
 
     const QStringList letters = lettersOf(ring.text);
     const qsizetype n = letters.size();
@@ -137,6 +139,7 @@ LetterTable LayoutRing(SealSurface &canvas, const RingLayoutInput &ring, const F
 
     canvas.setFontFace(keptFace);
     canvas.setFontSize(keptSize);
+    canvas.setFontWeight(keptWeight);
     return table;
 }
 
@@ -148,7 +151,7 @@ LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &f
         return {};
 
     DesignFonts fonts;
-    const QFontMetrics &metrics = fonts.metrics(font.face, font.pointSize);
+    const QFontMetrics &metrics = fonts.metrics(font);
     std::vector<double> advance(std::size_t(n), 0.0);
     double sum = 0;
     for (qsizetype i = 0; i < n; ++i) {

@@ -53,26 +53,27 @@ bool runMayTouch(const QFontMetrics &metrics, qsizetype length, int x, int y, QS
 
 DesignFonts::DesignFonts(const QPaintDevice *device) : m_device(device ? device : designDevice()) {}
 
-DesignFonts::Entry &DesignFonts::entry(const QString &face, int points)
+DesignFonts::Entry &DesignFonts::entry(const QString &face, int points, int weight)
 {
-    if (m_last && m_lastPoints == points && m_lastFace == face)
+    if (m_last && m_lastPoints == points && m_lastWeight == weight && m_lastFace == face)
         return *m_last;
-    auto key = std::make_pair(face, points);
+    auto key = std::make_tuple(face, points, weight);
     auto it = m_entries.find(key);
     if (it == m_entries.end()) {
-        QFont font = makeFont(face, points);
+        QFont font = makeFont(face, points, weight);
         QFontMetrics metrics(font, m_device);
         it = m_entries.emplace(std::move(key), Entry{std::move(font), std::move(metrics), {}}).first;
     }
     m_last = &it->second;
     m_lastFace = face;
     m_lastPoints = points;
+    m_lastWeight = weight;
     return *m_last;
 }
 
-QPainterPath DesignFonts::outline(const QString &face, int points, const QString &run)
+QPainterPath DesignFonts::outline(const QString &face, int points, int weight, const QString &run)
 {
-    Entry &e = entry(face, points);
+    Entry &e = entry(face, points, weight);
     auto found = e.outlines.constFind(run);
     if (found != e.outlines.constEnd())
         return *found;

@@ -19,6 +19,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ inline QTransform letterCellTransform(const TextItem &item)
 bool runMayTouch(const QFontMetrics &metrics, qsizetype length, int x, int y, QSize area);
 
 // The design's fonts and their metrics, measured as the exact painter measures them (on a
-// 96-dpi image), kept by face and size: a ring of letters in one font builds and measures it
+// 96-dpi image), kept by face, size and weight: a ring of letters in one font builds and measures it
 // once. Everything that lays out, paints at true size, checks or picks text on the design
 // surface measures through one of these.
 class DesignFonts
@@ -59,12 +60,29 @@ public:
     DesignFonts(const DesignFonts &) = delete;
     DesignFonts &operator=(const DesignFonts &) = delete;
 
-    const QFont &font(const QString &face, int points) { return entry(face, points).font; }
-    const QFontMetrics &metrics(const QString &face, int points) { return entry(face, points).metrics; }
-    const QFontMetrics &metrics(const TextItem &item) { return metrics(item.face, item.pointSize); }
+    const QFont &font(const QString &face, int points, int weight)
+    {
+        return entry(face, points, weight).font;
+    }
+    const QFontMetrics &metrics(const QString &face, int points, int weight)
+    {
+        return entry(face, points, weight).metrics;
+    }
+    const QFontMetrics &metrics(const FontSpec &font)
+    {
+        return metrics(font.face, font.pointSize, font.weight);
+    }
+    const QFontMetrics &metrics(const TextItem &item)
+    {
+        return metrics(item.face, item.pointSize, item.weight);
+    }
     // The glyph outlines of a run in its cell (baseline at the ascent), kept by font and text:
     // a ring repeats few letters.
-    QPainterPath outline(const QString &face, int points, const QString &run);
+    QPainterPath outline(const QString &face, int points, int weight, const QString &run);
+    QPainterPath outline(const TextItem &item, const QString &run)
+    {
+        return outline(item.face, item.pointSize, item.weight, run);
+    }
     // The size of a run's unturned cell: its advance by the font's height.
     QSizeF cellSize(const TextItem &item);
 
@@ -74,13 +92,14 @@ private:
         QFontMetrics metrics;
         QHash<QString, QPainterPath> outlines;
     };
-    Entry &entry(const QString &face, int points);
+    Entry &entry(const QString &face, int points, int weight);
 
     const QPaintDevice *m_device;
-    std::map<std::pair<QString, int>, Entry> m_entries;
+    std::map<std::tuple<QString, int, int>, Entry> m_entries;
     Entry *m_last = nullptr;
     QString m_lastFace;
     int m_lastPoints = 0;
+    int m_lastWeight = 0;
 };
 
 // The flip of the design area's coordinates that a mirror item makes.

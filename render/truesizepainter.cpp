@@ -229,7 +229,7 @@ private:
         // As in the exact painter.
         if (!runMayTouch(m_fonts.metrics(item), run.size(), item.x, item.y, m_area.size().toSize()))
             return;
-        QPainterPath placed = letterCellTransform(item).map(m_fonts.outline(item.face, item.pointSize, run));
+        QPainterPath placed = letterCellTransform(item).map(m_fonts.outline(item, run));
         if (!fitsDevice(placed.controlPointRect(), toDevice(place))) {
             QPainterPath window;
             window.addRect(m_window);

@@ -10,7 +10,7 @@ set -euo pipefail
 # the tests read our files with;
 # the fourth: lupdate/lrelease with their CMake functions, and Qt's own translations; the last:
 # the install and package tests check with these.
-PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev fonts-wine fonts-liberation2
+PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev fonts-wine fonts-liberation2 fonts-paratype
           libgtest-dev libbenchmark-dev xvfb xauth
           qt6-svg-dev qt6-image-formats-plugins poppler-utils librsvg2-bin libtiff-tools libtiff-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
