@@ -165,8 +165,8 @@ private:
     RingTry bestOf(int ring, const Band &band, RingRoom *kept);
     void take(int ring, const RingTry &t);
     bool widenBand(int ring, const Band &band, int innerCircle, int size);
-    double capMm(const QString &face, int size);
-    int readableSize(const QString &face);
+    double capMm(const FontSpec &font, int size);
+    int readableSize(const FontSpec &font);
 
     double gapPx() const { return m_limits.gapWarning / m_mmPerPx; }
     // The raster the check sees the ink on may put it up to about a step nearer than its
@@ -253,7 +253,7 @@ RingInk Fitter::ringInk(const StampSettings &settings, const std::array<LetterTa
         if (!t || t->origin.kind != ItemOrigin::Kind::RingLetter || !showsInk(t->text))
             return;
         const QTransform cell = letterCellTransform(*t);
-        const QPainterPath path = m_fonts.outline(t->face, t->pointSize, drawnRun(t->text));
+        const QPainterPath path = m_fonts.outline(*t, drawnRun(t->text));
         std::vector<QPolygonF> polys;
         QRectF box;
         for (const QPolygonF &poly : path.toSubpathPolygons(cell)) {
@@ -481,25 +481,25 @@ void Fitter::take(int ring, const RingTry &t)
     m_laidOut[std::size_t(ring)] = true;
 }
 
-double Fitter::capMm(const QString &face, int size)
+double Fitter::capMm(const FontSpec &font, int size)
 {
-    return TrueSizeCapHeights(m_mmPerPx).mm(face, size);
+    return TrueSizeCapHeights(m_mmPerPx).mm(font.face, size, font.weight);
 }
 
-int Fitter::readableSize(const QString &face)
+int Fitter::readableSize(const FontSpec &font)
 {
     int size = 1;
-    while (size < kLargestSize && capMm(face, size) < m_limits.capError)
+    while (size < kLargestSize && capMm(font, size) < m_limits.capError)
         ++size;
     return size;
 }
 
 bool Fitter::widenBand(int ring, const Band &band, int innerCircle, int size)
 {
-    const QString face = m_design.settings.ringDrawFont(ring).face;
-    if (innerCircle <= 0 || capMm(face, size) >= m_limits.capError)
+    const FontSpec font = m_design.settings.ringDrawFont(ring);
+    if (innerCircle <= 0 || capMm(font, size) >= m_limits.capError)
         return false;
-    const int readable = readableSize(face);
+    const int readable = readableSize(font);
     const RingTry probe = tryCentred(ring, readable, band, 0);
     if (probe.ink.empty())
         return false;
@@ -632,7 +632,7 @@ void Fitter::fitCentreTexts(int centre)
     }
     const double reach = free - gapPx() - marginPx();
     const Composition composed = composeSeal(s, m_design.tables);
-    const QString face = composed.centreTextFonts[std::size_t(texts.front())].face;
+    const FontSpec font = composed.centreTextFonts[std::size_t(texts.front())];
 
     struct Placed {
         int x = 0, y = 0;
@@ -644,12 +644,13 @@ void Fitter::fitCentreTexts(int centre)
         std::vector<QRectF> boxes;
         double height = 0;
         for (int k : texts) {
-            paths.push_back(m_fonts.outline(face, size, drawnRun(s.text(centreTextControls(k).text))));
+            paths.push_back(
+                m_fonts.outline(font.face, size, font.weight, drawnRun(s.text(centreTextControls(k).text))));
             boxes.push_back(paths.back().boundingRect());
             height += boxes.back().height();
         }
         // Half a capital height between the lines, at least.
-        const double between = std::ceil(capMm(face, size) / m_mmPerPx / 2.0);
+        const double between = std::ceil(capMm(font, size) / m_mmPerPx / 2.0);
         height += between * double(texts.size() - 1);
         double top = kCentre - height / 2;
         at.clear();
