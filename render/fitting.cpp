@@ -352,8 +352,19 @@ Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
     std::sort(sharers.begin(), sharers.end());
     // With no circle inside, the band would reach the centre and its letters could grow over
     // the middle the centre texts need: each ring takes at most a fifth of the radius.
-    if (!inside)
-        band.inner = std::max(band.inner, band.outer * (1.0 - kInnermostShare * double(sharers.size())));
+    if (!inside) {
+        // ... and no more than the widest band between two circles, so that an inner ring's
+        // letters do not outgrow those of the rings around it.
+        std::vector<CircleRing> circles = circleRings();
+        std::sort(circles.begin(), circles.end(),
+                  [](const CircleRing &a, const CircleRing &b) { return a.middle > b.middle; });
+        double widest = 0;
+        for (std::size_t i = 0; i + 1 < circles.size(); ++i)
+            widest = std::max(widest, circles[i].inner - circles[i + 1].outer);
+        const double share =
+            widest > 0 ? std::min(widest, band.outer * kInnermostShare) : band.outer * kInnermostShare;
+        band.inner = std::max(band.inner, band.outer - share * double(sharers.size()));
+    }
     const auto me =
         std::find_if(sharers.begin(), sharers.end(), [&](const auto &s) { return s.second == ring; });
     const auto index = std::distance(sharers.begin(), me);
