@@ -707,6 +707,35 @@ private slots:
                                                                               << "--diameter"
                                                                               << "30")
                                                       << QString() << 0 << QStringList{} << QString();
+        // A company seal: two rings between three circles, two centre texts.
+        const QStringList company{"check",
+                                  "--set",
+                                  "Edit1=ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРНЫЙ ВЕТЕР» *",
+                                  "--set",
+                                  "SpinEdit11=-20",
+                                  "--set",
+                                  "Edit2=ОГРН 1161690012340 * ИНН 1655123453 *",
+                                  "--set",
+                                  "SpinEdit12=-60",
+                                  "--set",
+                                  "CheckBox8=0",
+                                  "--set",
+                                  "CheckBox15=0",
+                                  "--set",
+                                  "SpinEdit2=450",
+                                  "--set",
+                                  "SpinEdit3=410",
+                                  "--set",
+                                  "CheckBox6=0",
+                                  "--set",
+                                  "CheckBox7=0",
+                                  "--set",
+                                  "Memo1=Для документов",
+                                  "--set",
+                                  "Memo2=г. Казань"};
+        QTest::newRow("company seal") << company << QString() << 3 << QStringList{} << QString();
+        QTest::newRow("company seal, fitted") << (QStringList(company) << "--fit") << QString() << 0
+                                              << QStringList{"0 error(s), 0 warning(s)"} << QString();
         QTest::newRow("fit refused: not concentric") << (QStringList(narrow) << "--fit"
                                                                              << "--set"
                                                                              << "SpinEdit4=480")
