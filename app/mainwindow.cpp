@@ -172,6 +172,8 @@ void MainWindow::buildMenus()
     m_redoAction =
         add(edit, "actionRedo", tr("&Повторить"),
             {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, [this] { m_doc.redo(); });
+    edit->addSeparator();
+    add(edit, "actionFitAll", tr("Подогнать &всё"), {}, &MainWindow::fitAll);
 
     QMenu *help = menuBar()->addMenu(tr("&Справка"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -321,6 +323,13 @@ void MainWindow::bindControls()
         connect(c.centreTextButtons[std::size_t(k)], &QPushButton::clicked, this,
                 [this, k] { m_doc.centreText(k); });
     connect(c.centreEmblemButton, &QPushButton::clicked, this, [this] { m_doc.centreEmblem(); });
+    for (int ring = 0; ring < kRingCount; ++ring)
+        connect(c.fitRingButtons[std::size_t(ring)], &QPushButton::clicked, this,
+                [this, ring] { report(m_doc.fitRing(ring, AppSettings().preflightLimits())); });
+    for (int k = 0; k < kCentreTextCount; ++k)
+        connect(c.fitCentreButtons[std::size_t(k)], &QPushButton::clicked, this,
+                [this, k] { report(m_doc.fitCentreText(k, AppSettings().preflightLimits())); });
+    connect(c.fitAll, &QPushButton::clicked, this, &MainWindow::fitAll);
     connect(c.composeAtOnce, &QCheckBox::toggled, this, [this](bool on) {
         AppSettings().setComposeAtOnce(on);
         setComposeAtOnce(on);
@@ -689,6 +698,12 @@ void MainWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     if (m_dialogs.setUpPrinter(printer))
         report(printSeal(m_doc, printer));
+}
+
+void MainWindow::fitAll()
+{
+    // The limits the check was last given, so that what fitting aims at is what it checks.
+    report(m_doc.fitAll(AppSettings().preflightLimits()));
 }
 
 void MainWindow::showPreflight()

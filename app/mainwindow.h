@@ -102,6 +102,7 @@ private:
     void print();
     // "Проверка": opens the findings beside the window; while open they follow the seal.
     void showPreflight();
+    void fitAll(); // "Подогнать всё"
     void refreshPreflight();
     // "Диаметр печати…", and the diameter typed in the check's panel: one undo step each.
     void chooseDiameter();

@@ -4,6 +4,7 @@
 
 #include "app/translations.h"
 
+#include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "document/workspace.h"
 #include "model/extrakeys.h"
@@ -73,6 +74,12 @@ struct RenderOptions {
     QCommandLineOption alongCircle{
         QStringLiteral("along-circle"),
         QCoreApplication::translate("CommandLine", "Lay all four rings out along their circles.")};
+    QCommandLineOption fit{
+        QStringLiteral("fit"),
+        QCoreApplication::translate("CommandLine",
+                                    "Fit the design after the emblem, as \"Подогнать всё\": circle lines, "
+                                    "ring letters and centre texts sized to pass the check at the "
+                                    "--diameter (or the template's) with the check's limits.")};
     QCommandLineOption mirror{QStringLiteral("mirror"),
                               QCoreApplication::translate("CommandLine", "Mirror left to right.")};
     QCommandLineOption mirrorVertical{QStringLiteral("mirror-vertical"),
@@ -139,9 +146,9 @@ struct RenderOptions {
     // The options one job takes, the production ones included.
     std::vector<const QCommandLineOption *> jobOptions() const
     {
-        std::vector<const QCommandLineOption *> all{
-            &templateFile,   &set,  &colour, &alongCircle, &emblem, &mirror,
-            &mirrorVertical, &blur, &output, &saveTemplate};
+        std::vector<const QCommandLineOption *> all{&templateFile, &set,    &colour,      &alongCircle,
+                                                    &emblem,       &fit,    &mirror,      &mirrorVertical,
+                                                    &blur,         &output, &saveTemplate};
         for (const ProductionOption &p : production) {
             all.push_back(&p.option);
             if (p.off)
@@ -171,8 +178,9 @@ struct RenderOptions {
                 QStringLiteral("render"),
                 QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
         }
-        for (const QCommandLineOption *o : {&help, &version, &language, &templateFile, &set, &colour,
-                                            &alongCircle, &emblem, &mirror, &mirrorVertical, &blur, &output})
+        for (const QCommandLineOption *o :
+             {&help, &version, &language, &templateFile, &set, &colour, &alongCircle, &emblem, &fit, &mirror,
+              &mirrorVertical, &blur, &output})
             parser.addOption(*o);
         for (const ProductionOption &p : production) {
             parser.addOption(p.option);
@@ -399,6 +407,7 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
     job.emblem = optional(o.emblem);
     job.output = optional(o.output);
     job.saveTemplate = optional(o.saveTemplate);
+    job.fit = parser.isSet(o.fit);
     job.mirror = parser.isSet(o.mirror);
     job.mirrorVertical = parser.isSet(o.mirrorVertical);
     *request = read;
@@ -447,6 +456,13 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
     }
     if (Status s = doc.compose(); !s)
         return failed(s);
+    if (job.fit) {
+        ProductionOptions fitAt = doc.productionOptions();
+        fitAt.diameterMm = job.diameterMm.value_or(fitAt.diameterMm);
+        doc.setProductionOptions(fitAt);
+        if (Status s = doc.fitAll(AppSettings().preflightLimits()); !s)
+            return failed(s);
+    }
     if (job.mirror)
         doc.setChecked(role::mirrorLeftRight, !doc.isChecked(role::mirrorLeftRight));
     if (job.mirrorVertical)

@@ -24,6 +24,8 @@ struct RenderJob {
     bool mirror = false;
     bool mirrorVertical = false;
     bool alongCircle = false;
+    // "Подогнать всё" after the composition, at the diameter of the job.
+    bool fit = false;
     std::optional<int> blur;
     std::optional<QString> output;
     // The image of -o: in which format, at true size or as the view shows it, and in what ink.

@@ -89,7 +89,15 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     c.composeAtOnce->setObjectName(QStringLiteral("ComposeAtOnce"));
     c.composeAtOnce->setToolTip(
         QCoreApplication::translate("WindowPanels", "Создавать печать заново при каждом изменении"));
-    layout->addWidget(c.composeAtOnce, 0, Qt::AlignRight);
+    c.fitAll = button(page, "FitAll", QCoreApplication::translate("WindowPanels", "Подогнать всё"));
+    c.fitAll->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Линии кругов, буквы колец и тексты в центре по размерам, которые проходят "
+                        "проверку на диаметре печати"));
+    auto *second = new QHBoxLayout;
+    second->addWidget(c.fitAll);
+    second->addStretch();
+    second->addWidget(c.composeAtOnce);
+    layout->addLayout(second);
     layout->addSpacing(6);
 
     auto *circles = new QGridLayout;
@@ -196,6 +204,11 @@ QWidget *buildCentreTextPanel(QWidget *parent, WindowControls &c)
             button(panel, i == 0 ? "CentreText1" : "CentreText2",
                    QCoreApplication::translate("WindowPanels", "по центру"));
         grid->addWidget(c.centreTextButtons[std::size_t(i)], 2, 2);
+        c.fitCentreButtons[std::size_t(i)] = button(panel, i == 0 ? "FitCentre1" : "FitCentre2",
+                                                    QCoreApplication::translate("WindowPanels", "вписать"));
+        c.fitCentreButtons[std::size_t(i)]->setToolTip(QCoreApplication::translate(
+            "WindowPanels", "Самый крупный шрифт, с которым текст помещается внутри колец, по центру"));
+        grid->addWidget(c.fitCentreButtons[std::size_t(i)], 3, 2);
         grid->setColumnStretch(0, 1);
         layout->addLayout(grid);
     }
@@ -218,6 +231,7 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
     static const char *const clearNames[] = {"Button11", "Button12", "Button13", "Button33"};
     static const char *const applyNames[] = {"Button17", "Button19", "Button20"};
     static const char *const listNames[] = {"ListBox1", "ListBox2", "ListBox3", "ListBox4"};
+    static const char *const fitNames[] = {"FitRing1", "FitRing2", "FitRing3", "FitRing4"};
 
     for (int ring = 0; ring < kRingCount; ++ring) {
         const RingControls &rc = ringControls(ring);
@@ -315,6 +329,11 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
                 button(panel, applyNames[ring], QCoreApplication::translate("WindowPanels", "применить"));
             right->addWidget(c.applyButtons[std::size_t(ring)]);
         }
+        c.fitRingButtons[std::size_t(ring)] =
+            button(panel, fitNames[ring], QCoreApplication::translate("WindowPanels", "вписать"));
+        c.fitRingButtons[std::size_t(ring)]->setToolTip(QCoreApplication::translate(
+            "WindowPanels", "Буквы по кругу, самые крупные, что помещаются между кругами с зазором"));
+        right->addWidget(c.fitRingButtons[std::size_t(ring)]);
         right->addStretch();
         grid->addLayout(right, 2, 2);
         grid->setRowStretch(2, 1);

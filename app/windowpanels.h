@@ -32,6 +32,9 @@ struct WindowControls {
     std::array<QLabel *, kRingCount> layoutHints{}; // beside "очистить": letters laid out from old inputs
     std::array<QPushButton *, kCentreTextCount> centreTextButtons{}; // "по центру"
     QPushButton *centreEmblemButton = nullptr;                       // "по центру"
+    std::array<QPushButton *, kRingCount> fitRingButtons{};          // "вписать"
+    std::array<QPushButton *, kCentreTextCount> fitCentreButtons{};  // "вписать"
+    QPushButton *fitAll = nullptr;                                   // "Подогнать всё"
     QCheckBox *composeAtOnce = nullptr;                              // "сразу"
     QPushButton *button3 = nullptr;                                  // "создать печать"
     QPushButton *button7 = nullptr;                                  // "шрифт"

@@ -230,6 +230,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>--jobs goes only with --batch or --csv.</source>
         <translation>--jobs goes only with --batch or --csv.</translation>
     </message>
+    <message>
+        <source>Fit the design after the emblem, as &quot;Подогнать всё&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</source>
+        <translation>Fit the design after the emblem, as &quot;Fit all&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -435,11 +439,11 @@ Without a window: velmora render --help, velmora check --help</translation>
     </message>
     <message>
         <source>размер круга 1 должен быть %1, а он %2.</source>
-        <translation>circle 1's size must be %1, but it is %2.</translation>
+        <translation>circle 1&apos;s size must be %1, but it is %2.</translation>
     </message>
     <message>
         <source>расстояние d кольца %1 должно быть не больше 0, а оно %2.</source>
-        <translation>ring %1's distance d must be 0 or less, but it is %2.</translation>
+        <translation>ring %1&apos;s distance d must be 0 or less, but it is %2.</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1361,26 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</source>
         <translation>Find what a stamp maker would send back: thin lines, small letters, letters on circle lines, ink past the edge</translation>
     </message>
+    <message>
+        <source>Подогнать всё</source>
+        <translation>Fit all</translation>
+    </message>
+    <message>
+        <source>Линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре печати</source>
+        <translation>Circle lines, ring letters and centre texts sized to pass the check at the seal&apos;s diameter</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>Самый крупный шрифт, с которым текст помещается внутри колец, по центру</source>
+        <translation>The largest font at which the text fits inside the rings, centred</translation>
+    </message>
+    <message>
+        <source>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</source>
+        <translation>Letters along the circle, the largest that fit between the circles with a gap</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>
@@ -1569,6 +1593,10 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>Как у колец: %1, %2 пт, %3</source>
         <translation>As the rings: %1, %2 pt, %3</translation>
+    </message>
+    <message>
+        <source>Подогнать &amp;всё</source>
+        <translation>Fit &amp;all</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>--jobs goes only with --batch or --csv.</source>
         <translation>--jobs задают только вместе с --batch или --csv.</translation>
     </message>
+    <message>
+        <source>Fit the design after the emblem, as &quot;Подогнать всё&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</source>
+        <translation>Подогнать рисунок после герба, как «Подогнать всё»: линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре --diameter (или шаблона) с пределами проверки.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1359,6 +1363,26 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</source>
         <translation>Найти то, что изготовитель печати вернёт: тонкие линии, мелкие буквы, буквы на линиях кругов, краску за краем</translation>
     </message>
+    <message>
+        <source>Подогнать всё</source>
+        <translation>Подогнать всё</translation>
+    </message>
+    <message>
+        <source>Линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре печати</source>
+        <translation>Линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре печати</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>вписать</translation>
+    </message>
+    <message>
+        <source>Самый крупный шрифт, с которым текст помещается внутри колец, по центру</source>
+        <translation>Самый крупный шрифт, с которым текст помещается внутри колец, по центру</translation>
+    </message>
+    <message>
+        <source>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</source>
+        <translation>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>
@@ -1571,6 +1595,10 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Как у колец: %1, %2 пт, %3</source>
         <translation>Как у колец: %1, %2 пт, %3</translation>
+    </message>
+    <message>
+        <source>Подогнать &amp;всё</source>
+        <translation>Подогнать &amp;всё</translation>
     </message>
 </context>
 </TS>

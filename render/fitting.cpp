@@ -27,6 +27,8 @@ constexpr int kConcentricOuterSize = 490;
 constexpr int kLargestSize = 400;
 // The check steps a size down this often at most before fitting keeps what it has.
 constexpr int kCheckRounds = 6;
+// The part of its outer radius a ring with no circle inside it may take.
+constexpr double kInnermostShare = 0.2;
 // A circle moved inward keeps at least this hole, so that it stays a ring.
 constexpr double kSmallestHole = 12.0;
 
@@ -153,6 +155,9 @@ private:
     RingInk ringInk(const StampSettings &settings, const std::array<LetterTable, kRingCount> &tables,
                     int ring);
     RingInk currentInk(int ring) { return ringInk(m_design.settings, m_design.tables, ring); }
+    // Where the ring's band is looked for: its letters' centres, or across the circle line its
+    // circle lies on.
+    double bandCentre(int ring);
     Band bandOf(int ring, std::optional<int> *innerCircle, bool *innermost);
     RingTry tryRing(int ring, int size, int distance, const Band &room, double arcGap);
     RingTry tryCentred(int ring, int size, const Band &room, double arcGap);
@@ -160,8 +165,8 @@ private:
     RingTry bestOf(int ring, const Band &band, RingRoom *kept);
     void take(int ring, const RingTry &t);
     bool widenBand(int ring, const Band &band, int innerCircle, int size);
-    double capMm(const QString &face, int size);
-    int readableSize(const QString &face);
+    double capMm(const FontSpec &font, int size);
+    int readableSize(const FontSpec &font);
 
     double gapPx() const { return m_limits.gapWarning / m_mmPerPx; }
     // The raster the check sees the ink on may put it up to about a step nearer than its
@@ -248,7 +253,7 @@ RingInk Fitter::ringInk(const StampSettings &settings, const std::array<LetterTa
         if (!t || t->origin.kind != ItemOrigin::Kind::RingLetter || !showsInk(t->text))
             return;
         const QTransform cell = letterCellTransform(*t);
-        const QPainterPath path = m_fonts.outline(t->face, t->pointSize, drawnRun(t->text));
+        const QPainterPath path = m_fonts.outline(*t, drawnRun(t->text));
         std::vector<QPolygonF> polys;
         QRectF box;
         for (const QPolygonF &poly : path.toSubpathPolygons(cell)) {
@@ -282,9 +287,8 @@ std::vector<int> Fitter::ringsOutsideIn()
         if (!m_design.settings.isChecked(ringControls(ring).drawn) ||
             !showsInk(m_design.settings.text(ringControls(ring).text)))
             continue;
-        const RingInk ink = currentInk(ring);
-        if (!ink.empty())
-            order.push_back({-ink.centreRadius, ring});
+        if (!currentInk(ring).empty())
+            order.push_back({-bandCentre(ring), ring});
     }
     std::sort(order.begin(), order.end());
     std::vector<int> rings;
@@ -293,19 +297,45 @@ std::vector<int> Fitter::ringsOutsideIn()
     return rings;
 }
 
-Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
+Band circleBand(const std::vector<CircleRing> &circles, double centre, std::optional<int> *inside)
 {
-    const double centre = currentInk(ring).centreRadius;
     Band band{0, kCentre};
-    std::optional<int> inside;
-    for (const CircleRing &c : circleRings()) {
+    for (const CircleRing &c : circles) {
         if (c.middle >= centre) {
             band.outer = std::min(band.outer, c.inner);
         } else if (c.outer > band.inner) {
             band.inner = c.outer;
-            inside = c.circle;
+            *inside = c.circle;
         }
     }
+    return band;
+}
+
+double Fitter::bandCentre(int ring)
+{
+    const std::vector<CircleRing> circles = circleRings();
+    const double onCircle = kCentre + m_design.settings.value(ringControls(ring).distance);
+    const auto line = std::find_if(circles.begin(), circles.end(), [&](const CircleRing &c) {
+        return onCircle >= c.inner - 0.5 && onCircle <= c.outer + 0.5;
+    });
+    if (line == circles.end())
+        return onCircle;
+    // A ring whose circle lies on a circle's line takes the band its letters' centres lie in,
+    // unless that band cannot hold a readable letter and the band across the line is wider.
+    const double centre = currentInk(ring).centreRadius;
+    std::optional<int> unused;
+    const Band own = circleBand(circles, centre, &unused);
+    const double readable = 1.5 * m_limits.capError / m_mmPerPx + 2 * (gapPx() + marginPx());
+    const double across = centre >= line->middle ? line->inner - 1 : line->outer + 1;
+    const Band other = circleBand(circles, across, &unused);
+    return own.width() < readable && other.width() > own.width() ? across : centre;
+}
+
+Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
+{
+    const double centre = bandCentre(ring);
+    std::optional<int> inside;
+    Band band = circleBand(circleRings(), centre, &inside);
     // Rings in the same band share it from the outside in: each one outside this ring bounds
     // it with its ink, and the room left is split evenly among this ring and those inside it.
     std::vector<std::pair<double, int>> sharers;
@@ -313,14 +343,28 @@ Band Fitter::bandOf(int ring, std::optional<int> *innerCircle, bool *innermost)
         if (r != ring && (!m_design.settings.isChecked(ringControls(r).drawn) ||
                           !showsInk(m_design.settings.text(ringControls(r).text))))
             continue;
-        const RingInk ink = r == ring ? RingInk{} : currentInk(r);
-        const double at = r == ring ? centre : ink.centreRadius;
-        if (r != ring && ink.empty())
+        if (r != ring && currentInk(r).empty())
             continue;
+        const double at = r == ring ? centre : bandCentre(r);
         if (at > band.inner && at < band.outer)
             sharers.push_back({-at, r});
     }
     std::sort(sharers.begin(), sharers.end());
+    // With no circle inside, the band would reach the centre and its letters could grow over
+    // the middle the centre texts need: each ring takes at most a fifth of the radius.
+    if (!inside) {
+        // ... and no more than the widest band between two circles, so that an inner ring's
+        // letters do not outgrow those of the rings around it.
+        std::vector<CircleRing> circles = circleRings();
+        std::sort(circles.begin(), circles.end(),
+                  [](const CircleRing &a, const CircleRing &b) { return a.middle > b.middle; });
+        double widest = 0;
+        for (std::size_t i = 0; i + 1 < circles.size(); ++i)
+            widest = std::max(widest, circles[i].inner - circles[i + 1].outer);
+        const double share =
+            widest > 0 ? std::min(widest, band.outer * kInnermostShare) : band.outer * kInnermostShare;
+        band.inner = std::max(band.inner, band.outer - share * double(sharers.size()));
+    }
     const auto me =
         std::find_if(sharers.begin(), sharers.end(), [&](const auto &s) { return s.second == ring; });
     const auto index = std::distance(sharers.begin(), me);
@@ -448,25 +492,25 @@ void Fitter::take(int ring, const RingTry &t)
     m_laidOut[std::size_t(ring)] = true;
 }
 
-double Fitter::capMm(const QString &face, int size)
+double Fitter::capMm(const FontSpec &font, int size)
 {
-    return TrueSizeCapHeights(m_mmPerPx).mm(face, size);
+    return TrueSizeCapHeights(m_mmPerPx).mm(font.face, size, font.weight);
 }
 
-int Fitter::readableSize(const QString &face)
+int Fitter::readableSize(const FontSpec &font)
 {
     int size = 1;
-    while (size < kLargestSize && capMm(face, size) < m_limits.capError)
+    while (size < kLargestSize && capMm(font, size) < m_limits.capError)
         ++size;
     return size;
 }
 
 bool Fitter::widenBand(int ring, const Band &band, int innerCircle, int size)
 {
-    const QString face = m_design.settings.ringDrawFont(ring).face;
-    if (innerCircle <= 0 || capMm(face, size) >= m_limits.capError)
+    const FontSpec font = m_design.settings.ringDrawFont(ring);
+    if (innerCircle <= 0 || capMm(font, size) >= m_limits.capError)
         return false;
-    const int readable = readableSize(face);
+    const int readable = readableSize(font);
     const RingTry probe = tryCentred(ring, readable, band, 0);
     if (probe.ink.empty())
         return false;
@@ -482,20 +526,19 @@ bool Fitter::widenBand(int ring, const Band &band, int innerCircle, int size)
         return false;
     // Every circle inside the band moves by the same step, so their order and the bands
     // between them stay; the rings inside move with them.
+    std::vector<int> inner;
+    for (int r = 0; r < kRingCount; ++r)
+        if (r != ring && m_design.settings.isChecked(ringControls(r).drawn) && !currentInk(r).empty() &&
+            bandCentre(r) < band.inner)
+            inner.push_back(r);
     StampSettings &s = m_design.settings;
-    const double innerRadius = band.inner;
     for (const CircleRing &c : circles) {
-        if (c.circle == 0 || c.outer > innerRadius + 0.5)
+        if (c.circle == 0 || c.outer > band.inner + 0.5)
             continue;
         const IntField size = circleControls(c.circle).size;
         s.intTexts[std::size_t(size)] = QString::number(s.value(size) - delta);
     }
-    for (int r = 0; r < kRingCount; ++r) {
-        if (r == ring || !s.isChecked(ringControls(r).drawn))
-            continue;
-        const RingInk ink = currentInk(r);
-        if (ink.empty() || ink.centreRadius >= innerRadius)
-            continue;
+    for (int r : inner) {
         const IntField d = ringControls(r).distance;
         s.intTexts[std::size_t(d)] = QString::number(s.value(d) - delta);
         s.switches[std::size_t(ringControls(r).alongCircle)] = true;
@@ -600,7 +643,7 @@ void Fitter::fitCentreTexts(int centre)
     }
     const double reach = free - gapPx() - marginPx();
     const Composition composed = composeSeal(s, m_design.tables);
-    const QString face = composed.centreTextFonts[std::size_t(texts.front())].face;
+    const FontSpec font = composed.centreTextFonts[std::size_t(texts.front())];
 
     struct Placed {
         int x = 0, y = 0;
@@ -612,12 +655,13 @@ void Fitter::fitCentreTexts(int centre)
         std::vector<QRectF> boxes;
         double height = 0;
         for (int k : texts) {
-            paths.push_back(m_fonts.outline(face, size, drawnRun(s.text(centreTextControls(k).text))));
+            paths.push_back(
+                m_fonts.outline(font.face, size, font.weight, drawnRun(s.text(centreTextControls(k).text))));
             boxes.push_back(paths.back().boundingRect());
             height += boxes.back().height();
         }
         // Half a capital height between the lines, at least.
-        const double between = std::ceil(capMm(face, size) / m_mmPerPx / 2.0);
+        const double between = std::ceil(capMm(font, size) / m_mmPerPx / 2.0);
         height += between * double(texts.size() - 1);
         double top = kCentre - height / 2;
         at.clear();

@@ -609,6 +609,9 @@ private slots:
             << QStringList{"-o", "p.png", "-s", "missing/p.txt"} << "missing/p.txt";
         QTest::newRow("image's folder missing")
             << QStringList{"-o", "missing/p.png", "-s", "p.txt"} << "missing/p.png";
+        QTest::newRow("fit refused") << QStringList{"--fit", "--set", "SpinEdit4=480", "-o",
+                                                    "p.png", "-s",    "p.txt"}
+                                     << "490";
         QTest::newRow("true size, template's folder missing")
             << QStringList{"-o", "p.pdf", "-s", "missing/p.txt"} << "missing/p.txt";
     }
@@ -690,6 +693,53 @@ private slots:
             << (QStringList(clean) << "--diameter"
                                    << "20")
             << QString() << 0 << QStringList{"warning: круг 1: линия 0,17 мм, меньше 0,2 мм"} << QString();
+        // Ring 1 alone in a band of 14 px between circles 1 and 2: its letters cannot be read
+        // until --fit moves circle 2 inward.
+        const QStringList narrow{
+            "check",        "--set", "CheckBox3=0",    "--set", "CheckBox6=0",        "--set",
+            "CheckBox7=0",  "--set", "SpinEdit2=474",  "--set", "CheckBox5=0",        "--set",
+            "CheckBox8=0",  "--set", "CheckBox15=0",   "--set", "CheckBox9=0",        "--set",
+            "CheckBox10=0", "--set", "SpinEdit11=-18", "--set", "Edit1=ООО «РОМАШКА»"};
+        QTest::newRow("narrow band") << narrow << QString() << 3 << QStringList{} << QString();
+        QTest::newRow("narrow band, fitted")
+            << (QStringList(narrow) << "--fit") << QString() << 0 << QStringList{} << QString();
+        QTest::newRow("narrow band, fitted at 30 mm") << (QStringList(narrow) << "--fit"
+                                                                              << "--diameter"
+                                                                              << "30")
+                                                      << QString() << 0 << QStringList{} << QString();
+        // A company seal: two rings between three circles, two centre texts.
+        const QStringList company{"check",
+                                  "--set",
+                                  "Edit1=ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРНЫЙ ВЕТЕР» *",
+                                  "--set",
+                                  "SpinEdit11=-20",
+                                  "--set",
+                                  "Edit2=ОГРН 1161690012340 * ИНН 1655123453 *",
+                                  "--set",
+                                  "SpinEdit12=-60",
+                                  "--set",
+                                  "CheckBox8=0",
+                                  "--set",
+                                  "CheckBox15=0",
+                                  "--set",
+                                  "SpinEdit2=450",
+                                  "--set",
+                                  "SpinEdit3=410",
+                                  "--set",
+                                  "CheckBox6=0",
+                                  "--set",
+                                  "CheckBox7=0",
+                                  "--set",
+                                  "Memo1=Для документов",
+                                  "--set",
+                                  "Memo2=г. Казань"};
+        QTest::newRow("company seal") << company << QString() << 3 << QStringList{} << QString();
+        QTest::newRow("company seal, fitted") << (QStringList(company) << "--fit") << QString() << 0
+                                              << QStringList{"0 error(s), 0 warning(s)"} << QString();
+        QTest::newRow("fit refused: not concentric") << (QStringList(narrow) << "--fit"
+                                                                             << "--set"
+                                                                             << "SpinEdit4=480")
+                                                     << QString() << 1 << QStringList{} << "490";
         QTest::newRow("a step fails") << QStringList{"check", "-t", "/nonexistent/seal.txt"} << QString() << 1
                                       << QStringList{} << "/nonexistent/seal.txt";
         QTest::newRow("unknown option")

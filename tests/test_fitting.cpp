@@ -97,8 +97,7 @@ std::vector<std::pair<const TextItem *, QPainterPath>> ringGlyphs(const Scene &s
     scene.forEachItem([&](const SceneItem &item) {
         const auto *t = std::get_if<TextItem>(&item);
         if (t && t->origin.kind == ItemOrigin::Kind::RingLetter && showsInk(t->text))
-            glyphs.push_back(
-                {t, letterCellTransform(*t).map(fonts.outline(t->face, t->pointSize, drawnRun(t->text)))});
+            glyphs.push_back({t, letterCellTransform(*t).map(fonts.outline(*t, drawnRun(t->text)))});
     });
     return glyphs;
 }
@@ -133,7 +132,7 @@ private slots:
         QTest::addColumn<int>("centreTexts");
         QTest::addColumn<double>("diameter");
         for (double diameter : {30.0, 40.0, 50.0}) {
-            for (int rings = 1; rings <= 1; ++rings) {
+            for (int rings = 1; rings <= 4; ++rings) {
                 for (bool longText : {false, true}) {
                     const QByteArray name = QByteArray::number(rings) + " ring(s), " +
                                             (longText ? "60 letters" : "short") + ", " +
@@ -198,7 +197,7 @@ private slots:
         for (int ring = 0; ring < rings; ++ring) {
             const RingLayoutInputs inputs = ringLayoutInputs(d.settings, ring);
             const double radius = kCentre + inputs.distance;
-            const QFontMetrics &m = fonts.metrics(inputs.font.face, inputs.font.pointSize);
+            const QFontMetrics &m = fonts.metrics(inputs.font);
             const LetterTable &table = d.tables[std::size_t(ring)];
             std::vector<double> whites;
             for (qsizetype i = 5; i + 4 < table.size(); i += 5) {
@@ -209,6 +208,7 @@ private slots:
                     t.degrees = table.at(at + 3).toInt();
                     t.face = inputs.font.face;
                     t.pointSize = inputs.font.pointSize;
+                    t.weight = inputs.font.weight;
                     t.text = table.at(at);
                     const QSizeF cell = fonts.cellSize(t);
                     return letterCellTransform(t).map(QPointF(cell.width() / 2, cell.height() / 2));
@@ -236,7 +236,7 @@ private slots:
         QTest::addColumn<int>("rings");
         QTest::addColumn<QString>("outerText");
         QTest::newRow("one ring") << 1 << kShort;
-        QTest::newRow("one ring, long text") << 1 << kSixtyLetters;
+        QTest::newRow("three rings, long text") << 3 << kSixtyLetters;
     }
 
     void fittingAFittedDesignChangesNothing()
@@ -295,7 +295,7 @@ private slots:
     // ring's fit does its best and the check still says so; the whole fit moves circle 2 in.
     void aBandTooNarrowIsWidenedOnlyByTheWholeFit()
     {
-        FitDesign d = companySeal(1, kShort, 1);
+        FitDesign d = companySeal(2, kShort, 1);
         setInt(d.settings, circleControls(1).size, 474);
         setInt(d.settings, ringControls(0).distance, -18);
         FitDesign one = d;
@@ -309,8 +309,27 @@ private slots:
 
         QVERIFY(fitAllOfDesign(d, 40.0, {}).status);
         QVERIFY(d.settings.value(circleControls(1).size) < 474);
+        QVERIFY(d.settings.value(circleControls(2).size) < d.settings.value(circleControls(1).size));
         const std::vector<PreflightFinding> findings = runPreflight(*composed(d), 40.0);
         QVERIFY2(countErrors(findings) == 0, qPrintable(lines(findings).join('\n')));
+    }
+
+    // With no circle inside it, a ring's band would reach the centre; it keeps to the outer
+    // fifth of the radius, and the centre texts get the middle.
+    void aRingWithNothingInsideLeavesTheMiddle()
+    {
+        FitDesign d = companySeal(1, kShort, 2);
+        setSwitch(d.settings, circleControls(1).drawn, false);
+        QVERIFY(fitAllOfDesign(d, 40.0, {}).status);
+        const SceneRef scene = composed(d);
+        const std::vector<PreflightFinding> findings = runPreflight(*scene, 40.0);
+        QVERIFY2(countErrors(findings) == 0, qPrintable(lines(findings).join('\n')));
+        const double outer = inkCircles(*scene).front().inner;
+        DesignFonts fonts;
+        for (const auto &[item, glyph] : ringGlyphs(*scene, fonts))
+            for (const QPolygonF &poly : glyph.toSubpathPolygons())
+                for (const QPointF &p : poly)
+                    QVERIFY(std::hypot(p.x() - kCentre, p.y() - kCentre) >= 0.8 * outer);
     }
 
     void eachFitIsOneUndoStep_data()

@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("redo") << "menuEdit"
                               << "actionRedo"
                               << "Ctrl+Shift+Z, Ctrl+Y" << false;
+        QTest::newRow("fit all") << "menuEdit"
+                                 << "actionFitAll"
+                                 << "" << true;
         QTest::newRow("about") << "menuHelp"
                                << "actionAbout"
                                << "" << true;
@@ -157,6 +160,55 @@ private slots:
         QCOMPARE(w.dialogs.aboutTexts.size(), 1);
         QVERIFY(w.dialogs.aboutTexts.first().contains(QLatin1String(kProgramVersion)));
         QVERIFY(w.dialogs.errors.isEmpty());
+    }
+
+    // Each fitting control is one undo step that changes what it fits; on a design that is not
+    // concentric it shows why, as other failed operations do, and changes nothing.
+    void fitControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("changedField"); // an IntField the fit sets, or -1
+        QTest::addColumn<int>("alongCircleRing");
+        QTest::newRow("ring 1") << "FitRing1" << int(ringControls(0).distance) << 0;
+        QTest::newRow("centre text 1") << "FitCentre1" << int(centreTextControls(0).size) << -1;
+        QTest::newRow("centre text 2") << "FitCentre2" << int(centreTextControls(1).y) << -1;
+        QTest::newRow("all, the button") << "FitAll" << int(circleControls(1).width) << 0;
+        QTest::newRow("all, the menu") << "actionFitAll" << int(circleControls(1).width) << 0;
+    }
+    void fitControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, changedField);
+        QFETCH(int, alongCircleRing);
+        const auto press = [&](Window &w) {
+            if (control.startsWith(QLatin1String("action")))
+                w.action(control.toLatin1().constData())->trigger();
+            else
+                w.find<QPushButton>(control)->click();
+        };
+        Window w;
+        // Ring 1 alone, so that what the fit makes is drawn in the font it sets.
+        for (int ring = 1; ring < kRingCount; ++ring)
+            w.doc.setChecked(ringControls(ring).drawn, false);
+        w.find<QPushButton>(QStringLiteral("Button3"))->click();
+        const DesignState before = w.doc.state();
+        const int steps = w.doc.undoStack().count();
+        press(w);
+        QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join('\n')));
+        QCOMPARE(w.doc.undoStack().count(), steps + 1);
+        QVERIFY(w.doc.intText(IntField(changedField)) != before.settings.intTexts[std::size_t(changedField)]);
+        if (alongCircleRing >= 0)
+            QVERIFY(w.doc.isChecked(ringControls(alongCircleRing).alongCircle));
+        w.doc.undo();
+        QVERIFY(w.doc.state() == before);
+
+        w.doc.setValue(role::outerCircleSize, 480);
+        const DesignState refused = w.doc.state();
+        press(w);
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY2(w.dialogs.errors.first().contains(QLatin1String("490")),
+                 qPrintable(w.dialogs.errors.first()));
+        QVERIFY(w.doc.state() == refused);
     }
 
     // Ctrl+Z in a text field undoes the design's last step, not the field's own typing.
