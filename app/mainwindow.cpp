@@ -492,8 +492,8 @@ void MainWindow::updateRingFontButtons()
         const FontSpec font = m_doc.ringDrawFont(ring);
         const QString tip = m_doc.ownRingFont(ring) ? tr("Свой шрифт кольца: %1, %2 пт, %3")
                                                     : tr("Как у колец: %1, %2 пт, %3");
-        m_controls.ringFontButtons[std::size_t(ring - 1)]->setToolTip(
-            tip.arg(font.face).arg(font.pointSize).arg(weightName(font.weight)));
+        setTipPart(m_controls.ringFontButtons[std::size_t(ring - 1)], "fontTip",
+                   tip.arg(font.face).arg(font.pointSize).arg(weightName(font.weight)));
     }
 }
 

@@ -52,6 +52,18 @@ MillimetreTips::MillimetreTips(SealDocument &doc, QWidget *form, QObject *parent
     update();
 }
 
+void setTipPart(QWidget *control, const char *part, const QString &text)
+{
+    control->setProperty(part, text);
+    QStringList lines;
+    for (const char *name : kTipParts) {
+        const QString line = control->property(name).toString();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    control->setToolTip(lines.join(u'\n'));
+}
+
 void MillimetreTips::update()
 {
     m_pending->stop();
@@ -60,7 +72,7 @@ void MillimetreTips::update()
     const QString at = diameterText(diameter);
     const auto tip = [this](const QString &name, const QString &text) {
         if (auto *control = m_form->findChild<QWidget *>(name))
-            control->setToolTip(text);
+            setTipPart(control, "millimetreTip", text);
     };
     for (int k = 0; k < kCircleCount; ++k)
         tip(fieldName(circleControls(k).width),

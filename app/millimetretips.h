@@ -30,6 +30,12 @@ private:
     QTimer *m_pending;
 };
 
+// A control's tooltip made of parts that different owners keep up to date (a ring's font
+// button says its font and its capital height in mm): each part is kept in a property of that
+// name, and the tooltip is the parts present, one a line, in the order given here.
+inline constexpr const char *kTipParts[] = {"fontTip", "millimetreTip"};
+void setTipPart(QWidget *control, const char *part, const QString &text);
+
 // The line under the check's summary: the lines and capital heights of what is drawn.
 QString measuresSummary(const SealDocument &doc, const DesignMeasures &measures);
 

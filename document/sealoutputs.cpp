@@ -62,17 +62,18 @@ DesignMeasures designMeasures(const SealDocument &doc, double diameterMm)
             FontSpec font;
             font.face = text->face;
             font.pointSize = text->pointSize;
+            font.weight = text->weight;
             drawn[std::size_t(text->origin.group)] = font;
         });
     }
     TrueSizeCapHeights capitals(m.mmPerPixel);
     for (int ring = 0; ring < kRingCount; ++ring) {
         const FontSpec font = drawn[std::size_t(ring)].value_or(settings.ringDrawFont(ring));
-        m.ringCapitalMm[std::size_t(ring)] = capitals.mm(font.face, font.pointSize);
+        m.ringCapitalMm[std::size_t(ring)] = capitals.mm(font.face, font.pointSize, font.weight);
     }
     for (int c = 0; c < kCentreTextCount; ++c) {
         const FontSpec &font = composed.centreTextFonts[std::size_t(c)];
-        m.centreCapitalMm[std::size_t(c)] = capitals.mm(font.face, font.pointSize);
+        m.centreCapitalMm[std::size_t(c)] = capitals.mm(font.face, font.pointSize, font.weight);
     }
     return m;
 }

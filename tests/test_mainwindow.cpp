@@ -328,22 +328,24 @@ private slots:
         w.doc.setValue(ringControls(ring).y, w.doc.value(ringControls(ring).y) + 9);
         auto *button = w.find<QPushButton>(QStringLiteral("RingFontButton3"));
         auto *hint = w.find<QLabel>(QStringLiteral("LayoutHint3"));
-        const QString following = button->toolTip();
+        // The button's tooltip says its font on the first line (its capital height follows).
+        const auto fontLine = [button] { return button->toolTip().section(u'\n', 0, 0); };
+        const QString following = fontLine();
         QVERIFY2(following.startsWith(QStringLiteral("Как у колец: Tahoma, 8")), qPrintable(following));
         QVERIFY(hint->isHidden());
 
         w.dialogs.ringFonts.append(Dialogs::RingFontChoice{FontSpec{"PT Sans", 12, 0, kBoldWeight}});
         button->click();
-        const QString own = button->toolTip();
+        const QString own = fontLine();
         QCOMPARE(own, QStringLiteral("Свой шрифт кольца: PT Sans, 12 пт, полужирный"));
         QVERIFY(!hint->isHidden());
 
         w.doc.undo();
         QVERIFY(!w.doc.ownRingFont(ring));
-        QCOMPARE(button->toolTip(), following);
+        QCOMPARE(fontLine(), following);
         QVERIFY(hint->isHidden());
         w.doc.redo();
-        QCOMPARE(button->toolTip(), own);
+        QCOMPARE(fontLine(), own);
         QVERIFY(!hint->isHidden());
     }
 
