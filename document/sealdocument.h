@@ -16,6 +16,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QUndoStack;
@@ -23,6 +24,8 @@ class QUndoStack;
 namespace velmora {
 
 struct CompositionOptions;
+struct FitDesign;
+struct FitOutcome;
 struct TemplateData;
 class UndoStep;
 
@@ -240,6 +243,8 @@ private:
     bool writeLetterValue(int ring, int k, int value);
     void rereadChosenLetter(int ring);
     void setTable(int ring, const LetterTable &rows);
+    // Takes what a fit made of the design as one step, then composes.
+    Status applyFit(const QString &label, const std::function<FitOutcome(FitDesign &, double)> &fit);
     CompositionOptions relayoutOptions() const;
     void designChanged();
     void composeUnasked();
