@@ -28,6 +28,8 @@ constexpr int kSecondInnerRadius = 150;
 constexpr double kOuterPenMm = 0.5;
 constexpr double kInnerPenMm = 0.3;
 
+constexpr qsizetype kLettersOnOneRing = 70;
+
 // Tahoma's capitals and spaces take about 0.62 of the font size across on average; the first
 // guess of a size only needs to be near, fitting makes it exact.
 constexpr double kAdvancePerEm = 0.62;
@@ -171,7 +173,12 @@ NewSealTexts proposedTexts(const NewSealFields &fields, SealLayout layout)
     const QString registration = numberLine(registrationLabel(fields.form), fields.registration);
     const QString inn = numberLine(QStringLiteral("ИНН"), fields.inn);
     if (layout == SealLayout::OneRing) {
-        t.rings[0] = starred({organisationLine(fields), fields.city}, true);
+        // Much beyond 70 letters a ring cannot keep 1.5 mm capitals at 40 mm: the city joins
+        // the name only while the ring stays within that.
+        const QString withCity = starred({organisationLine(fields), fields.city}, true);
+        t.rings[0] = withCity.trimmed().size() <= kLettersOnOneRing
+                         ? withCity
+                         : starred({organisationLine(fields)}, true);
         // With the numbers on no ring, they are what the centre says unless told otherwise.
         const bool ownCentre =
             !fields.centreLines[0].trimmed().isEmpty() || !fields.centreLines[1].trimmed().isEmpty();

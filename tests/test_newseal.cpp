@@ -45,20 +45,26 @@ private slots:
             << ooo << SealLayout::TwoRings
             << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРНЫЙ ВЕТЕР» * ",
                            "г. Казань * ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
+        NewSealFields romashka = company(OrganisationForm::Ooo, QStringLiteral("Ромашка"));
         // With no centre text of its own, one ring leaves the numbers for the centre.
         QTest::newRow("ООО, one ring")
-            << ooo << SealLayout::OneRing
-            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРНЫЙ ВЕТЕР» * г. Казань * ", "",
+            << romashka << SealLayout::OneRing
+            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * г. Казань * ", "",
                            "ОГРН 1161690012340", "ИНН 1655123453"};
-        NewSealFields own = ooo;
+        NewSealFields own = romashka;
         own.centreLines = {QStringLiteral(" Для документов "), QString()};
         QTest::newRow("one ring, own centre")
             << own << SealLayout::OneRing
-            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРНЫЙ ВЕТЕР» * г. Казань * ", "",
+            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * г. Казань * ", "",
                            "Для документов", ""};
+        NewSealFields longName = company(OrganisationForm::Ooo, QStringLiteral("Северный ветер"));
+        QTest::newRow("one ring, no room for the city")
+            << longName << SealLayout::OneRing
+            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРНЫЙ ВЕТЕР» * ", "",
+                           "ОГРН 1161690012340", "ИНН 1655123453"};
         QTest::newRow("emblem: no centre text")
             << own << SealLayout::TwoRingsEmblem
-            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «СЕВЕРНЫЙ ВЕТЕР» * ",
+            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * ",
                            "г. Казань * ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
         NewSealFields quoted = company(OrganisationForm::Ao, QStringLiteral("«Заря»"));
         QTest::newRow("АО, quotes typed are not doubled")

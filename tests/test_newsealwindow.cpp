@@ -204,6 +204,7 @@ private slots:
         if (choice == Dialogs::SaveChoice::Save)
             QVERIFY(QFile::exists(file));
         QCOMPARE(w.doc.undoStack().count(), steps + 1);
+        QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join(u'\n')));
         QVERIFY(w.doc.templatePath().isEmpty());
         QVERIFY(w.doc.hasStamp());
         QCOMPARE(w.doc.text(TextField::Edit1),
