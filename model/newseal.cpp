@@ -172,13 +172,13 @@ NewSealTexts proposedTexts(const NewSealFields &fields, SealLayout layout)
     NewSealTexts t;
     const QString registration = numberLine(registrationLabel(fields.form), fields.registration);
     const QString inn = numberLine(QStringLiteral("ИНН"), fields.inn);
+    // Much beyond 70 letters a ring cannot keep 1.5 mm capitals at 40 mm: the city joins the
+    // name while the outer ring stays within that, which also keeps a short name from standing
+    // alone with wide gaps round the whole circle; otherwise it goes inside, with the numbers.
+    const QString withCity = starred({organisationLine(fields), fields.city}, true);
+    const bool cityOutside = withCity.trimmed().size() <= kLettersOnOneRing;
+    t.rings[0] = cityOutside ? withCity : starred({organisationLine(fields)}, true);
     if (layout == SealLayout::OneRing) {
-        // Much beyond 70 letters a ring cannot keep 1.5 mm capitals at 40 mm: the city joins
-        // the name only while the ring stays within that.
-        const QString withCity = starred({organisationLine(fields), fields.city}, true);
-        t.rings[0] = withCity.trimmed().size() <= kLettersOnOneRing
-                         ? withCity
-                         : starred({organisationLine(fields)}, true);
         // With the numbers on no ring, they are what the centre says unless told otherwise.
         const bool ownCentre =
             !fields.centreLines[0].trimmed().isEmpty() || !fields.centreLines[1].trimmed().isEmpty();
@@ -187,8 +187,7 @@ NewSealTexts proposedTexts(const NewSealFields &fields, SealLayout layout)
                              : std::array<QString, 2>{registration, inn};
         return t;
     }
-    t.rings[0] = starred({organisationLine(fields)}, true);
-    t.rings[1] = starred({fields.city, registration, inn}, true);
+    t.rings[1] = starred({cityOutside ? QString() : fields.city, registration, inn}, true);
     if (hasCentreText(layout))
         t.centre = {fields.centreLines[0].trimmed(), fields.centreLines[1].trimmed()};
     return t;

@@ -64,13 +64,13 @@ private slots:
                            "ОГРН 1161690012340", "ИНН 1655123453"};
         QTest::newRow("emblem: no centre text")
             << own << SealLayout::TwoRingsEmblem
-            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * ",
-                           "г. Казань * ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
+            << QStringList{"ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * г. Казань * ",
+                           "ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
         NewSealFields quoted = company(OrganisationForm::Ao, QStringLiteral("«Заря»"));
         QTest::newRow("АО, quotes typed are not doubled")
             << quoted << SealLayout::TwoRings
-            << QStringList{"АКЦИОНЕРНОЕ ОБЩЕСТВО «ЗАРЯ» * ",
-                           "г. Казань * ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
+            << QStringList{"АКЦИОНЕРНОЕ ОБЩЕСТВО «ЗАРЯ» * г. Казань * ",
+                           "ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
         NewSealFields pao = company(OrganisationForm::Pao, QStringLiteral("\"Заря\""));
         pao.city.clear();
         QTest::newRow("ПАО, no city") << pao << SealLayout::TwoRings
@@ -79,20 +79,20 @@ private slots:
         NewSealFields ip = company(OrganisationForm::Ip, QStringLiteral("Петров Пётр Петрович"));
         QTest::newRow("ИП: ОГРНИП, a person's name without quotes")
             << ip << SealLayout::TwoRings
-            << QStringList{"ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ ПЕТРОВ ПЁТР ПЕТРОВИЧ * ",
-                           "г. Казань * ОГРНИП 304500116000157 * ИНН 500100732259 * ", "", ""};
+            << QStringList{"ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ ПЕТРОВ ПЁТР ПЕТРОВИЧ * г. Казань * ",
+                           "ОГРНИП 304500116000157 * ИНН 500100732259 * ", "", ""};
         NewSealFields school = company(OrganisationForm::Institution,
                                        QStringLiteral("Муниципальное бюджетное учреждение «Школа № 5»"));
         QTest::newRow("учреждение naming its kind")
             << school << SealLayout::TwoRings
-            << QStringList{"МУНИЦИПАЛЬНОЕ БЮДЖЕТНОЕ УЧРЕЖДЕНИЕ «ШКОЛА № 5» * ",
-                           "г. Казань * ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
+            << QStringList{"МУНИЦИПАЛЬНОЕ БЮДЖЕТНОЕ УЧРЕЖДЕНИЕ «ШКОЛА № 5» * г. Казань * ",
+                           "ОГРН 1161690012340 * ИНН 1655123453 * ", "", ""};
         NewSealFields other = company(OrganisationForm::Other, QStringLiteral("Луч"));
         other.otherForm = QStringLiteral("Садоводческое товарищество");
         other.registration.clear();
         QTest::newRow("free form, no ОГРН")
             << other << SealLayout::TwoRings
-            << QStringList{"САДОВОДЧЕСКОЕ ТОВАРИЩЕСТВО «ЛУЧ» * ", "г. Казань * ИНН 1655123453 * ", "", ""};
+            << QStringList{"САДОВОДЧЕСКОЕ ТОВАРИЩЕСТВО «ЛУЧ» * г. Казань * ", "ИНН 1655123453 * ", "", ""};
     }
     void ringTexts()
     {

@@ -5,7 +5,10 @@
 #include "model/newseal.h"
 #include "testsupport.h"
 
+#include <QDir>
+
 using namespace velmora;
+using velmora::test::samplePath;
 
 Q_DECLARE_METATYPE(velmora::NewSealFields)
 Q_DECLARE_METATYPE(velmora::SealLayout)
@@ -79,6 +82,26 @@ private slots:
         QVERIFY2(fitted, qPrintable(fitted.message()));
         const std::vector<PreflightFinding> findings = checkSeal(doc, 40.0, {});
         QVERIFY2(findings.empty(), qPrintable(preflightReport(findings)));
+    }
+
+    // The templates shipped beside the program were made by the assistant and fitted: each one
+    // passes the check at 40 mm as the command line runs it.
+    void shippedSamplesPass_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir shablon(samplePath(QStringLiteral("shablon")));
+        const QStringList names = shablon.entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << shablon.filePath(name);
+    }
+    void shippedSamplesPass()
+    {
+        QFETCH(QString, file);
+        const test::ProgramRun run = test::runProgram({QStringLiteral("check"), QStringLiteral("-t"), file,
+                                                       QStringLiteral("--diameter"), QStringLiteral("40")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("0 error(s), 0 warning(s)")), qPrintable(run.out));
     }
 };
 

@@ -132,8 +132,9 @@ private slots:
         fillCompany(dialog);
         auto *ring1 = w.find<QLineEdit>(QStringLiteral("SealRingText1"), dialog);
         auto *ring2 = w.find<QLineEdit>(QStringLiteral("SealRingText2"), dialog);
-        QCOMPARE(ring1->text(), QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * "));
-        QCOMPARE(ring2->text(), QStringLiteral("г. Казань * ОГРН 1161690012340 * ИНН 1655123453 * "));
+        QCOMPARE(ring1->text(),
+                 QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * г. Казань * "));
+        QCOMPARE(ring2->text(), QStringLiteral("ОГРН 1161690012340 * ИНН 1655123453 * "));
 
         const QImage before = thumbnail(dialog, 2);
         ring1->selectAll();
@@ -141,8 +142,9 @@ private slots:
         // Thumbnails follow the typing.
         QTRY_VERIFY(thumbnail(dialog, 2) != before);
         type(dialog, "SealCity", QStringLiteral("г. Уфа"));
+        type(dialog, "SealInn", QStringLiteral("7707083893"));
         QCOMPARE(ring1->text(), QStringLiteral("ООО «РОМАШКА» * "));
-        QCOMPARE(ring2->text(), QStringLiteral("г. Уфа * ОГРН 1161690012340 * ИНН 1655123453 * "));
+        QCOMPARE(ring2->text(), QStringLiteral("ОГРН 1161690012340 * ИНН 7707083893 * "));
 
         w.find<QToolButton>(QStringLiteral("SealLayout1"), dialog)->click();
         QVERIFY(!ring2->isEnabled());
@@ -153,8 +155,7 @@ private slots:
         ring1->insert(QStringLiteral("ООО «РОМАШКА» * "));
         w.click("SealDone");
         QCOMPARE(w.doc.text(TextField::Edit1), QStringLiteral("ООО «РОМАШКА» * "));
-        QCOMPARE(w.doc.text(TextField::Edit2),
-                 QStringLiteral("г. Уфа * ОГРН 1161690012340 * ИНН 1655123453 * "));
+        QCOMPARE(w.doc.text(TextField::Edit2), QStringLiteral("ОГРН 1161690012340 * ИНН 7707083893 * "));
     }
 
     // "Готово" over unsaved changes asks first, as closing does; a clean design is not asked
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(w.doc.templatePath().isEmpty());
         QVERIFY(w.doc.hasStamp());
         QCOMPARE(w.doc.text(TextField::Edit1),
-                 QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * "));
+                 QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ «РОМАШКА» * г. Казань * "));
         // The window shows the new design.
         QCOMPARE(w.find<QLineEdit>(QStringLiteral("Edit1"))->text(), w.doc.text(TextField::Edit1));
         // The next save asks for a name.
