@@ -19,10 +19,10 @@ private slots:
             QTest::newRow(tag) << QString::fromLatin1(kind) << number << valid;
         };
         row("ОГРН, the issue's example", "ogrn", "1161690012340", true);
-        row("ОГРН, another", "ogrn", "1027700132195", true);
+        row("ОГРН, another", "ogrn", "1167746123456", true);
         // The first twelve digits leave 10 after mod 11: the control digit is 0, not "10".
         row("ОГРН, remainder ten", "ogrn", "1000000000000", true);
-        row("ОГРН, control digit off by one", "ogrn", "1027700132196", false);
+        row("ОГРН, control digit off by one", "ogrn", "1167746123457", false);
         row("ОГРН, a leading digit changed", "ogrn", "1161690012341", false);
         row("ОГРН, a middle digit changed", "ogrn", "1161692012340", false);
         row("ОГРН, too short", "ogrn", "116169001234", false);
@@ -44,7 +44,7 @@ private slots:
         row("ОГРНИП, a minus", "ogrnip", "-30450011600015", false);
 
         row("ИНН 10, the issue's example", "inn", "1655123453", true);
-        row("ИНН 10, another", "inn", "7707083893", true);
+        row("ИНН 10, another", "inn", "7701234560", true);
         row("ИНН 10, remainder ten", "inn", "7707083950", true);
         row("ИНН 10, control digit off by one", "inn", "1655123454", false);
         row("ИНН 10, a weighted digit changed", "inn", "1655133453", false);

@@ -142,9 +142,9 @@ private slots:
         // Thumbnails follow the typing.
         QTRY_VERIFY(thumbnail(dialog, 2) != before);
         type(dialog, "SealCity", QStringLiteral("г. Уфа"));
-        type(dialog, "SealInn", QStringLiteral("7707083893"));
+        type(dialog, "SealInn", QStringLiteral("7701234560"));
         QCOMPARE(ring1->text(), QStringLiteral("ООО «РОМАШКА» * "));
-        QCOMPARE(ring2->text(), QStringLiteral("ОГРН 1161690012340 * ИНН 7707083893 * "));
+        QCOMPARE(ring2->text(), QStringLiteral("ОГРН 1161690012340 * ИНН 7701234560 * "));
 
         w.find<QToolButton>(QStringLiteral("SealLayout1"), dialog)->click();
         QVERIFY(!ring2->isEnabled());
@@ -155,7 +155,7 @@ private slots:
         ring1->insert(QStringLiteral("ООО «РОМАШКА» * "));
         w.click("SealDone");
         QCOMPARE(w.doc.text(TextField::Edit1), QStringLiteral("ООО «РОМАШКА» * "));
-        QCOMPARE(w.doc.text(TextField::Edit2), QStringLiteral("ОГРН 1161690012340 * ИНН 7707083893 * "));
+        QCOMPARE(w.doc.text(TextField::Edit2), QStringLiteral("ОГРН 1161690012340 * ИНН 7701234560 * "));
     }
 
     // "Готово" over unsaved changes asks first, as closing does; a clean design is not asked

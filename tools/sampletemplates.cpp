@@ -68,8 +68,8 @@ int main(int argc, char **argv)
                 QStringLiteral("г. Заречный"), {}, rgb(16, 48, 192)),
          nullptr},
         {"star_seal.txt", SealLayout::TwoRingsEmblem,
-         fields(OrganisationForm::Ao, QStringLiteral("Звезда"), QStringLiteral("1027700132195"),
-                QStringLiteral("7707083893"), QStringLiteral("г. Москва"), {}, rgb(32, 64, 160)),
+         fields(OrganisationForm::Ao, QStringLiteral("Звезда"), QStringLiteral("1167746123456"),
+                QStringLiteral("7701234560"), QStringLiteral("г. Москва"), {}, rgb(32, 64, 160)),
          "star.bmp"},
     };
     for (const Sample &sample : samples) {
