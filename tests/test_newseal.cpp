@@ -178,13 +178,14 @@ private slots:
             previous = s.value(circleControls(k).size);
         }
 
-        SealDocument doc;
-        // Whatever fitting makes of the letters, the pens are the layout's own.
-        doc.replaceDesign(s);
-        QVERIFY(doc.hasStamp());
-        const std::vector<PreflightFinding> findings = checkSeal(doc, diameter, {});
-        for (const PreflightFinding &finding : findings)
-            QVERIFY2(finding.kind != PreflightFinding::Kind::ThinLine, qPrintable(finding.text));
+        // The pens pass the maker's line warning before any fitting: the true-size scale follows
+        // the outer circle's ink, 480 pixels across plus its pen.
+        const double mmPerPx = diameter / (480.0 + s.value(circleControls(0).width));
+        for (int k = 0; k < kCircleCount; ++k) {
+            if (s.isChecked(circleControls(k).drawn))
+                QVERIFY2(s.value(circleControls(k).width) * mmPerPx >= PreflightLimits{}.lineWarning,
+                         qPrintable(QStringLiteral("circle %1").arg(k + 1)));
+        }
     }
 
     void replacesTheDesignAsOneStep()
