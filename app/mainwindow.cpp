@@ -7,6 +7,7 @@
 #include "app/letterlist.h"
 #include "app/linklabel.h"
 #include "app/millimetretips.h"
+#include "app/newsealdialog.h"
 #include "app/preflightdialog.h"
 #include "app/productionexportdialog.h"
 #include "app/sealprinting.h"
@@ -148,6 +149,7 @@ void MainWindow::buildMenus()
 
     QMenu *file = menuBar()->addMenu(tr("&Файл"));
     file->setObjectName(QStringLiteral("menuFile"));
+    add(file, "actionNewSeal", tr("&Новая печать…"), {K(Qt::CTRL | Qt::Key_N)}, &MainWindow::newSeal);
     add(file, "actionOpenTemplate", tr("&Загрузить шаблон…"), {K(Qt::CTRL | Qt::Key_O)},
         &MainWindow::loadTemplate);
     add(file, "actionSaveTemplate", tr("&Сохранить шаблон"), {K(Qt::CTRL | Qt::Key_S)},
@@ -256,25 +258,28 @@ void MainWindow::showEvent(QShowEvent *event)
 // Closing ends the run: a check not yet begun never starts, a pending request is dropped.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_doc.undoStack().isClean()) {
-        const QString name =
-            templatePath().isEmpty() ? tr("без имени") : QFileInfo(templatePath()).fileName();
-        switch (m_dialogs.askToSave(name)) {
-        case Dialogs::SaveChoice::Save:
-            if (!(templatePath().isEmpty() ? saveTemplateAs() : saveTemplateTo(templatePath()))) {
-                event->ignore();
-                return;
-            }
-            break;
-        case Dialogs::SaveChoice::Discard:
-            break;
-        case Dialogs::SaveChoice::Cancel:
-            event->ignore();
-            return;
-        }
+    if (!offerToSave()) {
+        event->ignore();
+        return;
     }
     m_updateProbe->cancel();
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::offerToSave()
+{
+    if (m_doc.undoStack().isClean())
+        return true;
+    const QString name = templatePath().isEmpty() ? tr("без имени") : QFileInfo(templatePath()).fileName();
+    switch (m_dialogs.askToSave(name)) {
+    case Dialogs::SaveChoice::Save:
+        return templatePath().isEmpty() ? saveTemplateAs() : saveTemplateTo(templatePath());
+    case Dialogs::SaveChoice::Discard:
+        return true;
+    case Dialogs::SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 void MainWindow::bindControls()
@@ -682,6 +687,19 @@ void MainWindow::loadTemplateFile(const QString &path)
 void MainWindow::loadEmblem()
 {
     report(m_doc.loadEmblem(m_dialogs.openFile(Dialogs::FileKind::Emblem, workspace::emblemFolder())));
+}
+
+void MainWindow::newSeal()
+{
+    const PreflightLimits limits = AppSettings().preflightLimits();
+    auto *dialog = new NewSealDialog(m_dialogs, limits, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setBeforeDone([this] { return offerToSave(); });
+    connect(dialog, &QDialog::accepted, this, [this, dialog, limits] {
+        m_picked.reset();
+        report(m_doc.replaceDesign(dialog->settings(), dialog->emblem(), limits));
+    });
+    dialog->open();
 }
 
 void MainWindow::exportForProduction()

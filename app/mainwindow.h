@@ -98,6 +98,10 @@ private:
     bool saveTemplateTo(const QString &path);
     void loadTemplate();
     void loadEmblem();
+    // "Новая печать": the assistant, window-modal; its "Готово" replaces the design.
+    void newSeal();
+    // Offers unsaved changes for saving; false when the user cancels or the save fails.
+    bool offerToSave();
     void exportForProduction();
     void print();
     // "Проверка": opens the findings beside the window; while open they follow the seal.

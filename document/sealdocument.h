@@ -45,8 +45,9 @@ struct MergeKey {
 // Every public operation that changes the design is one undo step.
 // Its definitions are kept by concern: the values, letters and editing (sealdocument.cpp), the
 // undo plumbing (sealdocumentundo.cpp), the reactions to field changes
-// (sealdocumentreactions.cpp), the scenes and images (sealdocumentview.cpp), and the file and
-// export actions (sealdocumentfiles.cpp).
+// (sealdocumentreactions.cpp), the scenes and images (sealdocumentview.cpp), the file and
+// export actions (sealdocumentfiles.cpp) and a new seal replacing the design
+// (sealdocumentnew.cpp).
 class SealDocument : public QObject
 {
     Q_OBJECT
@@ -176,6 +177,11 @@ public:
     // "Исправить": the remedies in the order given, all one undo step. When one fails, its
     // message is returned and the design is left as it was before the first.
     Status applyRemedies(const std::vector<FindingRemedy> &remedies, const PreflightLimits &limits = {});
+    // A new seal: the whole design replaced by these settings and emblem (none when null) as
+    // one undo step, composed, its centre texts and emblem centred and everything fitted. The
+    // design is untitled afterwards. A failed fit leaves the new design composed and says why.
+    Status replaceDesign(const StampSettings &settings, const QImage &emblem = {},
+                         const PreflightLimits &limits = {});
     Status saveTemplate(const QString &path) const; // the design, as named
     // The template the design was loaded from or saved to; undo and redo take it along.
     const QString &templatePath() const { return m_state.templatePath; }

@@ -3,6 +3,8 @@
 #include "document/sealoutputs.h"
 
 #include "document/sealdocument.h"
+#include "files/bmpreader.h"
+#include "files/filewriting.h"
 #include "render/canvas.h"
 #include "render/composition.h"
 #include "render/finestdetail.h"
@@ -83,6 +85,22 @@ void paintSealForPrint(const SealDocument &doc, QPainter &painter, const QRectF 
     if (const SceneRef &view = doc.viewScene())
         paintTrueSize(painter, target, *view,
                       InkStyle::fromOptions(doc.productionOptions(), doc.stampColor()));
+}
+
+QImage newSealPreview(const StampSettings &settings, const QImage &emblem, const PreflightLimits &limits)
+{
+    SealDocument scratch;
+    scratch.setUndoEnabled(false);
+    scratch.replaceDesign(settings, emblem, limits);
+    return scratch.viewImage();
+}
+
+Status readEmblemFile(const QString &path, QImage *emblem)
+{
+    QByteArray bytes;
+    if (Status s = readWholeFile(path, &bytes); !s)
+        return s;
+    return readBmp(bytes, emblem);
 }
 
 } // namespace velmora

@@ -4,8 +4,11 @@
 
 #include "model/checkfindings.h"
 #include "model/fields.h"
+#include "model/stampsettings.h"
+#include "model/status.h"
 #include "model/truesize.h"
 
+#include <QImage>
 #include <QRectF>
 
 #include <array>
@@ -49,5 +52,13 @@ DesignMeasures designMeasures(const SealDocument &doc, double diameterMm);
 
 // Paints the view at true size into `target` in the ink of the design's production options.
 void paintSealForPrint(const SealDocument &doc, QPainter &painter, const QRectF &target);
+
+// The view image of a design made of these settings and emblem as "новая печать" makes it,
+// composed and fitted on a scratch document, for a thumbnail; fitting's refusal shows the
+// design as composed.
+QImage newSealPreview(const StampSettings &settings, const QImage &emblem, const PreflightLimits &limits);
+
+// An emblem picture read from its file, for a design still to be made.
+Status readEmblemFile(const QString &path, QImage *emblem);
 
 } // namespace velmora

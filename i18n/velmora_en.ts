@@ -997,6 +997,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>линия круга</source>
         <translation>circle line</translation>
     </message>
+    <message>
+        <source>новая печать</source>
+        <translation>new seal</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1597,6 +1601,129 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>Подогнать &amp;всё</source>
         <translation>Fit &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Новая печать…</source>
+        <translation>&amp;New Seal…</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::NewSealDialog</name>
+    <message>
+        <source>✗ неверная контрольная цифра</source>
+        <translation>✗ wrong check digit</translation>
+    </message>
+    <message>
+        <source>Новая печать</source>
+        <translation>New Seal</translation>
+    </message>
+    <message>
+        <source>ООО</source>
+        <translation>LLC (ООО)</translation>
+    </message>
+    <message>
+        <source>АО</source>
+        <translation>JSC (АО)</translation>
+    </message>
+    <message>
+        <source>ПАО</source>
+        <translation>PJSC (ПАО)</translation>
+    </message>
+    <message>
+        <source>ИП</source>
+        <translation>Sole trader (ИП)</translation>
+    </message>
+    <message>
+        <source>учреждение</source>
+        <translation>institution</translation>
+    </message>
+    <message>
+        <source>другая</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>форма словами</source>
+        <translation>the form in words</translation>
+    </message>
+    <message>
+        <source>Герб…</source>
+        <translation>Emblem…</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Цвет…</source>
+        <translation>Colour…</translation>
+    </message>
+    <message>
+        <source>Форма:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Полное название:</source>
+        <translation>Full name:</translation>
+    </message>
+    <message>
+        <source>ИНН:</source>
+        <translation>ИНН (tax number):</translation>
+    </message>
+    <message>
+        <source>Город:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <source>В центре, строка 1:</source>
+        <translation>Centre, line 1:</translation>
+    </message>
+    <message>
+        <source>В центре, строка 2:</source>
+        <translation>Centre, line 2:</translation>
+    </message>
+    <message>
+        <source>Герб:</source>
+        <translation>Emblem:</translation>
+    </message>
+    <message>
+        <source>Диаметр:</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>Вид печати</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Одно кольцо</source>
+        <translation>One ring</translation>
+    </message>
+    <message>
+        <source>Два кольца</source>
+        <translation>Two rings</translation>
+    </message>
+    <message>
+        <source>Два кольца и герб</source>
+        <translation>Two rings and emblem</translation>
+    </message>
+    <message>
+        <source>Тексты колец</source>
+        <translation>Ring texts</translation>
+    </message>
+    <message>
+        <source>Кольцо %1:</source>
+        <translation>Ring %1:</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -999,6 +999,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>линия круга</source>
         <translation>линия круга</translation>
     </message>
+    <message>
+        <source>новая печать</source>
+        <translation>новая печать</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1599,6 +1603,129 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Подогнать &amp;всё</source>
         <translation>Подогнать &amp;всё</translation>
+    </message>
+    <message>
+        <source>&amp;Новая печать…</source>
+        <translation>&amp;Новая печать…</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::NewSealDialog</name>
+    <message>
+        <source>✗ неверная контрольная цифра</source>
+        <translation>✗ неверная контрольная цифра</translation>
+    </message>
+    <message>
+        <source>Новая печать</source>
+        <translation>Новая печать</translation>
+    </message>
+    <message>
+        <source>ООО</source>
+        <translation>ООО</translation>
+    </message>
+    <message>
+        <source>АО</source>
+        <translation>АО</translation>
+    </message>
+    <message>
+        <source>ПАО</source>
+        <translation>ПАО</translation>
+    </message>
+    <message>
+        <source>ИП</source>
+        <translation>ИП</translation>
+    </message>
+    <message>
+        <source>учреждение</source>
+        <translation>учреждение</translation>
+    </message>
+    <message>
+        <source>другая</source>
+        <translation>другая</translation>
+    </message>
+    <message>
+        <source>форма словами</source>
+        <translation>форма словами</translation>
+    </message>
+    <message>
+        <source>Герб…</source>
+        <translation>Герб…</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source> мм</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>Цвет…</source>
+        <translation>Цвет…</translation>
+    </message>
+    <message>
+        <source>Форма:</source>
+        <translation>Форма:</translation>
+    </message>
+    <message>
+        <source>Полное название:</source>
+        <translation>Полное название:</translation>
+    </message>
+    <message>
+        <source>ИНН:</source>
+        <translation>ИНН:</translation>
+    </message>
+    <message>
+        <source>Город:</source>
+        <translation>Город:</translation>
+    </message>
+    <message>
+        <source>В центре, строка 1:</source>
+        <translation>В центре, строка 1:</translation>
+    </message>
+    <message>
+        <source>В центре, строка 2:</source>
+        <translation>В центре, строка 2:</translation>
+    </message>
+    <message>
+        <source>Герб:</source>
+        <translation>Герб:</translation>
+    </message>
+    <message>
+        <source>Диаметр:</source>
+        <translation>Диаметр:</translation>
+    </message>
+    <message>
+        <source>Вид печати</source>
+        <translation>Вид печати</translation>
+    </message>
+    <message>
+        <source>Одно кольцо</source>
+        <translation>Одно кольцо</translation>
+    </message>
+    <message>
+        <source>Два кольца</source>
+        <translation>Два кольца</translation>
+    </message>
+    <message>
+        <source>Два кольца и герб</source>
+        <translation>Два кольца и герб</translation>
+    </message>
+    <message>
+        <source>Тексты колец</source>
+        <translation>Тексты колец</translation>
+    </message>
+    <message>
+        <source>Кольцо %1:</source>
+        <translation>Кольцо %1:</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

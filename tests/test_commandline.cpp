@@ -472,7 +472,8 @@ private slots:
         QTest::addColumn<QString>("templateFile");
         QTest::addColumn<bool>("changes");
         QTest::newRow("defaults") << QString() << true;
-        QTest::newRow("sample template") << QStringLiteral(VELMORA_SAMPLES "/shablon/red_seal.txt") << true;
+        QTest::newRow("upright template")
+            << QStringLiteral(VELMORA_TEST_DATA "/templates/classic_red.txt") << true;
         QTest::newRow("every ring corrected by hand")
             << QStringLiteral(VELMORA_TEST_DATA "/templates/adjusted.txt") << false;
     }

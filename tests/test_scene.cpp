@@ -34,12 +34,12 @@ private slots:
         QTest::addColumn<int>("blur");
         QTest::addColumn<QString>("expected");
         QTest::newRow("default design") << QString() << QString() << false << 0 << "exact/default.png";
-        QTest::newRow("red sample") << samplePath("shablon/red_seal.txt") << QString() << false << 0
-                                    << "exact/red_seal.png";
+        QTest::newRow("red classic design")
+            << dataPath("templates/classic_red.txt") << QString() << false << 0 << "exact/red_seal.png";
         QTest::newRow("adjusted letters")
             << dataPath("templates/adjusted.txt") << QString() << false << 0 << "exact/adjusted.png";
         QTest::newRow("emblem, both mirrors, blur")
-            << samplePath("shablon/blue_seal.txt") << samplePath("gerb/star.bmp") << true << 20
+            << dataPath("templates/classic_blue.txt") << samplePath("gerb/star.bmp") << true << 20
             << "exact/blue_star_mirrored_blurred.png";
     }
     void viewUnchanged()

@@ -67,6 +67,9 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("enabled");
+        QTest::newRow("new seal") << "menuFile"
+                                  << "actionNewSeal"
+                                  << "Ctrl+N" << true;
         QTest::newRow("open") << "menuFile"
                               << "actionOpenTemplate"
                               << "Ctrl+O" << true;

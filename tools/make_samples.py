@@ -1,42 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the sample templates (samples/shablon/) and emblem pictures (samples/gerb/) that the
-build puts beside the program. All of them are our own: plain designs and geometric drawings."""
+"""Writes the emblem pictures (samples/gerb/) and the sample templates (samples/shablon/) that the
+build puts beside the program. All of them are our own: geometric drawings, and seals made as the
+new-seal assistant makes them, fitted, by the program's sample_templates tool:
+
+    cmake --build build --target sample_templates
+    tools/make_samples.py build/sample_templates
+"""
 import math
 import os
 import struct
+import subprocess
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLES = os.path.join(HERE, "..", "samples")
-
-DEFAULT_VALUES = [
-    "Tahoma", "8", "0",
-    "490", "3", "-1", "470", "1", "-1", "450", "1", "-1", "430", "1", "-1", "410", "1", "-1",
-    "110", "18", "200", "-1", "100", "240", "13", "-1",
-    "-1", "Российская федерация", "-16", "0", "360", "0", "0", "0",
-    "-1", "министерство по сложным вопросам", "0", "0", "0", "360", "0", "-57",
-    "-1", "И ВСЕМУ ВСЕЯ В РУСИ", "0", "0", "0", "360", "0", "-36",
-    "200", "200", "0",
-    "-1", "и за пределами", "-105", "30", "160",
-]
-
-
-def colorref(r, g, b):
-    return str(r | (g << 8) | (b << 16))
-
-
-def write_template(name, changes, memo1, memo2):
-    values = list(DEFAULT_VALUES)
-    for line, value in changes.items():
-        values[line] = value
-    lines = list(values)
-    for k, memo in enumerate([memo1, memo2], 1):
-        lines += ["", "***list%d***" % k] + memo + ["", "***list%dend***" % k]
-    for k in range(3, 7):
-        lines += ["", "***list%d***" % k, "", "***list%dend***" % k]
-    with open(os.path.join(SAMPLES, "shablon", name), "wb") as f:
-        f.write("".join(l + "\r\n" for l in lines).encode("cp1251"))
 
 
 def write_bmp(name, width, height, inked):
@@ -88,24 +67,11 @@ def shield(x, y):
 os.makedirs(os.path.join(SAMPLES, "shablon"), exist_ok=True)
 os.makedirs(os.path.join(SAMPLES, "gerb"), exist_ok=True)
 
-write_template("red_seal.txt", {
-    2: colorref(200, 16, 16),
-    27: "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ",
-    35: "«Северный ветер»",
-    42: "0", 53: "0",
-    18: "130", 20: "150",
-    50: "200", 51: "215",
-}, ["ДЛЯ ДОКУМЕНТОВ"], [])
-
-write_template("blue_seal.txt", {
-    2: colorref(16, 48, 192),
-    27: "ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ",
-    35: "Петров Пётр Петрович",
-    43: "г. Заречный",
-    53: "0",
-    18: "200", 20: "160", 22: "163", 23: "200", 24: "16",
-    50: "200", 51: "250",
-}, ["ОГРНИП"], ["304770000000000"])
-
 write_bmp("star.bmp", 100, 100, star_in_ring)
 write_bmp("shield.bmp", 100, 100, shield)
+
+if len(sys.argv) != 2:
+    sys.exit("usage: make_samples.py PATH_TO_BUILT_sample_templates")
+# No display is needed to compose and fit.
+subprocess.run([sys.argv[1], os.path.join(SAMPLES, "shablon"), os.path.join(SAMPLES, "gerb")], check=True,
+               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))

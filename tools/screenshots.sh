@@ -7,7 +7,8 @@
 # menu; "Проверка" with a finding chosen and highlighted on the seal, and its list with the
 # "Исправить" buttons; the production export
 # dialog; the question asked on closing with unsaved changes; a letter being dragged; the
-# window in English; the colour dialog in Russian; and the font chooser.
+# window in English; the colour dialog in Russian; the font chooser; and the new-seal assistant
+# with a company's texts.
 # Usage: tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -140,6 +141,26 @@ xdotool mousemove --window "$win" 207 72 click 1
 sleep 1
 shot "$DOCS/window-en.png"
 kill "$app"
+# "Новая печать" on a fresh window: the assistant with a company's texts typed in.
+"$BUILD/velmora" --lang ru --site-url "" >/dev/null 2>&1 &
+app=$!
+win=$(find_window "Velmora")
+sleep 1
+before=$(shown)
+xdotool mousemove --window "$win" 600 300 key ctrl+n
+assistant=$(new_window "$before")
+xdotool windowmove "$assistant" 40 40
+sleep 0.5
+# Each field clicked into, then typed (rows of the details, from the top).
+for row in "48 Цветочная лавка" "75 1167746123456" "101 7701234560" "128 г. Москва" "155 для документов"; do
+  xdotool mousemove --window "$assistant" 200 "${row%% *}" click 1
+  xdotool type --delay 20 "${row#* }"
+done
+xdotool mousemove --window "$assistant" 700 330
+sleep 2
+import -window "$assistant" "$DOCS/assistant.png"
+kill "$app"
+wait "$app" 2>/dev/null || true
 SHOTS
 WORK="$work" BUILD="$build" DOCS="$here/docs" xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/shots.sh"
 echo "screenshots written to docs/"

@@ -136,3 +136,27 @@ for i in range(58):
     else:
         distinct.append(str(1000 + i))
 write("distinct_lines.txt", lines_of(distinct, DEFAULT_SECTIONS))
+
+# Two designs of the classic kind, upright rings at the default sizes (the program's samples
+# before the new-seal assistant made them): the exact painter's reference images and the
+# along-the-circle switch are held against them.
+
+
+def colorref(r, g, b):
+    return str(r | (g << 8) | (b << 16))
+
+
+classic_red = list(DEFAULT_VALUES)
+for line, value in {2: colorref(200, 16, 16), 27: "ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ",
+                    35: "«Северный ветер»", 42: "0", 53: "0", 18: "130", 20: "150", 50: "200",
+                    51: "215"}.items():
+    classic_red[line] = value
+write("classic_red.txt", lines_of(classic_red, [["ДЛЯ ДОКУМЕНТОВ", ""], [""], [""], [""], [""], [""]]))
+
+classic_blue = list(DEFAULT_VALUES)
+for line, value in {2: colorref(16, 48, 192), 27: "ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ",
+                    35: "Петров Пётр Петрович", 43: "г. Заречный", 53: "0", 18: "200", 20: "160",
+                    22: "163", 23: "200", 24: "16", 50: "200", 51: "250"}.items():
+    classic_blue[line] = value
+write("classic_blue.txt", lines_of(classic_blue, [["ОГРНИП", ""], ["304770000000000", ""], [""], [""], [""],
+                                                  [""]]))

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A new seal replacing the whole design.
+#include "document/sealdocument.h"
+
+#include "render/centring.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+
+Status SealDocument::replaceDesign(const StampSettings &settings, const QImage &emblem,
+                                   const PreflightLimits &limits)
+{
+    const Step step(*this, QCoreApplication::translate("SealDocument", "новая печать"));
+    DesignState fresh;
+    fresh.settings = settings;
+    fresh.loadedEmblem = emblem;
+    fresh.emblem = emblem;
+    fresh.viewSize = m_state.viewSize;
+    if (!emblem.isNull()) {
+        const QPoint at = centredEmblem(emblem.size(), fresh.settings.value(role::outerCircleSize));
+        fresh.settings.intTexts[std::size_t(role::emblemX)] = QString::number(at.x());
+        fresh.settings.intTexts[std::size_t(role::emblemY)] = QString::number(at.y());
+    }
+    // Nothing of the old design stays: not its letters, its selection, its images or its file,
+    // so that the next save asks for a name instead of writing over the old design's file.
+    restore(fresh);
+    emit fontsChanged();
+    emit ringStatesChanged();
+
+    const ComposeHold hold(*this);
+    if (Status s = compose(); !s)
+        return s;
+    // The centre texts are measured in the face the composition gave them.
+    for (int centre = 0; centre < kCentreTextCount; ++centre) {
+        if (isChecked(centreTextControls(centre).drawn))
+            centreText(centre);
+    }
+    if (Status s = compose(); !s)
+        return s;
+    return fitAll(limits);
+}
+
+} // namespace velmora
