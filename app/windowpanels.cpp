@@ -93,6 +93,8 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     c.fitAll->setToolTip(QCoreApplication::translate(
         "WindowPanels", "Линии кругов, буквы колец и тексты в центре по размерам, которые проходят "
                         "проверку на диаметре печати"));
+    // As tall as "сразу" beside it, so that nothing below moves.
+    c.fitAll->setFixedHeight(c.composeAtOnce->sizeHint().height());
     auto *second = new QHBoxLayout;
     second->addWidget(c.fitAll);
     second->addStretch();

@@ -76,32 +76,35 @@ double radiusOf(QPointF p)
     return std::hypot(p.x() - kCentre, p.y() - kCentre);
 }
 
-double pointToSegment(QPointF p, QPointF a, QPointF b)
+// Squared distances: the search compares many of them and needs the root of few.
+double squaredToSegment(QPointF p, QPointF a, QPointF b)
 {
     const QPointF ab = b - a;
     const double len2 = QPointF::dotProduct(ab, ab);
     double t = len2 > 0 ? QPointF::dotProduct(p - a, ab) / len2 : 0;
     t = std::clamp(t, 0.0, 1.0);
-    const QPointF q = a + t * ab;
-    return std::hypot(p.x() - q.x(), p.y() - q.y());
+    const QPointF d = p - (a + t * ab);
+    return QPointF::dotProduct(d, d);
 }
 
-// The least distance from the vertices of one glyph to the outline of another.
+// The least distance from the vertices of one glyph to the outline of another, or some
+// distance below `enough` as soon as one is found.
 double vertexDistance(const std::vector<QPolygonF> &from, const std::vector<QPolygonF> &to, double enough)
 {
+    const double enough2 = enough * enough;
     double best = std::numeric_limits<double>::infinity();
     for (const QPolygonF &poly : from) {
         for (const QPointF &p : poly) {
             for (const QPolygonF &other : to) {
                 for (qsizetype i = 0; i + 1 < other.size(); ++i) {
-                    best = std::min(best, pointToSegment(p, other.at(i), other.at(i + 1)));
-                    if (best < enough)
-                        return best;
+                    best = std::min(best, squaredToSegment(p, other.at(i), other.at(i + 1)));
+                    if (best < enough2)
+                        return std::sqrt(best);
                 }
             }
         }
     }
-    return best;
+    return std::sqrt(best);
 }
 
 double boxDistance(const QRectF &a, const QRectF &b)
@@ -154,7 +157,15 @@ private:
     std::vector<CircleRing> circleRings();
     RingInk ringInk(const StampSettings &settings, const std::array<LetterTable, kRingCount> &tables,
                     int ring);
-    RingInk currentInk(int ring) { return ringInk(m_design.settings, m_design.tables, ring); }
+    // The ring's ink in the design as it stands; kept until the design changes.
+    const RingInk &currentInk(int ring)
+    {
+        std::optional<RingInk> &kept = m_inks[std::size_t(ring)];
+        if (!kept)
+            kept = ringInk(m_design.settings, m_design.tables, ring);
+        return *kept;
+    }
+    void designChanged() { m_inks = {}; }
     // Where the ring's band is looked for: its letters' centres, or across the circle line its
     // circle lies on.
     double bandCentre(int ring);
@@ -178,6 +189,7 @@ private:
     double m_mmPerPx = 0.08;
     DesignFonts m_fonts;
     std::array<std::optional<RingRoom>, kRingCount> m_rooms;
+    std::array<std::optional<RingInk>, kRingCount> m_inks;
 };
 
 Status Fitter::refusal(const std::vector<int> &rings) const
@@ -248,6 +260,7 @@ RingInk Fitter::ringInk(const StampSettings &settings, const std::array<LetterTa
     const Composition c = composeSeal(alone, tables);
     RingInk ink;
     double centres = 0;
+    double least = std::numeric_limits<double>::infinity(), most = 0;
     c.scene->forEachItem([&](const SceneItem &item) {
         const auto *t = std::get_if<TextItem>(&item);
         if (!t || t->origin.kind != ItemOrigin::Kind::RingLetter || !showsInk(t->text))
@@ -258,9 +271,10 @@ RingInk Fitter::ringInk(const StampSettings &settings, const std::array<LetterTa
         QRectF box;
         for (const QPolygonF &poly : path.toSubpathPolygons(cell)) {
             for (const QPointF &p : poly) {
-                const double r = radiusOf(p);
-                ink.minRadius = std::min(ink.minRadius, r);
-                ink.maxRadius = std::max(ink.maxRadius, r);
+                const double dx = p.x() - kCentre, dy = p.y() - kCentre;
+                const double r2 = dx * dx + dy * dy;
+                least = std::min(least, r2);
+                most = std::max(most, r2);
             }
             box = box.united(poly.boundingRect());
             polys.push_back(poly);
@@ -270,8 +284,11 @@ RingInk Fitter::ringInk(const StampSettings &settings, const std::array<LetterTa
         ink.letters.push_back(std::move(polys));
         ink.boxes.push_back(box);
     });
-    if (!ink.letters.empty())
+    if (!ink.letters.empty()) {
         ink.centreRadius = centres / double(ink.letters.size());
+        ink.minRadius = std::sqrt(least);
+        ink.maxRadius = std::sqrt(most);
+    }
     return ink;
 }
 
@@ -490,6 +507,7 @@ void Fitter::take(int ring, const RingTry &t)
     s.switches[std::size_t(ringControls(ring).alongCircle)] = true;
     m_design.tables[std::size_t(ring)] = t.table;
     m_laidOut[std::size_t(ring)] = true;
+    designChanged();
 }
 
 double Fitter::capMm(const FontSpec &font, int size)
@@ -544,6 +562,7 @@ bool Fitter::widenBand(int ring, const Band &band, int innerCircle, int size)
         s.switches[std::size_t(ringControls(r).alongCircle)] = true;
         m_design.tables[std::size_t(r)] = layOutRing(r, ringLayoutInputs(s, r));
     }
+    designChanged();
     return true;
 }
 
