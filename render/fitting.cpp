@@ -143,7 +143,12 @@ public:
     // Fits the ring by its outlines; widening moves inner circles inward when its band cannot
     // hold a readable letter.
     void fitRing(int ring, bool widen);
+    // A seal is read from the outside in: an inner ring's capitals are made no taller than those
+    // of the rings outside it, centred in the room it was fitted in.
+    void keepInnerRingsSmaller(const std::vector<int> &ringsOutsideIn);
+    void keepSmallerThanOuter(int ring);
     void fitCentreTexts(int centre);
+    double capMm(const FontSpec &font, int size);
     // Runs the check on the composed design and steps the fitted rings it faults down.
     void settleRings();
     // The drawn rings that show letters, from the outside in.
@@ -176,7 +181,6 @@ private:
     RingTry bestOf(int ring, const Band &band, RingRoom *kept);
     void take(int ring, const RingTry &t);
     bool widenBand(int ring, const Band &band, int innerCircle, int size);
-    double capMm(const FontSpec &font, int size);
     int readableSize(const FontSpec &font);
 
     double gapPx() const { return m_limits.gapWarning / m_mmPerPx; }
@@ -583,6 +587,32 @@ void Fitter::fitRing(int ring, bool widen)
     m_rooms[std::size_t(ring)] = kept;
 }
 
+void Fitter::keepInnerRingsSmaller(const std::vector<int> &ringsOutsideIn)
+{
+    for (int ring : ringsOutsideIn)
+        keepSmallerThanOuter(ring);
+}
+
+void Fitter::keepSmallerThanOuter(int ring)
+{
+    const std::optional<RingRoom> &room = m_rooms[std::size_t(ring)];
+    if (!room)
+        return;
+    double outerCap = std::numeric_limits<double>::infinity();
+    for (int outer : ringsOutsideIn()) {
+        if (outer == ring)
+            break;
+        const FontSpec font = m_design.settings.ringDrawFont(outer);
+        outerCap = std::min(outerCap, capMm(font, font.pointSize));
+    }
+    const FontSpec font = m_design.settings.ringDrawFont(ring);
+    int size = font.pointSize;
+    while (size > 1 && capMm(font, size) > outerCap)
+        --size;
+    if (size != font.pointSize)
+        take(ring, tryCentred(ring, size, room->room, room->arcGap));
+}
+
 void Fitter::settleRings()
 {
     for (int round = 0; round < kCheckRounds; ++round) {
@@ -742,9 +772,11 @@ FitOutcome fitAllOfDesign(FitDesign &design, double diameterMm, const PreflightL
     if (!outcome.status)
         return outcome;
     fitter.fitAllPens();
-    for (int ring : fitter.ringsOutsideIn())
+    const std::vector<int> rings = fitter.ringsOutsideIn();
+    for (int ring : rings)
         fitter.fitRing(ring, true);
     fitter.settleRings();
+    fitter.keepInnerRingsSmaller(rings);
     for (int k = 0; k < kCentreTextCount; ++k) {
         if (design.settings.isChecked(centreTextControls(k).drawn)) {
             // One call places both drawn centre texts.
@@ -771,6 +803,7 @@ FitOutcome fitOneRing(FitDesign &design, int ring, double diameterMm, const Pref
         return outcome;
     fitter.fitRing(ring, false);
     fitter.settleRings();
+    fitter.keepSmallerThanOuter(ring);
     design = fitter.m_design;
     outcome.laidOut = fitter.m_laidOut;
     return outcome;

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a design in millimetres: what the check then finds, where the letters' ink lies in
-// their bands, refusals, repeatability and undo.
+// their bands, inner rings no larger than outer ones, refusals, repeatability and undo.
 
 #include "document/sealdocument.h"
 #include "render/canvas.h"
 #include "render/composition.h"
+#include "render/finestdetail.h"
 #include "render/fitting.h"
 #include "render/preflight.h"
 #include "render/scenegeometry.h"
@@ -168,6 +169,18 @@ private slots:
 
         const double mmPerPx = diameter / sealInkWidth(*scene);
         const double gap = limits.gapWarning / mmPerPx;
+        // Read from the outside in: no ring's capitals taller than those of a ring outside it.
+        TrueSizeCapHeights caps(mmPerPx);
+        for (int ring = 1; ring < rings; ++ring) {
+            const FontSpec outer = d.settings.ringDrawFont(ring - 1), inner = d.settings.ringDrawFont(ring);
+            QVERIFY2(caps.mm(inner.face, inner.pointSize, inner.weight) <=
+                         caps.mm(outer.face, outer.pointSize, outer.weight),
+                     qPrintable(QStringLiteral("ring %1 at %2 pt, ring %3 at %4 pt")
+                                    .arg(ring + 1)
+                                    .arg(inner.pointSize)
+                                    .arg(ring)
+                                    .arg(outer.pointSize)));
+        }
         const std::vector<InkCircle> circles = inkCircles(*scene);
         QCOMPARE(int(circles.size()), rings + 1);
         for (const InkCircle &c : circles)
