@@ -244,6 +244,13 @@ QString preflightSummary(const std::vector<PreflightFinding> &findings, double d
         .arg(int(findings.size()) - errors);
 }
 
+// The diameter field reports leaving it while the dialog's children are taken apart, when
+// this dialog is no longer a PreflightDialog.
+PreflightDialog::~PreflightDialog()
+{
+    m_diameter->disconnect(this);
+}
+
 PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PreflightDialog"));

@@ -63,6 +63,7 @@ class PreflightDialog : public QDialog
 
 public:
     explicit PreflightDialog(QWidget *parent = nullptr);
+    ~PreflightDialog() override;
 
     // The findings at the diameter, and the design's sizes in millimetres below the summary.
     void showFindings(const std::vector<PreflightFinding> &findings, double diameterMm,
