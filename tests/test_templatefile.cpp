@@ -1189,27 +1189,32 @@ private slots:
     }
 
     // The templates written before rings had fonts of their own, ours and the original's, load
-    // with every ring following the ring font and are written back byte for byte.
-    void templatesWithoutRingFontsComeBackUnchanged_data()
+    // with every ring following the ring font and are written back byte for byte; so are the
+    // shipped samples, which the assistant made with fonts of their own.
+    void templatesComeBackUnchanged_data()
     {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("ringFontsOnly");
         // (Not the fixtures whose emblem our PNG writer encodes its own way, or whose values the
         // circle rule changes as they load.)
-        for (const char *name : {"default.txt", "adjusted.txt"})
-            QTest::newRow(name) << templatePath(QLatin1String(name));
+        for (const char *name : {"default.txt", "adjusted.txt", "classic_red.txt", "classic_blue.txt"})
+            QTest::newRow(name) << templatePath(QLatin1String(name)) << true;
         const QDir samples(QStringLiteral(VELMORA_SAMPLES "/shablon"));
         for (const QString &name : samples.entryList({QStringLiteral("*.txt")}, QDir::Files))
-            QTest::newRow(qPrintable(QStringLiteral("sample ") + name)) << samples.filePath(name);
+            QTest::newRow(qPrintable(QStringLiteral("sample ") + name)) << samples.filePath(name) << false;
     }
-    void templatesWithoutRingFontsComeBackUnchanged()
+    void templatesComeBackUnchanged()
     {
         QFETCH(QString, path);
+        QFETCH(bool, ringFontsOnly);
         QTemporaryDir dir;
         SealDocument doc;
         QVERIFY(doc.loadTemplate(path));
-        for (int ring = 1; ring < kRingCount; ++ring)
-            QVERIFY(!doc.ownRingFont(ring));
-        QCOMPARE(doc.firstRingFont().weight, kNormalWeight);
+        if (ringFontsOnly) {
+            for (int ring = 1; ring < kRingCount; ++ring)
+                QVERIFY(!doc.ownRingFont(ring));
+            QCOMPARE(doc.firstRingFont().weight, kNormalWeight);
+        }
         QCOMPARE(savedBytes(doc, dir), test::readAll(path));
     }
 
