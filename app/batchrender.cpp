@@ -158,70 +158,109 @@ int runJobs(const QString &file, const std::vector<BatchLine> &jobs, int threads
     return report.failed() > 0 ? 1 : 0;
 }
 
-// The options of one row: a column named as a job's long option gives that option (a switch
-// column holds 1 or 0), any other column a --set of that name; an empty cell gives nothing.
-// Numbers in millimetres may have a decimal comma in a file separated by ";".
-Status rowWords(const CsvTable &table, const CsvTable::Row &row, QStringList *words, QString *blamed)
+// What a column of the table gives each row, decided once from the header.
+struct CsvColumn {
+    enum class Kind { Switch, Value, Set, Source };
+    Kind kind = Kind::Source;
+    bool hasOff = false;       // a switch with a "--no-" form
+    bool decimalComma = false; // millimetres in a file separated by ";"
+};
+
+CsvColumn csvColumn(const CsvTable &table, const QString &name)
 {
-    QStringList out;
+    CsvColumn c;
+    const ExtraKeyRow *extra = extraKeyNamed(name);
+    switch (jobOption(name)) {
+    case JobOption::Switch:
+        c.kind = CsvColumn::Kind::Switch;
+        c.hasOff = jobOption(QStringLiteral("no-") + name) == JobOption::Switch;
+        break;
+    case JobOption::Value:
+        c.kind = CsvColumn::Kind::Value;
+        for (const ExtraKeyRow &r : kExtraKeys) {
+            if (r.option && name == QLatin1String(r.option))
+                extra = &r;
+        }
+        break;
+    case JobOption::None:
+        c.kind = setAssignmentNames().contains(name) ? CsvColumn::Kind::Set : CsvColumn::Kind::Source;
+        break;
+    }
+    c.decimalComma = table.separator == u';' && extra && extra->kind == ValueKind::Millimetres;
+    return c;
+}
+
+// The words one cell gives: a column named as a job's long option gives that option (a switch
+// column holds 1 or 0), a --set name a --set; an empty cell gives nothing.
+Status cellWords(const CsvTable &table, const CsvTable::Row &row, qsizetype k, const CsvColumn &c,
+                 QStringList *words)
+{
+    const QString &column = table.columns.at(k);
+    QString value;
+    if (Status s = expandCsvValue(table, row, row.values.at(k), &value); !s)
+        return s;
+    if (c.decimalComma)
+        value.replace(u',', u'.');
+    // An empty cell leaves the control as the design has it: a spreadsheet cannot tell
+    // "nothing" from "not given".
+    if (c.kind == CsvColumn::Kind::Source || value.isEmpty() ||
+        (c.kind == CsvColumn::Kind::Switch && value.trimmed().isEmpty()))
+        return Status::ok();
+    switch (c.kind) {
+    case CsvColumn::Kind::Switch: {
+        const std::optional<bool> on = readSwitch(value.trimmed());
+        if (!on)
+            return Status::error(
+                QCoreApplication::translate("CommandLine", "takes 1 or 0, not \"%1\".").arg(value));
+        if (*on)
+            *words << QStringLiteral("--") + column;
+        else if (c.hasOff)
+            *words << QStringLiteral("--no-") + column;
+        break;
+    }
+    case CsvColumn::Kind::Value:
+        *words << QStringLiteral("--") + column << value;
+        break;
+    case CsvColumn::Kind::Set:
+        *words << QStringLiteral("--set") << column + u'=' + value;
+        break;
+    case CsvColumn::Kind::Source:
+        break;
+    }
+    return Status::ok();
+}
+
+// One row's render. The row's options are read once; only when they fail is each cell read on
+// its own, to name the column to blame.
+Status runRow(const CsvTable &table, const std::vector<CsvColumn> &columns, const CsvTable::Row &row,
+              QString *blamed)
+{
+    QStringList words;
     for (qsizetype k = 0; k < table.columns.size(); ++k) {
-        const QString &column = table.columns.at(k);
-        *blamed = column;
-        QString value;
-        if (Status s = expandCsvValue(table, row, row.values.at(k), &value); !s)
+        if (Status s = cellWords(table, row, k, columns[std::size_t(k)], &words); !s) {
+            *blamed = table.columns.at(k);
             return s;
-        const ExtraKeyRow *extra = extraKeyNamed(column);
-        switch (jobOption(column)) {
-        case JobOption::Switch: {
-            if (value.trimmed().isEmpty())
-                break;
-            const std::optional<bool> on = readSwitch(value.trimmed());
-            if (!on)
-                return Status::error(
-                    QCoreApplication::translate("CommandLine", "takes 1 or 0, not \"%1\".").arg(value));
-            if (*on)
-                out << QStringLiteral("--") + column;
-            else if (jobOption(QStringLiteral("no-") + column) == JobOption::Switch)
-                out << QStringLiteral("--no-") + column;
-            break;
-        }
-        case JobOption::Value: {
-            if (value.isEmpty())
-                break;
-            for (const ExtraKeyRow &r : kExtraKeys) {
-                if (r.option && column == QLatin1String(r.option))
-                    extra = &r;
-            }
-            if (table.separator == u';' && extra && extra->kind == ValueKind::Millimetres)
-                value.replace(u',', u'.');
-            const QStringList option{QStringLiteral("--") + column, value};
-            RenderRequest probe;
-            if (Status s = parseRenderOptions(
-                    option + QStringList{QStringLiteral("-o"), QStringLiteral("x.png")}, &probe);
-                !s)
-                return s;
-            out << option;
-            break;
-        }
-        case JobOption::None: {
-            // An empty cell leaves the control as the design has it: a spreadsheet cannot
-            // tell "nothing" from "not given".
-            if (!setAssignmentNames().contains(column) || value.isEmpty())
-                break; // a source of {column} values only, as the header check made sure
-            if (table.separator == u';' && extra && extra->kind == ValueKind::Millimetres)
-                value.replace(u',', u'.');
-            const QString assignment = column + u'=' + value;
-            SetAssignment a;
-            if (Status s = readSetAssignment(assignment, &a); !s)
-                return s;
-            out << QStringLiteral("--set") << assignment;
-            break;
-        }
         }
     }
-    blamed->clear();
-    *words = std::move(out);
-    return Status::ok();
+    RenderRequest request;
+    if (Status s = parseRenderOptions(words, &request); !s) {
+        for (qsizetype k = 0; k < table.columns.size(); ++k) {
+            QStringList cell;
+            (void)cellWords(table, row, k, columns[std::size_t(k)], &cell);
+            // The output is named so that a cell alone makes a whole job.
+            RenderRequest probe;
+            if (cell.isEmpty())
+                continue;
+            if (Status own = parseRenderOptions(
+                    cell + QStringList{QStringLiteral("-o"), QStringLiteral("x.png")}, &probe);
+                !own) {
+                *blamed = table.columns.at(k);
+                return own;
+            }
+        }
+        return s;
+    }
+    return runWords(words);
 }
 
 // Whether any cell of the table takes the column's value with "{column}".
@@ -278,9 +317,10 @@ int runCsvBatch(const QString &file, int threads, std::FILE *err)
                           "CommandLine", "the table has no column \"output\" naming each seal's file.")));
         return 2;
     }
+    std::vector<CsvColumn> columns;
     for (const QString &column : std::as_const(table.columns)) {
-        if (jobOption(column) != JobOption::None || setAssignmentNames().contains(column) ||
-            isSource(table, column))
+        columns.push_back(csvColumn(table, column));
+        if (columns.back().kind != CsvColumn::Kind::Source || isSource(table, column))
             continue;
         printLine(err, QStringLiteral("%1:%2:%3: %4")
                            .arg(file)
@@ -294,11 +334,8 @@ int runCsvBatch(const QString &file, int threads, std::FILE *err)
     }
     std::vector<BatchLine> jobs;
     for (const CsvTable::Row &row : table.rows) {
-        jobs.push_back({row.line, [&table, &row](QString *column) {
-                            QStringList words;
-                            if (Status s = rowWords(table, row, &words, column); !s)
-                                return s;
-                            return runWords(words);
+        jobs.push_back({row.line, [&table, &columns, &row](QString *column) {
+                            return runRow(table, columns, row, column);
                         }});
     }
     return runJobs(file, jobs, threads, err);
