@@ -41,7 +41,7 @@ Status SealDocument::applyFit(const QString &label, const std::function<FitOutco
             rereadChosenLetter(ring);
         }
     }
-    emit ringStatesChanged();
+    // The composition tells the rings' new states.
     return compose();
 }
 

@@ -25,9 +25,8 @@ Status SealDocument::replaceDesign(const StampSettings &settings, const QImage &
     }
     // Nothing of the old design stays: not its letters, its selection, its images or its file,
     // so that the next save asks for a name instead of writing over the old design's file.
+    // restore() tells what changed, and the composition below the rings' states.
     restore(fresh);
-    emit fontsChanged();
-    emit ringStatesChanged();
 
     const ComposeHold hold(*this);
     if (Status s = compose(); !s)
