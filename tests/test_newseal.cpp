@@ -3,31 +3,17 @@
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
 #include "model/newseal.h"
+#include "newsealfixtures.h"
 #include "testsupport.h"
 
 #include <QUndoStack>
 
 using namespace velmora;
+using velmora::test::company;
 
 Q_DECLARE_METATYPE(velmora::NewSealFields)
 Q_DECLARE_METATYPE(velmora::SealLayout)
 Q_DECLARE_METATYPE(velmora::OrganisationForm)
-
-namespace {
-
-NewSealFields company(OrganisationForm form, const QString &name)
-{
-    NewSealFields f;
-    f.form = form;
-    f.name = name;
-    f.registration =
-        form == OrganisationForm::Ip ? QStringLiteral("304500116000157") : QStringLiteral("1161690012340");
-    f.inn = form == OrganisationForm::Ip ? QStringLiteral("500100732259") : QStringLiteral("1655123453");
-    f.city = QStringLiteral("г. Казань");
-    return f;
-}
-
-} // namespace
 
 class TestNewSeal : public QObject
 {
