@@ -7,6 +7,7 @@
 #include "model/csvtable.h"
 #include "model/extrakeys.h"
 #include "model/numbers.h"
+#include "model/setnames.h"
 #include "model/shellwords.h"
 
 #include <QByteArray>
@@ -183,7 +184,10 @@ CsvColumn csvColumn(const CsvTable &table, const QString &name)
         }
         break;
     case JobOption::None:
-        c.kind = setAssignmentNames().contains(name) ? CsvColumn::Kind::Set : CsvColumn::Kind::Source;
+        if (const SetNameRow *set = setNameRow(name)) {
+            c.kind = CsvColumn::Kind::Set;
+            extra = extraKeyNamed(QString::fromLatin1(set->object));
+        }
         break;
     }
     c.decimalComma = table.separator == u';' && extra && extra->kind == ValueKind::Millimetres;

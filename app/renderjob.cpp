@@ -9,6 +9,7 @@
 #include "document/workspace.h"
 #include "model/extrakeys.h"
 #include "model/numbers.h"
+#include "model/setnames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -197,24 +198,6 @@ struct RenderOptions {
     }
 };
 
-// The names --set takes, wrapped as the help text wraps its lines.
-QString setNamesText()
-{
-    QString text = QCoreApplication::translate(
-        "CommandLine", "\nNames for --set. Integer fields and switches read their value as a "
-                       "template line\n(\"-1\" is on); in a memo, \\n is a line break; colours "
-                       "are #RRGGBB.\n");
-    QString line = QStringLiteral(" ");
-    for (const QString &name : setAssignmentNames()) {
-        if (line.size() + 1 + name.size() > 78) {
-            text += line + u'\n';
-            line = QStringLiteral(" ");
-        }
-        line += u' ' + name;
-    }
-    return text + line + u'\n';
-}
-
 bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o)
 {
     const std::vector<const QCommandLineOption *> options = o.jobOptions();
@@ -242,7 +225,7 @@ QString renderHelpText(RenderCommand command)
     QCommandLineParser parser;
     RenderOptions options;
     options.addTo(parser, command);
-    return parser.helpText() + setNamesText();
+    return parser.helpText() + setNamesHelpText();
 }
 
 Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, RenderCommand command)

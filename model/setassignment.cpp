@@ -3,6 +3,7 @@
 #include "model/setassignment.h"
 
 #include "model/numbers.h"
+#include "model/setnames.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -91,15 +92,26 @@ Status readSetAssignment(const QString &argument, SetAssignment *assignment)
     const QString value = argument.mid(eq + 1);
 
     const QList<Name> &all = names();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const Name &n) { return n.name == name; });
+    const auto named = [&](QStringView object) {
+        return std::find_if(all.begin(), all.end(), [&](const Name &n) { return n.name == object; });
+    };
+    auto found = named(name);
+    if (found == all.end()) {
+        if (const SetNameRow *row = setNameRow(name))
+            found = named(QString::fromLatin1(row->object));
+    }
     if (found == all.end()) {
         QString message =
             QCoreApplication::translate("SetAssignment", "'%1' is not a name that can be set.").arg(name);
         const auto near = std::find_if(all.begin(), all.end(), [&](const Name &n) {
             return n.name.compare(name, Qt::CaseInsensitive) == 0;
         });
+        const QStringList readable = nearSetNames(name);
         if (near != all.end())
             message += QCoreApplication::translate("SetAssignment", " Did you mean %1?").arg(near->name);
+        else if (!readable.isEmpty())
+            message += QCoreApplication::translate("SetAssignment", " Did you mean %1?")
+                           .arg(readable.join(QLatin1String(", ")));
         return Status::error(message);
     }
     const auto refuse = [&](const QString &why) {
