@@ -267,14 +267,15 @@ QString setNamesMarkdown()
 
 QString setNamesRoff()
 {
-    // Long meanings wrap inside their cell, so the table keeps to the page's width.
-    QString text = QStringLiteral(".TS\ntab(@);\nlB lB lB lB\nlB l l lx.\nNAME@CONTROL@UNIT@MEANING\n");
+    // Long meanings wrap inside their cell, unjustified, so the table keeps to the page's width.
+    QString text =
+        QStringLiteral(".ad l\n.TS\ntab(;);\nlB lB lB lB\nlB l l lx.\nNAME;CONTROL;UNIT;MEANING\n");
     for (const SetNameRow &row : kSetNames) {
-        text += QStringLiteral("%1@%2@%3@T{\n%4\nT}\n")
+        text += QStringLiteral("%1;%2;%3;T{\n%4\nT}\n")
                     .arg(source(row.readable), source(row.object), setUnitText(row.unit, false),
                          setNameMeaning(row, false));
     }
-    return text + QStringLiteral(".TE\n");
+    return text + QStringLiteral(".TE\n.ad\n");
 }
 
 } // namespace velmora

@@ -352,6 +352,24 @@ private slots:
         QCOMPARE(doc.productionOptions().diameterMm, 40.5);
     }
 
+    // A column may take a readable --set name, in any letter case; a diameter there has its
+    // decimal comma too.
+    void csvReadableNamesReachTheDesign()
+    {
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("t.csv")),
+                  "ring2.text;Centre1.Size;MIRROR.VERTICAL;save-template;output;DIAMETER\n"
+                  "Лютик;30;1;a.txt;a.png;40,5\n");
+        const ProgramRun run = runProgram(
+            {QStringLiteral("render"), QStringLiteral("--csv"), QStringLiteral("t.csv")}, dir.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        SealDocument doc;
+        QVERIFY(doc.loadTemplate(dir.filePath(QStringLiteral("a.txt"))));
+        QCOMPARE(doc.text(TextField::Edit2), QStringLiteral("Лютик"));
+        QCOMPARE(doc.intText(IntField::SpinEdit22), QStringLiteral("30"));
+        QCOMPARE(doc.productionOptions().diameterMm, 40.5);
+    }
+
     // Names a batch line cannot write under: one with a NUL in it (the system would cut it
     // there) and standard output (the jobs would mix their bytes on it).
     void batchLineRefusesTheName_data()
