@@ -135,16 +135,6 @@
         <translation>Render a batch on N threads (default: one per core).</translation>
     </message>
     <message>
-        <source>
-Names for --set. Integer fields and switches read their value as a template line
-(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
-</source>
-        <translation>
-Names for --set. Integer fields and switches read their value as a template line
-(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
-</translation>
-    </message>
-    <message>
         <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
         <translation>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</translation>
     </message>
@@ -1050,6 +1040,207 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>&apos;%1&apos; is not %2</source>
         <translation>&apos;%1&apos; is not %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetNames</name>
+    <message>
+        <source>ring text</source>
+        <translation>ring text</translation>
+    </message>
+    <message>
+        <source>ring drawn</source>
+        <translation>ring drawn</translation>
+    </message>
+    <message>
+        <source>distance from the edge</source>
+        <translation>distance from the edge</translation>
+    </message>
+    <message>
+        <source>start angle</source>
+        <translation>start angle</translation>
+    </message>
+    <message>
+        <source>end angle</source>
+        <translation>end angle</translation>
+    </message>
+    <message>
+        <source>letters along the circle</source>
+        <translation>letters along the circle</translation>
+    </message>
+    <message>
+        <source>x of a letter to apply</source>
+        <translation>x of a letter to apply</translation>
+    </message>
+    <message>
+        <source>y of a letter to apply</source>
+        <translation>y of a letter to apply</translation>
+    </message>
+    <message>
+        <source>turn of a letter to apply</source>
+        <translation>turn of a letter to apply</translation>
+    </message>
+    <message>
+        <source>font</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>font size</source>
+        <translation>font size</translation>
+    </message>
+    <message>
+        <source>font weight</source>
+        <translation>font weight</translation>
+    </message>
+    <message>
+        <source>font colour</source>
+        <translation>font colour</translation>
+    </message>
+    <message>
+        <source>drawn in the font colour</source>
+        <translation>drawn in the font colour</translation>
+    </message>
+    <message>
+        <source>own font</source>
+        <translation>own font</translation>
+    </message>
+    <message>
+        <source>own font size</source>
+        <translation>own font size</translation>
+    </message>
+    <message>
+        <source>own font weight</source>
+        <translation>own font weight</translation>
+    </message>
+    <message>
+        <source>font of rings 2 to 4</source>
+        <translation>font of rings 2 to 4</translation>
+    </message>
+    <message>
+        <source>font size of rings 2 to 4</source>
+        <translation>font size of rings 2 to 4</translation>
+    </message>
+    <message>
+        <source>size of the circle</source>
+        <translation>size of the circle</translation>
+    </message>
+    <message>
+        <source>line width</source>
+        <translation>line width</translation>
+    </message>
+    <message>
+        <source>circle drawn</source>
+        <translation>circle drawn</translation>
+    </message>
+    <message>
+        <source>text in the centre</source>
+        <translation>text in the centre</translation>
+    </message>
+    <message>
+        <source>text drawn</source>
+        <translation>text drawn</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>left edge</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>top edge</translation>
+    </message>
+    <message>
+        <source>left edge of the emblem</source>
+        <translation>left edge of the emblem</translation>
+    </message>
+    <message>
+        <source>top edge of the emblem</source>
+        <translation>top edge of the emblem</translation>
+    </message>
+    <message>
+        <source>mirrored left to right</source>
+        <translation>mirrored left to right</translation>
+    </message>
+    <message>
+        <source>mirrored top to bottom</source>
+        <translation>mirrored top to bottom</translation>
+    </message>
+    <message>
+        <source>blur strength</source>
+        <translation>blur strength</translation>
+    </message>
+    <message>
+        <source>seal colour</source>
+        <translation>seal colour</translation>
+    </message>
+    <message>
+        <source>outer diameter, true size</source>
+        <translation>outer diameter, true size</translation>
+    </message>
+    <message>
+        <source>production file format</source>
+        <translation>production file format</translation>
+    </message>
+    <message>
+        <source>raster resolution</source>
+        <translation>raster resolution</translation>
+    </message>
+    <message>
+        <source>pure black ink</source>
+        <translation>pure black ink</translation>
+    </message>
+    <message>
+        <source>paper and ink swapped</source>
+        <translation>paper and ink swapped</translation>
+    </message>
+    <message>
+        <source>1-bit image</source>
+        <translation>1-bit image</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>
+Names for --set: the readable name in any letter case, or the control&apos;s own
+name as written. px are pixels of the 500-pixel design, pt are points. A
+control&apos;s own switch also takes -1 and true or false, as a template line does;
+in a memo, \n is a line break.
+</source>
+        <translation>
+Names for --set: the readable name in any letter case, or the control&apos;s own
+name as written. px are pixels of the 500-pixel design, pt are points. A
+control&apos;s own switch also takes -1 and true or false, as a template line does;
+in a memo, \n is a line break.
+</translation>
     </message>
 </context>
 <context>

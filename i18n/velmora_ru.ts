@@ -135,16 +135,6 @@
         <translation>Выполнять пакет в N потоков (по умолчанию по одному на ядро).</translation>
     </message>
     <message>
-        <source>
-Names for --set. Integer fields and switches read their value as a template line
-(&quot;-1&quot; is on); in a memo, \n is a line break; colours are #RRGGBB.
-</source>
-        <translation>
-Имена для --set. Целые поля и переключатели читают значение как строку шаблона
-(&quot;-1&quot; — включено); в многострочном тексте \n — перевод строки; цвета — #RRGGBB.
-</translation>
-    </message>
-    <message>
         <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
         <translation>--batch не сочетается ни с какими параметрами, кроме --jobs: каждая строка файла пакета содержит параметры одного вывода.</translation>
     </message>
@@ -1052,6 +1042,207 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>&apos;%1&apos; is not %2</source>
         <translation>«%1» — это не %2</translation>
+    </message>
+</context>
+<context>
+    <name>SetNames</name>
+    <message>
+        <source>ring text</source>
+        <translation>текст кольца</translation>
+    </message>
+    <message>
+        <source>ring drawn</source>
+        <translation>кольцо показано</translation>
+    </message>
+    <message>
+        <source>distance from the edge</source>
+        <translation>расстояние от края</translation>
+    </message>
+    <message>
+        <source>start angle</source>
+        <translation>начальный угол</translation>
+    </message>
+    <message>
+        <source>end angle</source>
+        <translation>конечный угол</translation>
+    </message>
+    <message>
+        <source>letters along the circle</source>
+        <translation>буквы по кругу</translation>
+    </message>
+    <message>
+        <source>x of a letter to apply</source>
+        <translation>X буквы для «применить»</translation>
+    </message>
+    <message>
+        <source>y of a letter to apply</source>
+        <translation>Y буквы для «применить»</translation>
+    </message>
+    <message>
+        <source>turn of a letter to apply</source>
+        <translation>угол буквы для «применить»</translation>
+    </message>
+    <message>
+        <source>font</source>
+        <translation>шрифт</translation>
+    </message>
+    <message>
+        <source>font size</source>
+        <translation>размер шрифта</translation>
+    </message>
+    <message>
+        <source>font weight</source>
+        <translation>насыщенность шрифта</translation>
+    </message>
+    <message>
+        <source>font colour</source>
+        <translation>цвет шрифта</translation>
+    </message>
+    <message>
+        <source>drawn in the font colour</source>
+        <translation>цветом шрифта (текст на поле)</translation>
+    </message>
+    <message>
+        <source>own font</source>
+        <translation>свой шрифт</translation>
+    </message>
+    <message>
+        <source>own font size</source>
+        <translation>размер своего шрифта</translation>
+    </message>
+    <message>
+        <source>own font weight</source>
+        <translation>насыщенность своего шрифта</translation>
+    </message>
+    <message>
+        <source>font of rings 2 to 4</source>
+        <translation>шрифт колец 2–4</translation>
+    </message>
+    <message>
+        <source>font size of rings 2 to 4</source>
+        <translation>размер шрифта колец 2–4</translation>
+    </message>
+    <message>
+        <source>size of the circle</source>
+        <translation>размер круга</translation>
+    </message>
+    <message>
+        <source>line width</source>
+        <translation>толщина линии</translation>
+    </message>
+    <message>
+        <source>circle drawn</source>
+        <translation>круг показан</translation>
+    </message>
+    <message>
+        <source>text in the centre</source>
+        <translation>текст в центре</translation>
+    </message>
+    <message>
+        <source>text drawn</source>
+        <translation>текст показан</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>левый край</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>верхний край</translation>
+    </message>
+    <message>
+        <source>left edge of the emblem</source>
+        <translation>левый край герба</translation>
+    </message>
+    <message>
+        <source>top edge of the emblem</source>
+        <translation>верхний край герба</translation>
+    </message>
+    <message>
+        <source>mirrored left to right</source>
+        <translation>зеркало по горизонтали</translation>
+    </message>
+    <message>
+        <source>mirrored top to bottom</source>
+        <translation>зеркало по вертикали</translation>
+    </message>
+    <message>
+        <source>blur strength</source>
+        <translation>сила размытия</translation>
+    </message>
+    <message>
+        <source>seal colour</source>
+        <translation>цвет печати</translation>
+    </message>
+    <message>
+        <source>outer diameter, true size</source>
+        <translation>внешний диаметр в натуральную величину</translation>
+    </message>
+    <message>
+        <source>production file format</source>
+        <translation>формат файла для производства</translation>
+    </message>
+    <message>
+        <source>raster resolution</source>
+        <translation>разрешение растра</translation>
+    </message>
+    <message>
+        <source>pure black ink</source>
+        <translation>чисто чёрная краска</translation>
+    </message>
+    <message>
+        <source>paper and ink swapped</source>
+        <translation>бумага и краска поменяны местами</translation>
+    </message>
+    <message>
+        <source>1-bit image</source>
+        <translation>1-битное изображение</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>lines</source>
+        <translation>строки</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>пкс</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>градусы</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>формат</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>
+Names for --set: the readable name in any letter case, or the control&apos;s own
+name as written. px are pixels of the 500-pixel design, pt are points. A
+control&apos;s own switch also takes -1 and true or false, as a template line does;
+in a memo, \n is a line break.
+</source>
+        <translation>
+Имена для --set: понятное имя в любом регистре или имя самого элемента, как
+написано. пкс — пиксели 500-пиксельного макета, пт — пункты. Переключатель по
+имени элемента принимает и -1, и true или false, как строка шаблона;
+в многострочном тексте \n — перевод строки.
+</translation>
     </message>
 </context>
 <context>
