@@ -1232,14 +1232,14 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>
 Names for --set: the readable name in any letter case, or the control&apos;s own
 name as written. px are pixels of the 500-pixel design, pt are points. A
-control&apos;s own switch also takes -1 and true or false, as a template line does;
-in a memo, \n is a line break.
+switch whose control is a CheckBox also takes -1 and true or false, as a
+template line does; in a memo, \n is a line break.
 </source>
         <translation>
 Names for --set: the readable name in any letter case, or the control&apos;s own
 name as written. px are pixels of the 500-pixel design, pt are points. A
-control&apos;s own switch also takes -1 and true or false, as a template line does;
-in a memo, \n is a line break.
+switch whose control is a CheckBox also takes -1 and true or false, as a
+template line does; in a memo, \n is a line break.
 </translation>
     </message>
 </context>

@@ -1234,13 +1234,13 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>
 Names for --set: the readable name in any letter case, or the control&apos;s own
 name as written. px are pixels of the 500-pixel design, pt are points. A
-control&apos;s own switch also takes -1 and true or false, as a template line does;
-in a memo, \n is a line break.
+switch whose control is a CheckBox also takes -1 and true or false, as a
+template line does; in a memo, \n is a line break.
 </source>
         <translation>
 Имена для --set: понятное имя в любом регистре или имя самого элемента, как
-написано. пкс — пиксели 500-пиксельного макета, пт — пункты. Переключатель по
-имени элемента принимает и -1, и true или false, как строка шаблона;
+написано. пкс — пиксели 500-пиксельного макета, пт — пункты. Переключатель,
+чей элемент — CheckBox, принимает и -1, и true или false, как строка шаблона;
 в многострочном тексте \n — перевод строки.
 </translation>
     </message>

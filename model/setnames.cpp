@@ -228,8 +228,8 @@ QString setNamesHelpText()
     QString text = QCoreApplication::translate(
         "SetNames", "\nNames for --set: the readable name in any letter case, or the control's own\n"
                     "name as written. px are pixels of the 500-pixel design, pt are points. A\n"
-                    "control's own switch also takes -1 and true or false, as a template line does;\n"
-                    "in a memo, \\n is a line break.\n");
+                    "switch whose control is a CheckBox also takes -1 and true or false, as a\n"
+                    "template line does; in a memo, \\n is a line break.\n");
     // A meaning too long for the line goes on under itself.
     constexpr qsizetype kWidth = 79;
     const qsizetype indent = 2 + readable + 2 + object + 2 + unit + 2;

@@ -101,7 +101,7 @@ class TestSetNames : public QObject
 
 private slots:
     // Both names of a row give the same design, and its two values give different ones, so
-    // the name reaches something the template keeps.
+    // the name reaches something the design keeps.
     void readableNameSetsWhatTheObjectNameSets_data()
     {
         QTest::addColumn<QString>("readable");
