@@ -29,8 +29,9 @@ class UndoKeys;
 // that its caption stays within reach.
 QPoint centredTopLeft(QSize size, const QRect &available);
 
-// The one window: a menu bar over the form. It shows the document, forwards every edit to it
-// and reports the errors of the operations it runs; it holds no setting of its own.
+// The one window: a menu bar over the form, a status bar under it. It shows the document,
+// forwards every edit to it and reports the errors of the operations it runs; it holds no
+// setting of its own.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -49,8 +50,9 @@ public:
     // The template the design was last loaded from or saved to; empty before either.
     const QString &templatePath() const { return m_doc.templatePath(); }
 
-    // The size that shows the whole form under the menu; on a smaller screen, the size that
-    // fits its available area (less the window frame), the form scrolling inside.
+    // The size that shows the whole form between the menu and the status bar; on a smaller
+    // screen, the size that fits its available area (less the window frame), the form
+    // scrolling inside.
     QSize fullSize() const;
     static QSize fittedSize(QSize full, QSize available, QSize frame, int scrollBarExtent);
     void fitToScreen();

@@ -1606,6 +1606,10 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
         <source>&amp;Новая печать…</source>
         <translation>&amp;New Seal…</translation>
     </message>
+    <message>
+        <source>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</source>
+        <translation>Ring %1 laid out anew: corrections by hand dropped, Ctrl+Z brings them back</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NewSealDialog</name>

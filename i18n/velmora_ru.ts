@@ -1608,6 +1608,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>&amp;Новая печать…</source>
         <translation>&amp;Новая печать…</translation>
     </message>
+    <message>
+        <source>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</source>
+        <translation>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NewSealDialog</name>
