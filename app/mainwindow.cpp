@@ -270,6 +270,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (m_preflight && m_preflight->isVisible())
+        m_preflightPlace->remember();
     m_updateProbe->cancel();
     QMainWindow::closeEvent(event);
 }
@@ -753,7 +755,11 @@ void MainWindow::showPreflight()
                     report(m_doc.applyRemedies(remedies, m_preflight->limits()));
                     refreshPreflight();
                 });
+        m_preflightPlace = std::make_unique<BesidePlacement>(m_preflight, this, m_view);
+        connect(m_preflight, &QDialog::finished, this, [this] { m_preflightPlace->remember(); });
     }
+    if (!m_preflight->isVisible())
+        m_preflightPlace->place();
     m_preflight->show();
     m_preflight->raise();
     m_preflight->activateWindow();

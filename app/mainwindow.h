@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/besideplacement.h"
 #include "app/updateprobe.h"
 #include "app/windowpanels.h"
 #include "document/sealdocument.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -122,6 +124,7 @@ private:
     QWidget *m_form = nullptr;
     QScrollArea *m_scroll = nullptr;
     PreflightDialog *m_preflight = nullptr;
+    std::unique_ptr<BesidePlacement> m_preflightPlace;
     MillimetreTips *m_tips = nullptr;
     SealView *m_view = nullptr;
     QLabel *m_notice = nullptr;
