@@ -1344,12 +1344,6 @@ Without a window: velmora render --help, velmora check --help</translation>
         <translation>centre</translation>
     </message>
     <message>
-        <source>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
-«очистить» разложит буквы заново, без исправлений.</source>
-        <translation>The letters of this ring were corrected by hand, and the text, distance, angles, font or “along the circle” have changed since.
-“clear” lays the letters out afresh, without the corrections.</translation>
-    </message>
-    <message>
         <source>по кругу</source>
         <translation>along the circle</translation>
     </message>
@@ -1384,6 +1378,12 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</source>
         <translation>Letters along the circle, the largest that fit between the circles with a gap</translation>
+    </message>
+    <message>
+        <source>Буквы этого круга исправлены вручную, а расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</source>
+        <translation>The letters of this ring were corrected by hand, and the distance, angles, font or “along the circle” have changed since.
+“clear” lays the letters out afresh, without the corrections.</translation>
     </message>
 </context>
 <context>
