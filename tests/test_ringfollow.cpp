@@ -280,6 +280,7 @@ private slots:
             tables[std::size_t(ring)] = ring == 2 ? table : layOutRing(ring, ringLayoutInputs(design, ring));
         SealDocument doc;
         doc.applyTemplate(templateFromSettings(design, tables));
+        QCOMPARE(doc.letterTable(2), table); // loaded as it is, spelling its text or not
         QCOMPARE(doc.followsText(2), follows);
         QCOMPARE(doc.correctedByHand(2), !follows);
         QVERIFY(!doc.layoutOutdated(2));
