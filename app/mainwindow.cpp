@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStringListModel>
 #include <QStyle>
 #include <QUndoStack>
@@ -46,6 +47,9 @@
 namespace velmora {
 
 namespace {
+
+// How long the status bar says that a corrected ring was laid out anew.
+constexpr int kRelayoutNoticeMs = 30000;
 
 // Memos hold CR LF line breaks, as the template stores them; the widget shows plain lines.
 QString memoForWidget(const QString &text)
@@ -133,6 +137,7 @@ void MainWindow::buildForm()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(m_form);
     setCentralWidget(m_scroll);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
 }
 
 void MainWindow::buildMenus()
@@ -190,6 +195,8 @@ void MainWindow::buildMenus()
                                               : tr("&Повторить"));
     };
     connect(&stack, &QUndoStack::indexChanged, this, showUndo);
+    // What the status bar offered to bring back is back, or another step took its place.
+    connect(m_undoAction, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
     connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::updateCaption);
     showUndo();
 
@@ -209,7 +216,8 @@ void MainWindow::buildMenus()
 
 QSize MainWindow::fullSize() const
 {
-    return {kFormSize.width(), kFormSize.height() + menuBar()->sizeHint().height()};
+    return {kFormSize.width(),
+            kFormSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()};
 }
 
 QSize MainWindow::fittedSize(QSize full, QSize available, QSize frame, int scrollBarExtent)
@@ -262,6 +270,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (m_preflight && m_preflight->isVisible())
+        m_preflightPlace->remember();
     m_updateProbe->cancel();
     QMainWindow::closeEvent(event);
 }
@@ -355,6 +365,11 @@ void MainWindow::bindControls()
     connect(&m_doc, &SealDocument::fontsChanged, this, &MainWindow::updateLayoutHints);
     connect(&m_doc, &SealDocument::fontsChanged, this, &MainWindow::updateRingFontButtons);
     connect(&m_doc, &SealDocument::ringStatesChanged, this, &MainWindow::updateLayoutHints);
+    connect(&m_doc, &SealDocument::correctionsDropped, this, [this](int ring) {
+        statusBar()->showMessage(
+            tr("кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт").arg(ring + 1),
+            kRelayoutNoticeMs);
+    });
 
     connect(c.button3, &QPushButton::clicked, this, &MainWindow::compose);
     connect(c.button7, &QPushButton::clicked, this, &MainWindow::chooseFont);
@@ -740,7 +755,11 @@ void MainWindow::showPreflight()
                     report(m_doc.applyRemedies(remedies, m_preflight->limits()));
                     refreshPreflight();
                 });
+        m_preflightPlace = std::make_unique<BesidePlacement>(m_preflight, this, m_view);
+        connect(m_preflight, &QDialog::finished, this, [this] { m_preflightPlace->remember(); });
     }
+    if (!m_preflight->isVisible())
+        m_preflightPlace->place();
     m_preflight->show();
     m_preflight->raise();
     m_preflight->activateWindow();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/besideplacement.h"
 #include "app/updateprobe.h"
 #include "app/windowpanels.h"
 #include "document/sealdocument.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -29,8 +31,9 @@ class UndoKeys;
 // that its caption stays within reach.
 QPoint centredTopLeft(QSize size, const QRect &available);
 
-// The one window: a menu bar over the form. It shows the document, forwards every edit to it
-// and reports the errors of the operations it runs; it holds no setting of its own.
+// The one window: a menu bar over the form, a status bar under it. It shows the document,
+// forwards every edit to it and reports the errors of the operations it runs; it holds no
+// setting of its own.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -49,8 +52,9 @@ public:
     // The template the design was last loaded from or saved to; empty before either.
     const QString &templatePath() const { return m_doc.templatePath(); }
 
-    // The size that shows the whole form under the menu; on a smaller screen, the size that
-    // fits its available area (less the window frame), the form scrolling inside.
+    // The size that shows the whole form between the menu and the status bar; on a smaller
+    // screen, the size that fits its available area (less the window frame), the form
+    // scrolling inside.
     QSize fullSize() const;
     static QSize fittedSize(QSize full, QSize available, QSize frame, int scrollBarExtent);
     void fitToScreen();
@@ -120,6 +124,7 @@ private:
     QWidget *m_form = nullptr;
     QScrollArea *m_scroll = nullptr;
     PreflightDialog *m_preflight = nullptr;
+    std::unique_ptr<BesidePlacement> m_preflightPlace;
     MillimetreTips *m_tips = nullptr;
     SealView *m_view = nullptr;
     QLabel *m_notice = nullptr;

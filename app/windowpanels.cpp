@@ -260,7 +260,7 @@ QWidget *buildRingPanel(QWidget *parent, WindowControls &c)
         hint->setStyleSheet(QStringLiteral(
             "QLabel { color: white; background: #d05000; border-radius: 7px; font-weight: bold; }"));
         hint->setToolTip(QCoreApplication::translate(
-            "WindowPanels", "Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт "
+            "WindowPanels", "Буквы этого круга исправлены вручную, а расстояние, углы, шрифт "
                             "или «по кругу» с тех пор изменились.\n«очистить» разложит буквы "
                             "заново, без исправлений."));
         QSizePolicy keep = hint->sizePolicy();

@@ -40,6 +40,11 @@ constexpr LimitKey kLimitKeys[] = {
 // A limit past this is a slip of the hand, not a limit.
 constexpr double kLongestLimitMm = 1000;
 
+const QLatin1String kPreflightPlace("Preflight/DialogGeometry");
+// Screen pixels beyond these are no window's.
+constexpr int kFarthestPixel = 100000;
+constexpr int kSmallestSide = 50;
+
 // QSettings writes a switch as "true" or "false"; anything else keeps the default.
 bool readFlag(const QSettings &settings, const QString &key, bool byDefault)
 {
@@ -145,6 +150,23 @@ void AppSettings::setPreflightLimits(const PreflightLimits &limits)
 {
     for (const LimitKey &k : kLimitKeys)
         m_settings->setValue(QLatin1String(k.name), limits.*k.value);
+}
+
+std::optional<QRect> AppSettings::preflightPlace() const
+{
+    const QRect place = m_settings->value(kPreflightPlace).toRect();
+    const auto within = [](int v, int least, int most) { return v >= least && v <= most; };
+    if (!within(place.x(), -kFarthestPixel, kFarthestPixel) ||
+        !within(place.y(), -kFarthestPixel, kFarthestPixel) ||
+        !within(place.width(), kSmallestSide, kFarthestPixel) ||
+        !within(place.height(), kSmallestSide, kFarthestPixel))
+        return std::nullopt;
+    return place;
+}
+
+void AppSettings::setPreflightPlace(const QRect &place)
+{
+    m_settings->setValue(kPreflightPlace, place);
 }
 
 } // namespace velmora

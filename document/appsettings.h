@@ -5,9 +5,11 @@
 #include "model/checkfindings.h"
 #include "model/productionoptions.h"
 
+#include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -40,6 +42,11 @@ public:
     // The limits of the check; the window and "velmora check" read the same.
     PreflightLimits preflightLimits() const;
     void setPreflightLimits(const PreflightLimits &limits);
+
+    // Where the user put the check's window: its frame's top left and its size, in screen
+    // pixels. None until it was moved, or when what is kept is no such place.
+    std::optional<QRect> preflightPlace() const;
+    void setPreflightPlace(const QRect &place);
 
 private:
     std::unique_ptr<QSettings> m_settings;

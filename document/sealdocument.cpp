@@ -60,6 +60,10 @@ void SealDocument::setText(TextField t, const QString &text)
         return;
     const Step step(*this, roleName(t), {MergeKey::Kind::Text, int(t)});
     const ComposeHold hold(*this);
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        if (ringControls(ring).text == t && correctedByHand(ring))
+            dropCorrections(ring);
+    }
     current = text;
     emit textChanged(t);
     designChanged();

@@ -119,11 +119,12 @@ public:
 
     // How a ring's letters came about. A ring the program laid out follows its text: every
     // composition lays it out again, until one of its records differs from that layout (it is
-    // corrected by hand) or "очистить" empties it.
+    // corrected by hand) or "очистить" empties it. A corrected ring given a new text drops its
+    // corrections and follows its text again: the next composition lays it out from the new one.
     bool followsText(int ring) const;
     bool correctedByHand(int ring) const;
-    // A corrected ring whose text, distance, angles, font or "по кругу" switch have changed
-    // since its letters were laid out.
+    // A corrected ring whose distance, angles, font or "по кругу" switch have changed since
+    // its letters were laid out.
     bool layoutOutdated(int ring) const;
 
     // "сразу": every change of the design composes again at once.
@@ -229,6 +230,9 @@ signals:
     void fontsChanged();
     // Whether rings follow their text or are corrected may have changed.
     void ringStatesChanged();
+    // A ring (0 to 3) corrected by hand was given a new text: its corrections are gone until
+    // the step is undone, and it is laid out anew from that text.
+    void correctionsDropped(int ring);
     void templatePathChanged();
     // The production values (the diameter among them) have changed.
     void productionChanged();
@@ -255,6 +259,7 @@ private:
     void keepBelow(IntField inner, IntField outer);
     bool writeLetterValue(int ring, int k, int value);
     void rereadChosenLetter(int ring);
+    void dropCorrections(int ring);
     void setTable(int ring, const LetterTable &rows);
     // Takes what a fit made of the design as one step, then composes.
     Status applyFit(const QString &label, const std::function<FitOutcome(FitDesign &, double)> &fit);

@@ -136,6 +136,21 @@ void SealDocument::rereadChosenLetter(int ring)
     }
 }
 
+void SealDocument::dropCorrections(int ring)
+{
+    // Letters corrected for one text cannot spell another: kept, they would print the old
+    // text under the new one's name. Laid out plainly from its present inputs, the ring follows
+    // its text again, so the next composition lays it out from the new one; the step that
+    // changes the text keeps the corrections for undo.
+    const RingLayoutInputs inputs = ringLayoutInputs(m_state.settings, ring);
+    const LetterTable table = layOutRing(ring, inputs);
+    m_state.origins[std::size_t(ring)] = {true, inputs, table};
+    setTable(ring, table);
+    rereadChosenLetter(ring);
+    emit ringStatesChanged();
+    emit correctionsDropped(ring);
+}
+
 bool SealDocument::followsText(int ring) const
 {
     const RingOrigin &origin = m_state.origins.at(std::size_t(ring));

@@ -96,6 +96,8 @@ void SealDocument::restore(const DesignState &state)
         emit viewChanged();
     if (m_state.templatePath != old.templatePath)
         emit templatePathChanged();
+    if (m_state.origins != old.origins || m_state.tables != old.tables)
+        emit ringStatesChanged();
     m_restoring = false;
 }
 

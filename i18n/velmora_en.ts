@@ -1535,12 +1535,6 @@ template line does; in a memo, \n is a line break.
         <translation>centre</translation>
     </message>
     <message>
-        <source>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
-«очистить» разложит буквы заново, без исправлений.</source>
-        <translation>The letters of this ring were corrected by hand, and the text, distance, angles, font or “along the circle” have changed since.
-“clear” lays the letters out afresh, without the corrections.</translation>
-    </message>
-    <message>
         <source>по кругу</source>
         <translation>along the circle</translation>
     </message>
@@ -1575,6 +1569,12 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</source>
         <translation>Letters along the circle, the largest that fit between the circles with a gap</translation>
+    </message>
+    <message>
+        <source>Буквы этого круга исправлены вручную, а расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</source>
+        <translation>The letters of this ring were corrected by hand, and the distance, angles, font or “along the circle” have changed since.
+“clear” lays the letters out afresh, without the corrections.</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1796,10 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>&amp;Новая печать…</source>
         <translation>&amp;New Seal…</translation>
+    </message>
+    <message>
+        <source>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</source>
+        <translation>Ring %1 laid out anew: corrections by hand dropped, Ctrl+Z brings them back</translation>
     </message>
 </context>
 <context>

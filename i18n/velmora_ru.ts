@@ -1537,12 +1537,6 @@ template line does; in a memo, \n is a line break.
         <translation>по центру</translation>
     </message>
     <message>
-        <source>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
-«очистить» разложит буквы заново, без исправлений.</source>
-        <translation>Буквы этого круга исправлены вручную, а текст, расстояние, углы, шрифт или «по кругу» с тех пор изменились.
-«очистить» разложит буквы заново, без исправлений.</translation>
-    </message>
-    <message>
         <source>по кругу</source>
         <translation>по кругу</translation>
     </message>
@@ -1577,6 +1571,12 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</source>
         <translation>Буквы по кругу, самые крупные, что помещаются между кругами с зазором</translation>
+    </message>
+    <message>
+        <source>Буквы этого круга исправлены вручную, а расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</source>
+        <translation>Буквы этого круга исправлены вручную, а расстояние, углы, шрифт или «по кругу» с тех пор изменились.
+«очистить» разложит буквы заново, без исправлений.</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1798,10 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>&amp;Новая печать…</source>
         <translation>&amp;Новая печать…</translation>
+    </message>
+    <message>
+        <source>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</source>
+        <translation>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</translation>
     </message>
 </context>
 <context>

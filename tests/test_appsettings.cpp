@@ -83,6 +83,11 @@ private slots:
             << QByteArray("[General]\ncomposeAtOnce=maybe\n[ProductionExport]\nFormat=GIF\nDpi=abc\n"
                           "[Preflight]\nLineErrorMm=-1\nCapErrorMm=5000\n");
         QTest::newRow("dpi out of range") << QByteArray("[ProductionExport]\nDpi=0\n");
+        QTest::newRow("the check's place: no rectangle") << QByteArray("[Preflight]\nDialogGeometry=left\n");
+        QTest::newRow("the check's place: no size")
+            << QByteArray("[Preflight]\nDialogGeometry=@Rect(10 20 0 0)\n");
+        QTest::newRow("the check's place: beyond any screen")
+            << QByteArray("[Preflight]\nDialogGeometry=@Rect(10 20 600 99999999)\n");
     }
     void defaultsWhereNothingOrNothingUsableIsKept()
     {
@@ -98,6 +103,7 @@ private slots:
         QCOMPARE(settings.productionChoice(), ProductionChoice{});
         QCOMPARE(settings.preflightLimits().lineError, PreflightLimits{}.lineError);
         QCOMPARE(settings.preflightLimits().capError, PreflightLimits{}.capError);
+        QCOMPARE(settings.preflightPlace(), std::nullopt);
     }
 
     void valuesComeBack()
@@ -110,11 +116,13 @@ private slots:
             settings.setComposeAtOnce(true);
             settings.setProductionChoice(kOldChoice);
             settings.setPreflightLimits(limits);
+            settings.setPreflightPlace(QRect(-300, 40, 600, 640));
         }
         const AppSettings settings;
         QVERIFY(settings.composeAtOnce());
         QCOMPARE(settings.productionChoice(), kOldChoice);
         QCOMPARE(settings.preflightLimits().capWarning, 2.25);
+        QCOMPARE(settings.preflightPlace(), QRect(-300, 40, 600, 640));
     }
 };
 

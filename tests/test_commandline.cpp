@@ -499,6 +499,55 @@ private slots:
         QCOMPARE(velmora::test::differingPixels(QImage(along), QImage(upright)) > 0, changes);
     }
 
+    // "--set" of a new text over a template whose ring was corrected by hand: the seal spells
+    // the new text, laid out anew, not the template's letters.
+    void newTextOverACorrectedTemplate_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<bool>("along");
+        QTest::newRow("ring 1") << 0 << false;
+        QTest::newRow("ring 2, with its added space") << 1 << false;
+        QTest::newRow("ring 1 along the circle") << 0 << true;
+        QTest::newRow("ring 4 along the circle") << 3 << true;
+    }
+    void newTextOverACorrectedTemplate()
+    {
+        QFETCH(int, ring);
+        QFETCH(bool, along);
+        using namespace velmora;
+        QTemporaryDir dir;
+        const QString corrected = dir.filePath(QStringLiteral("corrected.txt"));
+        const RingControls &rc = ringControls(ring);
+        {
+            SealDocument doc;
+            doc.setChecked(rc.alongCircle, along);
+            QVERIFY(doc.compose());
+            QVERIFY(doc.chooseLetter(ring, 5));
+            doc.setValue(rc.y, doc.value(rc.y) + 9);
+            QVERIFY(doc.correctedByHand(ring));
+            QVERIFY(doc.saveTemplate(corrected));
+        }
+        const QString image = dir.filePath(QStringLiteral("seal.png"));
+        const QString saved = dir.filePath(QStringLiteral("seal.txt"));
+        const QString text = QStringLiteral("ООО «ЛЮТИК»");
+        const ProgramRun run = runProgram(
+            {"render", "-t", corrected, "--set", fieldName(rc.text) + u'=' + text, "-o", image, "-s", saved});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+
+        SealDocument out;
+        QVERIFY(out.loadTemplate(saved));
+        QCOMPARE(out.text(rc.text), text);
+        QVERIFY(out.followsText(ring));
+        QString letters;
+        const LetterTable &table = out.letterTable(ring);
+        for (qsizetype i = 0; i < table.size(); i += 5)
+            letters += table.at(i);
+        QCOMPARE(letters, ring > 0 && !along ? text + u' ' : text);
+        QVERIFY(out.compose());
+        QCOMPARE(velmora::test::differingPixels(QImage(image), out.viewImage()), 0);
+    }
+
     void failedWriteIsReported()
     {
         QTemporaryDir dir;

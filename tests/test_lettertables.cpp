@@ -220,20 +220,23 @@ private slots:
     void clearThenComposeLaysOutAgain()
     {
         SealDocument doc;
+        doc.setText(TextField::Edit2, QStringLiteral("ab"));
         QVERIFY(doc.compose());
+        const LetterTable laidOut = doc.letterTable(1);
         QVERIFY(doc.chooseLetter(0, 0));
         doc.setValue(IntField::SpinEdit26, 123);
         const LetterTable corrected = doc.letterTable(0);
-        // Ring 2 corrected by hand too, so that a new text does not reach it.
+        // Ring 2 corrected by hand too, and laid out from another distance since.
         QVERIFY(doc.chooseLetter(1, 0));
         doc.setValue(IntField::SpinEdit30, 77);
-        doc.setText(TextField::Edit2, QStringLiteral("ab"));
+        doc.setValue(ringControls(1).distance, doc.value(ringControls(1).distance) + 20);
         QVERIFY(doc.compose());
-        QCOMPARE(doc.letterTable(1).size(), 165);
+        QCOMPARE(doc.letterTable(1).at(2), QStringLiteral("77"));
         doc.clearLetterTable(1);
         QVERIFY(doc.compose());
         QCOMPARE(doc.letterTable(1).size(), 15);
         QCOMPARE(doc.letterTable(1).at(10), QStringLiteral(" "));
+        QVERIFY(doc.letterTable(1) != laidOut);
         QCOMPARE(doc.letterTable(0), corrected);
         QCOMPARE(doc.letterTable(0).at(1), QStringLiteral("123"));
     }

@@ -4,8 +4,10 @@
 // a chosen one is highlighted on the view only, the list follows the seal, the limits are the
 // user's settings, and the production export checks before it writes. Its lines are mended by
 // "Исправить", its hints name the controls, the diameter is set from the menu or the panel,
-// and the controls show their sizes in millimetres.
+// and the controls show their sizes in millimetres. It opens beside the seal and where the user
+// put it last.
 
+#include "app/besideplacement.h"
 #include "app/mainwindow.h"
 #include "app/preflightdialog.h"
 #include "app/productionexportdialog.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -708,6 +711,113 @@ private slots:
         w.setDiameter(50);
         QVERIFY2(w.tip(penField).endsWith(QStringLiteral("при диаметре печати 50 мм")),
                  qPrintable(w.tip(penField)));
+    }
+
+    // Where the check opens: beside the window where the screen has room, else over the
+    // form's right part, clear of the seal view.
+    void besideTheWindow_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("view");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        const QRect wide(0, 0, 1920, 1080);
+        QTest::newRow("room on the right: as wanted")
+            << QRect(100, 50, 1085, 812) << QRect(362, 81, 467, 392) << wide << QRect(1185, 50, 600, 640);
+        QTest::newRow("less room on the right: narrowed to it")
+            << QRect(400, 50, 1085, 812) << QRect(662, 81, 467, 392) << wide << QRect(1485, 50, 435, 640);
+        QTest::newRow("no room on the right: on the left")
+            << QRect(820, 50, 1085, 812) << QRect(1082, 81, 467, 392) << wide << QRect(220, 50, 600, 640);
+        QTest::newRow("no room either side: over the form's right part")
+            << QRect(417, 134, 1085, 812) << QRect(679, 165, 467, 392) << wide << QRect(1320, 134, 600, 640);
+        QTest::newRow("screen off the origin, window low: kept on it")
+            << QRect(517, 700, 1085, 812) << QRect(779, 731, 467, 392) << QRect(100, 50, 1920, 1080)
+            << QRect(1420, 490, 600, 640);
+        QTest::newRow("a short screen: no taller than it")
+            << QRect(0, 0, 1366, 738) << QRect(262, 31, 467, 392) << QRect(0, 0, 1366, 600)
+            << QRect(766, 0, 600, 600);
+        QTest::newRow("too little room beside the view: the least width, over it")
+            << QRect(0, 0, 800, 600) << QRect(262, 31, 467, 392) << QRect(0, 0, 800, 600)
+            << QRect(380, 0, 420, 600);
+    }
+    void besideTheWindow()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, view);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        QCOMPARE(besideWindow(window, view, QSize(600, 640), 420, screen), expected);
+    }
+
+    // On a screen wide enough, the check first opens clear of the seal view; where the user
+    // puts it, it opens again in the next run, even over the view; a place no screen shows,
+    // or one the user left as it was, is not kept.
+    void opensBesideAndWhereItWasPut_data()
+    {
+        QTest::addColumn<QString>("put");
+        QTest::addColumn<bool>("closedFirst"); // else the window closes with the check open
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("moved, closed, then the window") << "moved" << true << true;
+        QTest::newRow("moved and sized, the window closed with it") << "sized" << false << true;
+        QTest::newRow("put over the seal") << "over the seal" << true << true;
+        QTest::newRow("left where it opened") << "unmoved" << true << false;
+        QTest::newRow("moved off every screen") << "off" << false << false;
+    }
+    void opensBesideAndWhereItWasPut()
+    {
+        QFETCH(QString, put);
+        QFETCH(bool, closedFirst);
+        QFETCH(bool, kept);
+        QRect place;
+        {
+            Window w;
+            w.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+            const QRect screen = w.window.screen()->availableGeometry();
+            if (screen.width() < 1600)
+                QSKIP("needs the wide screen of test_preflightwindow_on_a_wide_screen");
+            w.click("Button3");
+            PreflightDialog *dialog = w.openCheck();
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QRect view(w.view()->mapToGlobal(QPoint(0, 0)), w.view()->size());
+            QVERIFY2(!dialog->frameGeometry().intersects(view), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                               .arg(dialog->x())
+                                                                               .arg(dialog->y())
+                                                                               .arg(dialog->width())
+                                                                               .arg(dialog->height())));
+            QVERIFY(screen.contains(dialog->frameGeometry()));
+
+            place = QRect(dialog->pos(), dialog->size());
+            if (put == "moved")
+                place.translate(-40, 30);
+            else if (put == "sized")
+                place = QRect(place.topLeft() + QPoint(10, 60), place.size() + QSize(50, -100));
+            else if (put == "over the seal")
+                place.moveTopLeft(view.topLeft() + QPoint(20, 20));
+            else if (put == "off")
+                place.moveTopLeft(QPoint(5000, 5000));
+            dialog->resize(place.size());
+            dialog->move(place.topLeft());
+            if (closedFirst)
+                dialog->close();
+            w.dialogs.saveChoices << Dialogs::SaveChoice::Discard;
+            QVERIFY(w.window.close());
+        }
+        QCOMPARE(AppSettings().preflightPlace().has_value(), kept || put == "off");
+
+        Window again;
+        again.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again.window));
+        again.click("Button3");
+        PreflightDialog *dialog = again.openCheck();
+        QVERIFY(dialog);
+        const QRect view(again.view()->mapToGlobal(QPoint(0, 0)), again.view()->size());
+        if (kept)
+            QCOMPARE(QRect(dialog->pos(), dialog->size()), place);
+        else
+            QVERIFY(!dialog->frameGeometry().intersects(view));
+        again.dialogs.saveChoices << Dialogs::SaveChoice::Discard;
     }
 };
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rings follow their text: a ring the program laid out is laid out again at every composition,
-// until a record differs from that layout; then it keeps its letters and says so when its inputs
-// move on.
+// until a record differs from that layout; then it keeps its letters and says so when its other
+// inputs move on, until a new text lays it out anew.
 
 #include "document/sealdocument.h"
 #include "files/templatecodec.h"
@@ -10,6 +10,7 @@
 #include "render/ringlayout.h"
 #include "testsupport.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace velmora;
@@ -135,17 +136,21 @@ private slots:
         QCOMPARE(doc.correctedByHand(kRing), !follows);
         QVERIFY(!doc.layoutOutdated(kRing)); // nothing it was laid out from has changed yet
 
-        // A new text: a following ring shows it at the next composition, a corrected one keeps
-        // its letters and says that they were laid out from another text.
+        // A new text: a following ring shows it at the next composition. A corrected one cannot
+        // spell it with its old letters: it drops them and follows its text again.
         const RingControls &rc = ringControls(kRing);
+        const LetterTable plain = layOutRing(kRing, ringLayoutInputs(doc.settings(), kRing));
+        QSignalSpy dropped(&doc, &SealDocument::correctionsDropped);
         doc.setText(rc.text, QStringLiteral("ООО Ромашка"));
-        QCOMPARE(doc.layoutOutdated(kRing), !follows);
+        const LetterTable fresh = layOutRing(kRing, ringLayoutInputs(doc.settings(), kRing));
+        QCOMPARE(doc.letterTable(kRing), follows ? edited : plain);
+        QCOMPARE(dropped.count(), follows ? 0 : 1);
+        QVERIFY(!doc.layoutOutdated(kRing));
         QVERIFY(doc.compose());
         QCOMPARE(hasFrame(doc.stampBitmap()), frameAgain);
-        const LetterTable fresh = layOutRing(kRing, ringLayoutInputs(doc.settings(), kRing));
-        QCOMPARE(doc.letterTable(kRing), follows ? fresh : edited);
-        QCOMPARE(doc.layoutOutdated(kRing), !follows);
-        QCOMPARE(doc.followsText(kRing), follows);
+        QCOMPARE(doc.letterTable(kRing), fresh);
+        QVERIFY(!doc.layoutOutdated(kRing));
+        QVERIFY(doc.followsText(kRing));
 
         // Composing again gives the same picture: no frame, no other layout.
         const QImage once = doc.stampBitmap();
@@ -162,14 +167,16 @@ private slots:
         QVERIFY(doc.followsText(kRing));
     }
 
-    // Every input of the layout counts; the first-ring font only where ring 1 is measured in it.
+    // Every input of the layout but the text keeps a correction and marks it outdated; the
+    // first-ring font only where ring 1 is measured in it. A new text lays the ring out anew.
     void inputsThatOutdateACorrection_data()
     {
         QTest::addColumn<int>("ring");
         QTest::addColumn<bool>("along");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("outdated");
-        QTest::newRow("text") << 1 << false << "text" << true;
+        QTest::newRow("text: laid out anew") << 1 << false << "text" << false;
+        QTest::newRow("text along the circle: laid out anew") << 2 << true << "text" << false;
         QTest::newRow("distance") << 1 << false << "distance" << true;
         QTest::newRow("start angle") << 1 << false << "start" << true;
         QTest::newRow("end angle") << 3 << false << "end" << true;
@@ -236,7 +243,8 @@ private slots:
             QVERIFY(doc.compose());
         }
         QCOMPARE(doc.layoutOutdated(ring), outdated);
-        QVERIFY(doc.correctedByHand(ring));
+        QCOMPARE(doc.correctedByHand(ring), change != "text");
+        QCOMPARE(doc.followsText(ring), change == "text");
     }
 
     // A template's table counts as laid out from the template's own inputs: it follows them
@@ -272,14 +280,16 @@ private slots:
             tables[std::size_t(ring)] = ring == 2 ? table : layOutRing(ring, ringLayoutInputs(design, ring));
         SealDocument doc;
         doc.applyTemplate(templateFromSettings(design, tables));
+        QCOMPARE(doc.letterTable(2), table); // loaded as it is, spelling its text or not
         QCOMPARE(doc.followsText(2), follows);
         QCOMPARE(doc.correctedByHand(2), !follows);
         QVERIFY(!doc.layoutOutdated(2));
 
+        // Corrected or not, the ring spells a new text.
         doc.setText(TextField::Edit3, QStringLiteral("ШТАМП"));
-        QCOMPARE(doc.layoutOutdated(2), !follows);
+        QVERIFY(!doc.layoutOutdated(2));
         QVERIFY(doc.compose());
-        QCOMPARE(doc.letterTable(2).at(5), follows ? QStringLiteral("Т") : table.at(5));
+        QCOMPARE(doc.letterTable(2).at(5), QStringLiteral("Т"));
         // No table the template held is laid out from empty: no frame.
         QCOMPARE(test::rgbAt(doc.stampBitmap(), 0, 0), test::kWhite);
     }

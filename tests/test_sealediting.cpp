@@ -11,13 +11,16 @@
 #include "inkanalysis.h"
 #include "render/canvas.h"
 #include "render/centring.h"
+#include "render/composition.h"
 #include "render/exactpainter.h"
 #include "render/picking.h"
 #include "windowtestsupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -313,6 +316,85 @@ private slots:
         QCOMPARE(w.doc.letterTable(ring), before);
         QCOMPARE(w.doc.selection(ring).index, record * 5);
         QCOMPARE(w.field(ringControls(ring).x), before.at(record * 5 + 1).toInt());
+        QVERIFY(w.dialogs.errors.isEmpty());
+    }
+
+    // A corrected ring given a new text drops its corrections and is laid out anew from it,
+    // at once with "сразу", else by "создать печать"; the status bar says so, and one Ctrl+Z
+    // brings the old text back with the corrected letters. Typing on adds to the same step.
+    void newTextOverACorrection_data()
+    {
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<bool>("along");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("ring 1") << 0 << false << false;
+        QTest::newRow("ring 2, with its added space") << 1 << false << false;
+        QTest::newRow("ring 2, composed at once") << 1 << false << true;
+        QTest::newRow("ring 1 along the circle") << 0 << true << false;
+        QTest::newRow("ring 3 along the circle, composed at once") << 2 << true << true;
+    }
+    void newTextOverACorrection()
+    {
+        QFETCH(int, ring);
+        QFETCH(bool, along);
+        QFETCH(bool, atOnce);
+        Window w;
+        const RingControls &rc = ringControls(ring);
+        w.doc.setChecked(rc.alongCircle, along);
+        w.window.findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+        // Not through its box, which would remember it for the tests after this one.
+        w.doc.setComposeAtOnce(atOnce);
+        QVERIFY(w.doc.chooseLetter(ring, 5));
+        w.doc.setValue(rc.y, w.doc.value(rc.y) + 9);
+        QVERIFY(w.doc.correctedByHand(ring));
+        const LetterTable plain = layOutRing(ring, ringLayoutInputs(w.doc.settings(), ring));
+        const LetterTable corrected = w.doc.letterTable(ring);
+        const QString oldText = w.doc.text(rc.text);
+        const QImage correctedView = w.doc.viewImage();
+        auto *statusBar = w.window.findChild<QStatusBar *>(QStringLiteral("StatusBar"));
+        auto *hint = w.window.findChild<QLabel *>(QStringLiteral("LayoutHint%1").arg(ring + 1));
+
+        auto *edit = w.window.findChild<QLineEdit *>(fieldName(rc.text));
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        edit->setFocus();
+        edit->selectAll();
+        // Key by key, as typing does (QTest::keyClicks takes ASCII only).
+        for (const QChar c : QStringLiteral("ЛЮТИК"))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_A, QString(c), Qt::NoModifier);
+        QCOMPARE(w.doc.text(rc.text), QStringLiteral("ЛЮТИК"));
+        const LetterTable fresh = layOutRing(ring, ringLayoutInputs(w.doc.settings(), ring));
+        QCOMPARE(w.doc.letterTable(ring), atOnce ? fresh : plain);
+        QVERIFY(w.doc.followsText(ring));
+        QVERIFY(hint->isHidden());
+        QCOMPARE(statusBar->currentMessage(),
+                 QStringLiteral("кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт")
+                     .arg(ring + 1));
+        QCOMPARE(w.doc.viewImage() != correctedView, atOnce);
+        if (!atOnce) {
+            w.window.findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+            QCOMPARE(w.doc.letterTable(ring), fresh);
+            // The composition is a step of its own.
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.doc.text(rc.text), QStringLiteral("ЛЮТИК"));
+        }
+
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.doc.text(rc.text), oldText);
+        QCOMPARE(edit->text(), oldText);
+        QCOMPARE(w.doc.letterTable(ring), corrected);
+        QVERIFY(w.doc.correctedByHand(ring));
+        QCOMPARE(differingPixels(w.doc.viewImage(), correctedView), 0);
+        QCOMPARE(statusBar->currentMessage(), QString());
+
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.doc.text(rc.text), QStringLiteral("ЛЮТИК"));
+        QCOMPARE(w.doc.letterTable(ring), atOnce ? fresh : plain);
+
+        // Undone once more and composed, the corrections are drawn, not laid out anew.
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        w.window.findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+        QCOMPARE(w.doc.letterTable(ring), corrected);
         QVERIFY(w.dialogs.errors.isEmpty());
     }
 

@@ -5,7 +5,8 @@
 # manager so that captions show. It makes a company's seal as a clerk would (a template written
 # by "velmora render --set", opened in the window), then photographs: the window; its "Правка"
 # menu; "Проверка" with a finding chosen and highlighted on the seal, and its list with the
-# "Исправить" buttons; the production export
+# "Исправить" buttons; "Проверка" as it first opens beside the window, touching letters chosen;
+# the production export
 # dialog; the question asked on closing with unsaved changes; a letter being dragged; the
 # window in English; the colour dialog in Russian; the font chooser; and the new-seal assistant
 # with a company's texts.
@@ -27,6 +28,8 @@ fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Settings of their own, so that no remembered choice of the user's shows, and none is changed.
+export XDG_CONFIG_HOME="$work/config"
 # twm's default fonts are not in xfonts-base; it also places windows without asking.
 cat > "$work/twmrc" <<'RC'
 TitleFont "-misc-fixed-bold-r-normal--15-*-*-*-*-*-iso10646-1"
@@ -49,6 +52,12 @@ QT_QPA_PLATFORM=offscreen "$build/velmora" render \
   --set 'Memo1=ЦВЕТОЧНАЯ ЛАВКА' --set SpinEdit21=155 --set SpinEdit1=200 --set SpinEdit22=16 \
   --set 'Memo2=для документов' --set SpinEdit24=188 --set SpinEdit25=240 --set SpinEdit23=13 \
   --along-circle -s "$work/company.txt"
+# The same seal with its town crowded into a shorter arc, so that letters touch; the check's
+# line that says so, counted among its findings.
+QT_QPA_PLATFORM=offscreen "$build/velmora" render -t "$work/company.txt" --set SpinEdit45=290 -s "$work/crowded.txt"
+touching=$({ VELMORA_LANG=source QT_QPA_PLATFORM=offscreen "$build/velmora" check -t "$work/crowded.txt" || true; } |
+  grep -E '^(error|warning): ' | grep -n 'касаются' | head -1 | cut -d: -f1)
+[ -n "$touching" ] || { echo "the crowded seal has no touching letters" >&2; exit 1; }
 
 cat > "$work/shots.sh" <<'SHOTS'
 set -euo pipefail
@@ -133,6 +142,25 @@ sleep 0.5
 kill "$app"
 wait "$app" 2>/dev/null || true
 
+# The check as it first opens, beside the window (settings of its own: nothing remembered), with
+# the touching letters chosen and marked on the seal.
+XDG_CONFIG_HOME="$WORK/first-open" "$BUILD/velmora" --lang ru --site-url "" "$WORK/crowded.txt" >/dev/null 2>&1 &
+app=$!
+win=$(find_window "Velmora")
+sleep 1
+xdotool mousemove --window "$win" 207 72 click 1 # "создать печать"
+sleep 1
+before=$(shown)
+xdotool mousemove --window "$win" 600 300 key F7
+check=$(new_window "$before")
+sleep 1
+xdotool mousemove --window "$check" 60 130 click 1 # the first finding, then down to the line
+if [ "$TOUCHING" -gt 1 ]; then xdotool key --repeat $((TOUCHING - 1)) --delay 50 Down; fi
+sleep 1
+shot "$DOCS/check-beside.png"
+kill "$app"
+wait "$app" 2>/dev/null || true
+
 "$BUILD/velmora" --lang en --site-url "" "$WORK/company.txt" >/dev/null 2>&1 &
 app=$!
 win=$(find_window "Velmora")
@@ -162,5 +190,5 @@ import -window "$assistant" "$DOCS/assistant.png"
 kill "$app"
 wait "$app" 2>/dev/null || true
 SHOTS
-WORK="$work" BUILD="$build" DOCS="$here/docs" xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/shots.sh"
+WORK="$work" BUILD="$build" DOCS="$here/docs" TOUCHING="$touching" xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/shots.sh"
 echo "screenshots written to docs/"
