@@ -108,6 +108,9 @@ QString preflightHint(PreflightFinding::Kind kind)
     case Kind::NarrowGap:
         return QCoreApplication::translate(
             "PreflightDialog", "Оставьте больше белого: сдвиньте кольцо или круг, или уменьшите шрифт.");
+    case Kind::ThinStroke:
+        return QCoreApplication::translate(
+            "PreflightDialog", "Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.");
     }
     return {};
 }
