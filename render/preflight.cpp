@@ -482,15 +482,19 @@ GlyphStroke glyphStroke(const QPainterPath &glyph, double mmPerPx, const Preflig
     const StrokeWidth stroke = strokeOfOutline(glyph, mmPerPx / step);
     // In raster pixels, rounded where a limit divides the step but for the last bits.
     auto pixels = [&](double limitMm) { return std::round(limitMm / step * 1e6) / 1e6; };
+    const double errorPx = pixels(limits.strokeError), warningPx = pixels(limits.strokeWarning);
     // Most letters pass the wider limit, and one opening tells them apart from the rest.
-    if (!stroke.thinnerThan(pixels(std::max(limits.strokeError, limits.strokeWarning))))
+    const bool errorWider = errorPx >= warningPx;
+    if (!stroke.thinnerThan(std::max(errorPx, warningPx)))
         return result;
-    for (auto [limitMm, severity] : {std::pair{limits.strokeError, Severity::Error},
-                                     std::pair{limits.strokeWarning, Severity::Warning}}) {
-        if (limitMm > 0 && stroke.thinnerThan(pixels(limitMm))) {
-            result = {true, severity, stroke.thinnestPx(int(std::ceil(pixels(limitMm)))) * step, limitMm};
-            break;
-        }
+    const bool thinError = errorPx > 0 && (errorWider || stroke.thinnerThan(errorPx));
+    if (thinError) {
+        result = {true, Severity::Error, stroke.thinnestPx(int(std::ceil(errorPx))) * step,
+                  limits.strokeError};
+    } else if (warningPx > 0) {
+        // Thinner than the warning limit and not than the error limit: the stroke lies between.
+        const int thinnest = stroke.thinnestPx(int(std::ceil(warningPx)), int(std::floor(errorPx)));
+        result = {true, Severity::Warning, thinnest * step, limits.strokeWarning};
     }
     return result;
 }

@@ -26,63 +26,65 @@ constexpr double kSharpestCorner = std::numbers::pi / 6;
 constexpr double kSmallestTurn = std::numbers::pi / 90;
 
 // The squared Euclidean distance of every pixel's centre to the nearest seed pixel's centre
-// (kFar where there is no seed). Rows first as plain runs, then each column's lower envelope
-// of parabolas (Felzenszwalb and Huttenlocher), both passes linear in the pixels.
+// (kFar where there is no seed). Columns first as plain runs, swept a row at a time, then each
+// row's lower envelope of parabolas (Felzenszwalb and Huttenlocher): both passes are linear in
+// the pixels and walk the raster in memory order.
 void distanceTransform(const std::vector<std::uint8_t> &seed, int w, int h, std::vector<std::int32_t> &out)
 {
-    std::vector<std::int32_t> run(std::size_t(w) * std::size_t(h));
-    // Distance along the row, both ways.
+    const std::size_t width = std::size_t(w);
+    out.resize(width * std::size_t(h));
+    // Distance down and up the column, both ways.
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t *s = seed.data() + std::size_t(y) * std::size_t(w);
-        std::int32_t *d = run.data() + std::size_t(y) * std::size_t(w);
-        std::int32_t last = kFar;
-        for (int x = 0; x < w; ++x) {
-            last = s[x] ? 0 : (last >= kFar ? kFar : last + 1);
-            d[x] = last;
-        }
-        last = kFar;
-        for (int x = w - 1; x >= 0; --x) {
-            last = s[x] ? 0 : (last >= kFar ? kFar : last + 1);
-            d[x] = std::min(d[x], last);
-        }
-        for (int x = 0; x < w; ++x)
-            d[x] = d[x] >= kFar ? kFar : d[x] * d[x];
+        const std::uint8_t *s = seed.data() + std::size_t(y) * width;
+        std::int32_t *d = out.data() + std::size_t(y) * width;
+        const std::int32_t *above = y > 0 ? d - width : nullptr;
+        for (std::size_t x = 0; x < width; ++x)
+            d[x] = s[x] ? 0 : (above && above[x] < kFar ? above[x] + 1 : kFar);
     }
-    out.assign(run.size(), kFar);
-    std::vector<int> v(static_cast<std::size_t>(h));
-    std::vector<double> z(static_cast<std::size_t>(h) + 1);
-    std::vector<std::int32_t> f(static_cast<std::size_t>(h));
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y)
-            f[std::size_t(y)] = run[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+    for (int y = h - 2; y >= 0; --y) {
+        std::int32_t *d = out.data() + std::size_t(y) * width;
+        const std::int32_t *below = d + width;
+        for (std::size_t x = 0; x < width; ++x)
+            if (below[x] < d[x] - 1)
+                d[x] = below[x] + 1;
+    }
+    // Parabola q's height at its own foot, and where parabolas p < q cross: at the position
+    // cross(p, q) / (2 (q - p)), compared without dividing, in integers.
+    std::vector<std::int64_t> lift(width);
+    std::vector<int> v(width);
+    auto cross = [&](int p, int q) { return lift[std::size_t(q)] - lift[std::size_t(p)]; };
+    for (int y = 0; y < h; ++y) {
+        std::int32_t *row = out.data() + std::size_t(y) * width;
         int k = -1;
-        for (int q = 0; q < h; ++q) {
-            if (f[std::size_t(q)] >= kFar)
+        for (int q = 0; q < w; ++q) {
+            if (row[q] >= kFar)
                 continue;
-            const double fq = double(f[std::size_t(q)]) + double(q) * q;
-            double s = -std::numeric_limits<double>::infinity();
-            while (k >= 0) {
-                const int p = v[std::size_t(k)];
-                s = (fq - (double(f[std::size_t(p)]) + double(p) * p)) / (2.0 * (q - p));
-                if (s > z[std::size_t(k)])
+            lift[std::size_t(q)] = std::int64_t(row[q]) * row[q] + std::int64_t(q) * q;
+            // Drop the parabolas that q's hides: those whose left crossing lies at or right of
+            // where q crosses them.
+            while (k >= 1) {
+                const int p = v[std::size_t(k)], o = v[std::size_t(k) - 1];
+                // cross(p, q) / (q - p) <= cross(o, p) / (p - o)
+                if (cross(p, q) * (p - o) > cross(o, p) * (q - p))
                     break;
                 --k;
             }
-            ++k;
-            v[std::size_t(k)] = q;
-            z[std::size_t(k)] = k == 0 ? -std::numeric_limits<double>::infinity() : s;
-            z[std::size_t(k) + 1] = std::numeric_limits<double>::infinity();
+            v[std::size_t(++k)] = q;
         }
-        if (k < 0)
+        if (k < 0) {
+            std::fill(row, row + width, kFar);
             continue;
+        }
+        const int last = k;
         k = 0;
-        for (int q = 0; q < h; ++q) {
-            while (z[std::size_t(k) + 1] < q)
+        for (int q = 0; q < w; ++q) {
+            // Past the crossing of v[k] and v[k + 1], the next parabola is lower.
+            while (k < last && cross(v[std::size_t(k)], v[std::size_t(k) + 1]) <
+                                   std::int64_t(2) * q * (v[std::size_t(k) + 1] - v[std::size_t(k)]))
                 ++k;
             const int p = v[std::size_t(k)];
-            const std::int64_t d = std::int64_t(q - p) * (q - p) + f[std::size_t(p)];
-            out[std::size_t(q) * std::size_t(w) + std::size_t(x)] =
-                std::int32_t(std::min<std::int64_t>(d, kFar));
+            const std::int64_t d = lift[std::size_t(p)] - std::int64_t(p) * p + std::int64_t(q - p) * (q - p);
+            row[q] = std::int32_t(std::min<std::int64_t>(d, kFar));
         }
     }
 }
@@ -268,7 +270,7 @@ bool StrokeWidth::thinnerThan(double widthPx) const
     return false;
 }
 
-int StrokeWidth::thinnestPx(int failsAt) const
+int StrokeWidth::thinnestPx(int failsAt, int passesAt) const
 {
     if (!m_hasInk)
         return 0;
@@ -276,7 +278,7 @@ int StrokeWidth::thinnestPx(int failsAt) const
     int hi = failsAt > 0 ? failsAt : 2 * int(std::ceil(std::sqrt(double(m_deepest2)))) + 2;
     if (failsAt <= 0 && !thinnerThan(hi))
         return hi;
-    int lo = 1; // a disc of one pixel fits every ink pixel
+    int lo = std::clamp(passesAt, 1, hi); // a disc of one pixel fits every ink pixel
     while (hi - lo > 1) {
         const int mid = lo + (hi - lo) / 2;
         if (thinnerThan(mid))

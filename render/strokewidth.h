@@ -53,8 +53,9 @@ public:
     // Whether a stroke is thinner than `widthPx` raster pixels.
     bool thinnerThan(double widthPx) const;
     // The widest disc, in whole raster pixels, that every stroke takes: the thinnest stroke.
-    // Below `failsAt` when thinnerThan(failsAt); 0 without ink.
-    int thinnestPx(int failsAt = 0) const;
+    // Below `failsAt` when thinnerThan(failsAt), and at least `passesAt` when that passes;
+    // 0 without ink.
+    int thinnestPx(int failsAt = 0, int passesAt = 1) const;
 
 private:
     void measure();
