@@ -273,6 +273,15 @@ const std::vector<Case> &cases()
              d.withRing(record("Н", 240, 200));
          },
          {{W, Kind::ThinStroke, "кольцо 2, буква 1 «Н»: штрих 0,12 мм, тоньше 0,15 мм"}}},
+        {"strokes of letters along the circle",
+         [](Design &d) {
+             d.settings.ringFont.face = QStringLiteral("Liberation Serif");
+             d.settings.ringFont.pointSize = 24;
+             d.withRing({});
+             d.settings.texts[std::size_t(ringControls(1).text)] = QStringLiteral("НН");
+             d.setSwitch(ringControls(1).alongCircle, true);
+         },
+         {{E, Kind::ThinStroke, "кольцо 2: 2 буквы со штрихом тоньше 0,1 мм, самый тонкий 0,08 мм"}}},
         {"strokes of a centre text",
          [](Design &d) {
              d.settings.ringFont.face = QStringLiteral("Liberation Serif");
