@@ -25,17 +25,20 @@ std::vector<OutlineCorner> convexCorners(const QPainterPath &outline);
 //
 // A stroke is thinner than L (in raster pixels) where an opening of the ink with a disc L
 // pixels wide (erosion, then dilation) removes ink that is neither near what the opening keeps
-// nor in the corner of the outline:
-// - the disc is the pixels whose centres lie within (L - 1) / 2 of its centre pixel's, so that
-//   it spans L pixels: a straight bar of w whole pixels passes exactly when w >= L;
-// - removed ink within 2 pixels of the opened ink does not count: an antialiased outline
-//   thresholded at half cover is ragged by up to a pixel on either side, and a gently curved or
-//   obtuse-cornered side leaves a sliver that thin;
-// - removed ink within r * cot(a / 2) + 2 pixels of a convex corner of angle a, r = L / 2, does
-//   not count: that is exactly how far from its tip the sides of such a corner stay closer
-//   together than the disc, so the wedge the opening shaves off any sharp corner (a flat
-//   stroke end's two corners among them) lies inside it. Corners sharper than 30 degrees are
-//   taken as 30 degrees, so a long spike still counts as the thin stroke it is.
+// nor in the corner of the outline. Precisely, on pixel centres, with rho = (L - 1) / 2:
+// - the disc's centre may stand on an ink pixel whose distance to the nearest paper pixel is
+//   more than rho (the erosion E); the opening is every pixel within rho of E;
+// - an ink pixel within rho + 2 of E does not count: that is the opening grown by 2 pixels,
+//   as an antialiased outline thresholded at half cover is ragged by up to a pixel on either
+//   side, and a gently curved or obtuse-cornered side leaves a sliver that thin;
+// - an ink pixel within r * cot(a / 2) + 2 of the tip of a convex outline corner of angle a,
+//   r = L / 2, does not count: that is how far from its tip the sides of such a corner stay
+//   closer together than the disc, so the wedge the opening shaves off any sharp corner (a
+//   square stroke end's two corners among them) lies inside it. Corners sharper than 30
+//   degrees count as 30 degrees, so that a long spike is still the thin stroke it is;
+// - every other ink pixel the opening removes makes the ink thinner than L.
+// Pixel centres make widths exact to one pixel: a straight bar of an even number w of pixels
+// measures w, one of an odd number measures w + 1 or w.
 // Distances are exact Euclidean distance transforms of the pixel centres (two separable
 // passes, lower envelopes of parabolas), so one test costs two passes over the raster, not a
 // sweep of the disc.

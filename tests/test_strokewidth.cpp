@@ -211,6 +211,37 @@ private slots:
         QCOMPARE(stroke.thinnerThan(0.15 / kStepMm), strokeMm < 0.15);
     }
 
+    // Whole-pixel bars in a bit mask, upright and level: the measure's one-pixel grain.
+    void pixelBars_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("level");
+        QTest::addColumn<int>("thinnest");
+        for (const bool level : {false, true}) {
+            const char *way = level ? "level" : "upright";
+            QTest::addRow("%s, 1 px", way) << 1 << level << 2;
+            QTest::addRow("%s, 10 px", way) << 10 << level << 10;
+            QTest::addRow("%s, 11 px", way) << 11 << level << 12;
+            QTest::addRow("%s, 15 px", way) << 15 << level << 16;
+        }
+    }
+    void pixelBars()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, level);
+        QFETCH(int, thinnest);
+        const int length = 80;
+        const int w = level ? length : width, h = level ? width : length;
+        const StrokeWidth stroke(std::vector<std::uint8_t>(std::size_t(w * h), 1), w, h,
+                                 {{QPointF(0, 0), M_PI / 2},
+                                  {QPointF(w, 0), M_PI / 2},
+                                  {QPointF(0, h), M_PI / 2},
+                                  {QPointF(w, h), M_PI / 2}});
+        QCOMPARE(stroke.thinnestPx(), thinnest);
+        QCOMPARE(stroke.thinnerThan(width), false);
+        QCOMPARE(stroke.thinnerThan(thinnest + 1), true);
+    }
+
     void nothingToMeasure()
     {
         QImage paper(20, 20, QImage::Format_Grayscale8);
