@@ -31,9 +31,11 @@ using Kind = PreflightFinding::Kind;
 // A letter's ink mask larger than this (in raster pixels a side) is not worth the memory: such
 // a glyph is far beyond any seal, and its outline alone decides the edge check.
 constexpr int kMaxMaskSide = 4096;
-// A glyph's stroke raster has at most this many pixels a side: 20 mm at 0.01 mm, far beyond any
-// seal's letter; a larger glyph is measured on a coarser raster that keeps to this side.
-constexpr int kMaxStrokeSide = 2048;
+// A glyph's stroke raster has at most this many pixels a side: 10 mm at 0.01 mm, beyond the
+// letters of any seal. A larger glyph is measured on a coarser raster that keeps to this side,
+// which keeps a giant font's check in bounds; its strokes are wide in proportion, and its
+// raster still takes 5 pixels across a 0.1-mm stroke up to 20 mm.
+constexpr int kMaxStrokeSide = 1024;
 
 // One drawn circle's ink in design pixels, mirroring applied.
 struct CircleInk {
