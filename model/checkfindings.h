@@ -17,12 +17,23 @@ struct PreflightLimits {
     double capError = 1.0;    // capital height of a letter
     double capWarning = 1.5;
     double gapWarning = 0.2;     // white between a letter and a circle, or two letters
+    double strokeError = 0.1;    // a letter's stroke thinner than this cannot be made
+    double strokeWarning = 0.15; // ... and thinner than this is fragile; 0 for both: not measured
     double rasterStepMm = 0.025; // the raster on which ink decides touching and gaps
+    double strokeStepMm = 0.01;  // the finer raster each letter's strokes are measured on
 };
 
 struct PreflightFinding {
     enum class Severity { Error, Warning };
-    enum class Kind { ThinLine, SmallLetters, CutByEdge, LetterOnCircle, LettersTouch, NarrowGap };
+    enum class Kind {
+        ThinLine,
+        SmallLetters,
+        CutByEdge,
+        LetterOnCircle,
+        LettersTouch,
+        NarrowGap,
+        ThinStroke
+    };
     Severity severity = Severity::Warning;
     Kind kind = Kind::ThinLine;
     // One line in words a user knows, with the measured value and the limit.

@@ -676,7 +676,9 @@ private slots:
         QTest::newRow("default seal: errors")
             << QStringList{"check"} << QString() << 3
             << QStringList{"error: круг 2: линия 0,08 мм, меньше 0,1 мм",
-                           "error: кольцо 2: 29 букв ниже 1,0 мм", "9 error(s), 8 warning(s)"}
+                           "error: кольцо 2: 29 букв ниже 1,0 мм",
+                           "error: кольцо 2: 29 букв со штрихом тоньше 0,1 мм, самый тонкий 0,07 мм",
+                           "14 error(s), 8 warning(s)"}
             << QString();
         QTest::newRow("clean seal") << clean << QString() << 0 << QStringList{"0 error(s), 0 warning(s)"}
                                     << QString();
