@@ -228,6 +228,11 @@ QString preflightHint(const PreflightFinding &f)
                    "Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, "
                    "меньший шрифт или «вписать».")
             .arg(ring);
+    case Kind::RingNotSpelt:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Разложите кольцо %1 заново из его текста: «вписать» или "
+                                           "«Исправить»; правки букв вручную будут сброшены.")
+            .arg(ring);
     case Kind::ThinStroke:
         if (f.ring >= 0)
             return QCoreApplication::translate(

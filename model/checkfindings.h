@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/stampsettings.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -32,7 +34,8 @@ struct PreflightFinding {
         LetterOnCircle,
         LettersTouch,
         NarrowGap,
-        ThinStroke
+        ThinStroke,
+        RingNotSpelt
     };
     Severity severity = Severity::Warning;
     Kind kind = Kind::ThinLine;
@@ -51,6 +54,20 @@ struct PreflightFinding {
     int centre = -1;
     int circle = -1;
 };
+
+// A ring whose records hold other letters than its text: corrected by hand before the text
+// changed, or stored so in a template.
+struct RingMisspelling {
+    int ring = 0;    // counted from 0
+    QString letters; // its records' letters joined
+    QString text;    // the ring's text
+};
+
+// The letters of a table's records joined, in record order.
+QString tableLetters(const LetterTable &table);
+// Whether a ring's letters spell its text: the text itself, or with the one space the classic
+// layout adds to rings 2 to 4 (a ring may have been laid out before it went "по кругу").
+bool lettersSpell(int ring, const QString &letters, const QString &text);
 
 // What the document can do by itself about a finding: set a circle's pen, fit a ring or fit a
 // centre text. A cut circle or emblem has none: where it should go is the user's choice.

@@ -283,6 +283,7 @@ QString mergedLine(const Raw &r, int count, double measured)
                QCoreApplication::translate("Preflight", "%1 со штрихом тоньше %2 мм, самый тонкий %3 мм")
                    .arg(letters(count), limit(r.limitMm), mm(measured));
     case Kind::ThinLine:
+    case Kind::RingNotSpelt:
         break;
     }
     return r.single;
@@ -407,7 +408,7 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
         for (const CircleInk &c : m.circles) {
             const double gap = gapToCircle(t, c.ring, m.scale);
             if (gap <= 0) {
-                raw.push_back({Severity::Warning, Kind::LetterOnCircle, ring, -1, c.circle,
+                raw.push_back({Severity::Error, Kind::LetterOnCircle, ring, -1, c.circle,
                                QCoreApplication::translate("Preflight", "%1: на линии круга %2")
                                    .arg(subjectName(*t.item))
                                    .arg(c.circle + 1),
@@ -447,7 +448,7 @@ void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits
                                                                     ? letterName(*b.item)
                                                                     : subjectName(*b.item));
             if (gap <= 0) {
-                raw.push_back({Severity::Warning, Kind::LettersTouch, a.item->origin.group, -1, -1,
+                raw.push_back({Severity::Error, Kind::LettersTouch, a.item->origin.group, -1, -1,
                                pair + QCoreApplication::translate("Preflight", ": касаются"), 0, 0,
                                a.bounds.united(b.bounds)});
             } else if (gap < gapPx) {
@@ -523,9 +524,7 @@ void addStrokeFindings(const MeasuredScene &m, const PreflightLimits &limits, st
             const auto key = std::make_tuple(t.item->face, t.item->pointSize, t.item->weight, glyph);
             auto found = measured.find(key);
             if (found == measured.end())
-                found = measured
-                            .emplace(key, glyphStroke(fonts.outline(*t.item, glyph),
-                                                      m.mmPerPx, limits))
+                found = measured.emplace(key, glyphStroke(fonts.outline(*t.item, glyph), m.mmPerPx, limits))
                             .first;
             const GlyphStroke &g = found->second;
             if (g.thin &&
@@ -543,7 +542,26 @@ void addStrokeFindings(const MeasuredScene &m, const PreflightLimits &limits, st
     }
 }
 
-// Stage 7: the places shown as the view shows them, findings of one kind in one ring merged
+// Stage 7: rings whose records spell something else than their text, all their letters marked.
+void addSpellingFindings(const MeasuredScene &m, const std::vector<RingMisspelling> &misspelt,
+                         std::vector<Raw> &raw)
+{
+    for (const RingMisspelling &r : misspelt) {
+        const QString line =
+            QCoreApplication::translate("Preflight", "кольцо %1: буквы «%2» не совпадают с текстом «%3»")
+                .arg(r.ring + 1)
+                .arg(r.letters.trimmed(), r.text.trimmed());
+        const std::size_t before = raw.size();
+        for (const TextInk &t : m.texts) {
+            if (t.item->origin.kind == ItemOrigin::Kind::RingLetter && t.item->origin.group == r.ring)
+                raw.push_back({Severity::Error, Kind::RingNotSpelt, r.ring, -1, -1, line, 0, 0, t.bounds});
+        }
+        if (raw.size() == before)
+            raw.push_back({Severity::Error, Kind::RingNotSpelt, r.ring, -1, -1, line, 0, 0, QRectF()});
+    }
+}
+
+// Stage 8: the places shown as the view shows them, findings of one kind in one ring merged
 // into one line that counts them, errors first.
 std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransform &shown)
 {
@@ -597,7 +615,8 @@ double sealInkWidth(const Scene &scene)
 }
 
 std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm,
-                                           const PreflightLimits &limits)
+                                           const PreflightLimits &limits,
+                                           const std::vector<RingMisspelling> &misspelt)
 {
     const MeasuredScene measured = measureScene(scene, diameterMm, limits);
     std::vector<Raw> raw;
@@ -606,6 +625,7 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
     addTextFindings(measured, limits, raw);
     addLetterPairFindings(measured, limits, raw);
     addStrokeFindings(measured, limits, raw);
+    addSpellingFindings(measured, misspelt, raw);
     return mergedFindings(std::move(raw), measured.shown);
 }
 
