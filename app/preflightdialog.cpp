@@ -44,6 +44,10 @@ constexpr LimitRow kLimitRows[] = {
      &PreflightLimits::capWarning},
     {"GapWarningBox", QT_TRANSLATE_NOOP("PreflightDialog", "Зазор, предупреждение ниже:"),
      &PreflightLimits::gapWarning},
+    {"StrokeErrorBox", QT_TRANSLATE_NOOP("PreflightDialog", "Штрих букв, ошибка ниже:"),
+     &PreflightLimits::strokeError},
+    {"StrokeWarningBox", QT_TRANSLATE_NOOP("PreflightDialog", "Штрих букв, предупреждение ниже:"),
+     &PreflightLimits::strokeWarning},
 };
 
 // Lines with an "Исправить" button carry this; their text keeps clear of the button.
@@ -224,6 +228,19 @@ QString preflightHint(const PreflightFinding &f)
                    "Оставьте больше белого между буквами: больший «начальный, конечный угол» кольца %1, "
                    "меньший шрифт или «вписать».")
             .arg(ring);
+    case Kind::RingNotSpelt:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Разложите кольцо %1 заново из его текста: «вписать» или "
+                                           "«Исправить»; правки букв вручную будут сброшены.")
+            .arg(ring);
+    case Kind::ThinStroke:
+        if (f.ring >= 0)
+            return QCoreApplication::translate(
+                       "PreflightDialog",
+                       "Выберите полужирное начертание или шрифт крупнее: кнопка «шрифт» кольца %1.")
+                .arg(ring);
+        return QCoreApplication::translate(
+            "PreflightDialog", "Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.");
     }
     return {};
 }
@@ -303,6 +320,7 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
         new QGroupBox(QCoreApplication::translate("PreflightDialog", "Пределы изготовителя, мм"), this);
     limitsGroup->setObjectName(QStringLiteral("PreflightLimits"));
     auto *form = new QFormLayout(limitsGroup);
+    static_assert(std::size(kLimitRows) == std::tuple_size_v<decltype(m_limitBoxes)>);
     for (std::size_t i = 0; i < m_limitBoxes.size(); ++i) {
         auto *box = new QDoubleSpinBox(limitsGroup);
         box->setObjectName(QString::fromLatin1(kLimitRows[i].objectName));

@@ -90,7 +90,7 @@ private:
     QPushButton *m_fixAll = nullptr;
     QLabel *m_hint = nullptr;
     FindingsList *m_list = nullptr;
-    std::array<QDoubleSpinBox *, 5> m_limitBoxes{};
+    std::array<QDoubleSpinBox *, 7> m_limitBoxes{}; // one a limit, as the rows of the .cpp
     bool m_settingLimits = false;
 };
 

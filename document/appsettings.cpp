@@ -36,6 +36,8 @@ constexpr LimitKey kLimitKeys[] = {
     {"Preflight/CapErrorMm", &PreflightLimits::capError},
     {"Preflight/CapWarningMm", &PreflightLimits::capWarning},
     {"Preflight/GapWarningMm", &PreflightLimits::gapWarning},
+    {"Preflight/StrokeErrorMm", &PreflightLimits::strokeError},
+    {"Preflight/StrokeWarningMm", &PreflightLimits::strokeWarning},
 };
 // A limit past this is a slip of the hand, not a limit.
 constexpr double kLongestLimitMm = 1000;

@@ -29,7 +29,21 @@ std::vector<PreflightFinding> checkSeal(const SealDocument &doc, double diameter
                                         const PreflightLimits &limits)
 {
     const Scene *view = sealScene(doc);
-    return view ? runPreflight(*view, diameterMm, limits) : std::vector<PreflightFinding>{};
+    if (!view)
+        return {};
+    // Only a ring with records can say something else than its text: an empty table is laid
+    // out from the text.
+    const StampSettings &settings = doc.settings();
+    std::vector<RingMisspelling> misspelt;
+    for (int ring = 0; ring < kRingCount; ++ring) {
+        const LetterTable &table = doc.letterTable(ring);
+        const QString text = settings.text(ringControls(ring).text);
+        if (!settings.isChecked(ringControls(ring).drawn) || table.isEmpty())
+            continue;
+        if (const QString letters = tableLetters(table); !lettersSpell(ring, letters, text))
+            misspelt.push_back({ring, letters, text});
+    }
+    return runPreflight(*view, diameterMm, limits, misspelt);
 }
 
 std::optional<ProductionFacts> productionFacts(const SealDocument &doc, double diameterMm)

@@ -631,6 +631,14 @@ Without a window: velmora render --help, velmora check --help</translation>
         <translation>%1 error(s), %2 warning(s)
 </translation>
     </message>
+    <message>
+        <source>%1 со штрихом тоньше %2 мм, самый тонкий %3 мм</source>
+        <translation>%1 with strokes thinner than %2 mm, the thinnest %3 mm</translation>
+    </message>
+    <message>
+        <source>%1: штрих %2 мм, тоньше %3 мм</source>
+        <translation>%1: stroke %2 mm, thinner than %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -757,6 +765,10 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Диаметр печати, мм:</source>
         <translation>Seal diameter, mm:</translation>
+    </message>
+    <message>
+        <source>Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.</source>
+        <translation>Make the font larger or choose one with thicker strokes, a bold one for instance.</translation>
     </message>
 </context>
 <context>

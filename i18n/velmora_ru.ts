@@ -633,6 +633,14 @@ Without a window: velmora render --help, velmora check --help</source>
         <translation>ошибок: %1, предупреждений: %2
 </translation>
     </message>
+    <message>
+        <source>%1 со штрихом тоньше %2 мм, самый тонкий %3 мм</source>
+        <translation>%1 со штрихом тоньше %2 мм, самый тонкий %3 мм</translation>
+    </message>
+    <message>
+        <source>%1: штрих %2 мм, тоньше %3 мм</source>
+        <translation>%1: штрих %2 мм, тоньше %3 мм</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -759,6 +767,10 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Диаметр печати, мм:</source>
         <translation>Диаметр печати, мм:</translation>
+    </message>
+    <message>
+        <source>Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.</source>
+        <translation>Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,19 @@ int countErrors(const std::vector<PreflightFinding> &findings)
                              [](const PreflightFinding &f) { return f.severity == Severity::Error; }));
 }
 
+QString tableLetters(const LetterTable &table)
+{
+    QString letters;
+    for (qsizetype i = 0; i < table.size(); i += 5)
+        letters += table.at(i);
+    return letters;
+}
+
+bool lettersSpell(int ring, const QString &letters, const QString &text)
+{
+    return letters == text || (ring > 0 && letters == text + QLatin1Char(' '));
+}
+
 FindingRemedy findingRemedy(const PreflightFinding &f)
 {
     using Kind = PreflightFinding::Kind;

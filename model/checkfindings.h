@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/stampsettings.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -17,12 +19,24 @@ struct PreflightLimits {
     double capError = 1.0;    // capital height of a letter
     double capWarning = 1.5;
     double gapWarning = 0.2;     // white between a letter and a circle, or two letters
+    double strokeError = 0.1;    // a letter's stroke thinner than this cannot be made
+    double strokeWarning = 0.15; // ... and thinner than this is fragile; 0 for both: not measured
     double rasterStepMm = 0.025; // the raster on which ink decides touching and gaps
+    double strokeStepMm = 0.01;  // the finer raster each letter's strokes are measured on
 };
 
 struct PreflightFinding {
     enum class Severity { Error, Warning };
-    enum class Kind { ThinLine, SmallLetters, CutByEdge, LetterOnCircle, LettersTouch, NarrowGap };
+    enum class Kind {
+        ThinLine,
+        SmallLetters,
+        CutByEdge,
+        LetterOnCircle,
+        LettersTouch,
+        NarrowGap,
+        ThinStroke,
+        RingNotSpelt
+    };
     Severity severity = Severity::Warning;
     Kind kind = Kind::ThinLine;
     // One line in words a user knows, with the measured value and the limit.
@@ -40,6 +54,20 @@ struct PreflightFinding {
     int centre = -1;
     int circle = -1;
 };
+
+// A ring whose records hold other letters than its text: corrected by hand before the text
+// changed, or stored so in a template.
+struct RingMisspelling {
+    int ring = 0;    // counted from 0
+    QString letters; // its records' letters joined
+    QString text;    // the ring's text
+};
+
+// The letters of a table's records joined, in record order.
+QString tableLetters(const LetterTable &table);
+// Whether a ring's letters spell its text: the text itself, or with the one space the classic
+// layout adds to rings 2 to 4 (a ring may have been laid out before it went "по кругу").
+bool lettersSpell(int ring, const QString &letters, const QString &text);
 
 // What the document can do by itself about a finding: set a circle's pen, fit a ring or fit a
 // centre text. A cut circle or emblem has none: where it should go is the user's choice.

@@ -222,7 +222,7 @@ StampSettings newSealSettings(const NewSealFields &fields, SealLayout layout, co
         setInt(circleControls(k).width, pens.inner);
     }
 
-    const FontSpec ringFace{QStringLiteral("Tahoma"), 8, fields.color, kNormalWeight};
+    const FontSpec ringFace{QStringLiteral("PT Sans"), 8, fields.color, kBoldWeight};
     for (int ring = 0; ring < kRingCount; ++ring) {
         const RingControls &rc = ringControls(ring);
         const bool drawn = ring < rings;

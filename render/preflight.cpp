@@ -8,6 +8,7 @@
 #include "render/emblem.h"
 #include "render/finestdetail.h"
 #include "render/scenegeometry.h"
+#include "render/strokewidth.h"
 #include "render/truesizepainter.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,11 @@ using Kind = PreflightFinding::Kind;
 // A letter's ink mask larger than this (in raster pixels a side) is not worth the memory: such
 // a glyph is far beyond any seal, and its outline alone decides the edge check.
 constexpr int kMaxMaskSide = 4096;
+// A glyph's stroke raster has at most this many pixels a side: 10 mm at 0.01 mm, beyond the
+// letters of any seal. A larger glyph is measured on a coarser raster that keeps to this side,
+// which keeps a giant font's check in bounds; its strokes are wide in proportion, and its
+// raster still takes 5 pixels across a 0.1-mm stroke up to 20 mm.
+constexpr int kMaxStrokeSide = 1024;
 
 // One drawn circle's ink in design pixels, mirroring applied.
 struct CircleInk {
@@ -249,7 +255,7 @@ struct Raw {
     QRectF place;
 };
 
-QString mergedLine(const Raw &r, int count)
+QString mergedLine(const Raw &r, int count, double measured)
 {
     const QString ring = QCoreApplication::translate("Preflight", "кольцо %1: ").arg(r.ring + 1);
     switch (r.kind) {
@@ -272,7 +278,12 @@ QString mergedLine(const Raw &r, int count)
                               .arg(r.circle + 1);
         return ring + QCoreApplication::translate("Preflight", "%1 ближе %2 мм друг к другу")
                           .arg(letterPairs(count), limit(r.limitMm));
+    case Kind::ThinStroke:
+        return ring +
+               QCoreApplication::translate("Preflight", "%1 со штрихом тоньше %2 мм, самый тонкий %3 мм")
+                   .arg(letters(count), limit(r.limitMm), mm(measured));
     case Kind::ThinLine:
+    case Kind::RingNotSpelt:
         break;
     }
     return r.single;
@@ -397,7 +408,7 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
         for (const CircleInk &c : m.circles) {
             const double gap = gapToCircle(t, c.ring, m.scale);
             if (gap <= 0) {
-                raw.push_back({Severity::Warning, Kind::LetterOnCircle, ring, -1, c.circle,
+                raw.push_back({Severity::Error, Kind::LetterOnCircle, ring, -1, c.circle,
                                QCoreApplication::translate("Preflight", "%1: на линии круга %2")
                                    .arg(subjectName(*t.item))
                                    .arg(c.circle + 1),
@@ -437,7 +448,7 @@ void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits
                                                                     ? letterName(*b.item)
                                                                     : subjectName(*b.item));
             if (gap <= 0) {
-                raw.push_back({Severity::Warning, Kind::LettersTouch, a.item->origin.group, -1, -1,
+                raw.push_back({Severity::Error, Kind::LettersTouch, a.item->origin.group, -1, -1,
                                pair + QCoreApplication::translate("Preflight", ": касаются"), 0, 0,
                                a.bounds.united(b.bounds)});
             } else if (gap < gapPx) {
@@ -451,7 +462,106 @@ void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits
     }
 }
 
-// Stage 6: the places shown as the view shows them, findings of one kind in one ring merged
+// What a glyph's strokes give against the stroke limits.
+struct GlyphStroke {
+    bool thin = false;
+    Severity severity = Severity::Warning;
+    double thinnestMm = 0;
+    double limitMm = 0;
+};
+
+// Draws one glyph on its own stroke raster and measures it against the limits. The glyph is
+// measured as its font draws it, unturned: a ring's letter is that glyph turned and moved,
+// which changes no stroke's width, so each letter of a ring is measured once whatever its
+// place.
+GlyphStroke glyphStroke(const QPainterPath &glyph, double mmPerPx, const PreflightLimits &limits)
+{
+    GlyphStroke result;
+    const QRectF box = glyph.boundingRect();
+    const double extentMm = std::max(box.width(), box.height()) * mmPerPx;
+    if (box.isEmpty() || !std::isfinite(extentMm) || !(mmPerPx > 0))
+        return result;
+    const double step = std::max(limits.strokeStepMm, extentMm / kMaxStrokeSide);
+    const StrokeWidth stroke = strokeOfOutline(glyph, mmPerPx / step);
+    // In raster pixels, rounded where a limit divides the step but for the last bits.
+    auto pixels = [&](double limitMm) { return std::round(limitMm / step * 1e6) / 1e6; };
+    const double errorPx = pixels(limits.strokeError), warningPx = pixels(limits.strokeWarning);
+    // Most letters pass the wider limit, and one opening tells them apart from the rest.
+    const bool errorWider = errorPx >= warningPx;
+    if (!stroke.thinnerThan(std::max(errorPx, warningPx)))
+        return result;
+    const bool thinError = errorPx > 0 && (errorWider || stroke.thinnerThan(errorPx));
+    if (thinError) {
+        result = {true, Severity::Error, stroke.thinnestPx(int(std::ceil(errorPx))) * step,
+                  limits.strokeError};
+    } else if (warningPx > 0) {
+        // Thinner than the warning limit and not than the error limit: the stroke lies between.
+        const int thinnest = stroke.thinnestPx(int(std::ceil(warningPx)), int(std::floor(errorPx)));
+        result = {true, Severity::Warning, thinnest * step, limits.strokeWarning};
+    }
+    return result;
+}
+
+// Stage 6: ring letters and centre texts with a stroke thinner than the stroke limits, each
+// letter on a raster of its own at strokeStepMm. A centre text is measured letter by letter: a
+// run's letters stand apart, and one letter's strokes are the run's wherever it stands.
+void addStrokeFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
+    if (!(std::max(limits.strokeError, limits.strokeWarning) > 0) || !(limits.strokeStepMm > 0))
+        return;
+    DesignFonts fonts;
+    std::map<std::tuple<QString, int, int, QString>, GlyphStroke> measured;
+    for (const TextInk &t : m.texts) {
+        const bool letter = t.item->origin.kind == ItemOrigin::Kind::RingLetter;
+        const bool centre = t.item->origin.kind == ItemOrigin::Kind::CentreText;
+        if (!letter && !centre)
+            continue;
+        GlyphStroke worst;
+        for (const char32_t code : drawnRun(t.item->text).toUcs4()) {
+            const QString glyph = QString::fromUcs4(&code, 1);
+            if (!showsInk(glyph))
+                continue;
+            const auto key = std::make_tuple(t.item->face, t.item->pointSize, t.item->weight, glyph);
+            auto found = measured.find(key);
+            if (found == measured.end())
+                found = measured.emplace(key, glyphStroke(fonts.outline(*t.item, glyph), m.mmPerPx, limits))
+                            .first;
+            const GlyphStroke &g = found->second;
+            if (g.thin &&
+                (!worst.thin || (g.severity == Severity::Error && worst.severity != Severity::Error) ||
+                 (g.severity == worst.severity && g.thinnestMm < worst.thinnestMm)))
+                worst = g;
+        }
+        if (!worst.thin)
+            continue;
+        raw.push_back({worst.severity, Kind::ThinStroke, letter ? t.item->origin.group : -1,
+                       centre ? t.item->origin.group : -1, -1,
+                       QCoreApplication::translate("Preflight", "%1: штрих %2 мм, тоньше %3 мм")
+                           .arg(subjectName(*t.item), mm(worst.thinnestMm), limit(worst.limitMm)),
+                       worst.thinnestMm, worst.limitMm, t.bounds});
+    }
+}
+
+// Stage 7: rings whose records spell something else than their text, all their letters marked.
+void addSpellingFindings(const MeasuredScene &m, const std::vector<RingMisspelling> &misspelt,
+                         std::vector<Raw> &raw)
+{
+    for (const RingMisspelling &r : misspelt) {
+        const QString line =
+            QCoreApplication::translate("Preflight", "кольцо %1: буквы «%2» не совпадают с текстом «%3»")
+                .arg(r.ring + 1)
+                .arg(r.letters.trimmed(), r.text.trimmed());
+        const std::size_t before = raw.size();
+        for (const TextInk &t : m.texts) {
+            if (t.item->origin.kind == ItemOrigin::Kind::RingLetter && t.item->origin.group == r.ring)
+                raw.push_back({Severity::Error, Kind::RingNotSpelt, r.ring, -1, -1, line, 0, 0, t.bounds});
+        }
+        if (raw.size() == before)
+            raw.push_back({Severity::Error, Kind::RingNotSpelt, r.ring, -1, -1, line, 0, 0, QRectF()});
+    }
+}
+
+// Stage 8: the places shown as the view shows them, findings of one kind in one ring merged
 // into one line that counts them, errors first.
 std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransform &shown)
 {
@@ -478,7 +588,6 @@ std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransf
         f.severity = first.severity;
         f.kind = first.kind;
         f.limitMm = first.limitMm;
-        f.text = group.size() == 1 ? first.single : mergedLine(first, int(group.size()));
         f.measuredMm = first.measured;
         f.circlePlaces = first.circle >= 0 && first.ring < 0 && first.centre < 0;
         f.ring = first.ring;
@@ -488,6 +597,7 @@ std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransf
             f.measuredMm = std::min(f.measuredMm, r->measured);
             f.places.push_back(r->place);
         }
+        f.text = group.size() == 1 ? first.single : mergedLine(first, int(group.size()), f.measuredMm);
         findings.push_back(std::move(f));
     }
     std::stable_sort(findings.begin(), findings.end(),
@@ -505,7 +615,8 @@ double sealInkWidth(const Scene &scene)
 }
 
 std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm,
-                                           const PreflightLimits &limits)
+                                           const PreflightLimits &limits,
+                                           const std::vector<RingMisspelling> &misspelt)
 {
     const MeasuredScene measured = measureScene(scene, diameterMm, limits);
     std::vector<Raw> raw;
@@ -513,6 +624,8 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
     addCircleFindings(measured, limits, raw);
     addTextFindings(measured, limits, raw);
     addLetterPairFindings(measured, limits, raw);
+    addStrokeFindings(measured, limits, raw);
+    addSpellingFindings(measured, misspelt, raw);
     return mergedFindings(std::move(raw), measured.shown);
 }
 

@@ -14,7 +14,9 @@ double sealInkWidth(const Scene &scene);
 
 // Checks the scene's ink at the true size a seal of the given diameter gives it. Findings of
 // one kind in one ring or centre text are merged into one line; errors come first.
+// Rings whose records do not spell their texts are errors, their letters marked.
 std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm,
-                                           const PreflightLimits &limits = {});
+                                           const PreflightLimits &limits = {},
+                                           const std::vector<RingMisspelling> &misspelt = {});
 
 } // namespace velmora

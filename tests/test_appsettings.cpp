@@ -106,6 +106,47 @@ private slots:
         QCOMPARE(settings.preflightPlace(), std::nullopt);
     }
 
+    // Every limit a shop may keep, read from its key; a value that does not read keeps the
+    // default.
+    void limitKeys_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<double>("strokeError");
+        QTest::addColumn<double>("strokeWarning");
+        const PreflightLimits defaults;
+        QTest::newRow("stroke error")
+            << QByteArray("StrokeErrorMm") << QByteArray("0.12") << 0.12 << defaults.strokeWarning;
+        QTest::newRow("stroke warning")
+            << QByteArray("StrokeWarningMm") << QByteArray("0.2") << defaults.strokeError << 0.2;
+        QTest::newRow("stroke error that does not read") << QByteArray("StrokeErrorMm") << QByteArray("thin")
+                                                         << defaults.strokeError << defaults.strokeWarning;
+        QTest::newRow("stroke warning of 0") << QByteArray("StrokeWarningMm") << QByteArray("0")
+                                             << defaults.strokeError << defaults.strokeWarning;
+    }
+    void limitKeys()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(double, strokeError);
+        QFETCH(double, strokeWarning);
+        const ConfigHome config({});
+        {
+            QFile file(config.folder + QStringLiteral("/settings.conf"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Preflight]\n" + key + '=' + value + '\n');
+        }
+        AppSettings settings;
+        PreflightLimits limits = settings.preflightLimits();
+        QCOMPARE(limits.strokeError, strokeError);
+        QCOMPARE(limits.strokeWarning, strokeWarning);
+        limits.strokeError = 0.11;
+        limits.strokeWarning = 0.17;
+        settings.setPreflightLimits(limits);
+        QCOMPARE(AppSettings().preflightLimits().strokeError, 0.11);
+        QCOMPARE(AppSettings().preflightLimits().strokeWarning, 0.17);
+    }
+
     void valuesComeBack()
     {
         const ConfigHome config({});

@@ -725,7 +725,9 @@ private slots:
         QTest::newRow("default seal: errors")
             << QStringList{"check"} << QString() << 3
             << QStringList{"error: круг 2: линия 0,08 мм, меньше 0,1 мм",
-                           "error: кольцо 2: 29 букв ниже 1,0 мм", "9 error(s), 8 warning(s)"}
+                           "error: кольцо 2: 29 букв ниже 1,0 мм",
+                           "error: кольцо 2: 29 букв со штрихом тоньше 0,1 мм, самый тонкий 0,07 мм",
+                           "error: кольцо 2: 12 букв на линии круга 3", "17 error(s), 5 warning(s)"}
             << QString();
         QTest::newRow("clean seal") << clean << QString() << 0 << QStringList{"0 error(s), 0 warning(s)"}
                                     << QString();
@@ -784,8 +786,24 @@ private slots:
                                   "--set",
                                   "Memo2=г. Казань"};
         QTest::newRow("company seal") << company << QString() << 3 << QStringList{} << QString();
-        QTest::newRow("company seal, fitted") << (QStringList(company) << "--fit") << QString() << 0
-                                              << QStringList{"0 error(s), 0 warning(s)"} << QString();
+        // Fitting cannot thicken Tahoma's strokes, which have no real bold: the font is the
+        // user's choice, and a face with a bold passes.
+        QTest::newRow("company seal, fitted")
+            << (QStringList(company) << "--fit") << QString() << 0
+            << QStringList{"warning: кольцо 1, буква 59 «*»: штрих 0,11 мм, тоньше 0,15 мм",
+                           "0 error(s), 2 warning(s)"}
+            << QString();
+        QTest::newRow("company seal in a bold face, fitted")
+            << (QStringList(company) << "--set"
+                                     << "RingFontName=PT Sans"
+                                     << "--set"
+                                     << "RingFontWeight2=700"
+                                     << "--set"
+                                     << "FirstRingFontFace=PT Sans"
+                                     << "--set"
+                                     << "FirstRingFontWeight=700"
+                                     << "--fit")
+            << QString() << 0 << QStringList{"0 error(s), 0 warning(s)"} << QString();
         QTest::newRow("fit refused: not concentric") << (QStringList(narrow) << "--fit"
                                                                              << "--set"
                                                                              << "SpinEdit4=480")

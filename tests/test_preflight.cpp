@@ -158,46 +158,54 @@ const std::vector<Case> &cases()
              d.settings.ringFont.pointSize = 4;
              d.withRing(spreadLetters(1));
          },
-         {{E, Kind::SmallLetters, "кольцо 2, буква 1 «Н»: высота прописных 0,30 мм, меньше 1,0 мм"}}},
+         {{E, Kind::SmallLetters, "кольцо 2, буква 1 «Н»: высота прописных 0,30 мм, меньше 1,0 мм"},
+          {E, Kind::ThinStroke, "кольцо 2, буква 1 «Н»: штрих 0,04 мм, тоньше 0,1 мм"}}},
         {"capitals error, 2 letters",
          [](Design &d) {
              d.settings.ringFont.pointSize = 4;
              d.withRing(spreadLetters(2));
          },
-         {{E, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 1,0 мм"}}},
+         {{E, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 1,0 мм"},
+          {E, Kind::ThinStroke, "кольцо 2: 2 буквы со штрихом тоньше 0,1 мм, самый тонкий 0,04 мм"}}},
         {"capitals error, 5 letters",
          [](Design &d) {
              d.settings.ringFont.pointSize = 4;
              d.withRing(spreadLetters(5));
          },
-         {{E, Kind::SmallLetters, "кольцо 2: 5 букв ниже 1,0 мм"}}},
+         {{E, Kind::SmallLetters, "кольцо 2: 5 букв ниже 1,0 мм"},
+          {E, Kind::ThinStroke, "кольцо 2: 5 букв со штрихом тоньше 0,1 мм, самый тонкий 0,04 мм"}}},
         {"capitals error, 11 letters",
          [](Design &d) {
              d.settings.ringFont.pointSize = 4;
              d.withRing(spreadLetters(11));
          },
-         {{E, Kind::SmallLetters, "кольцо 2: 11 букв ниже 1,0 мм"}}},
+         {{E, Kind::SmallLetters, "кольцо 2: 11 букв ниже 1,0 мм"},
+          {E, Kind::ThinStroke, "кольцо 2: 11 букв со штрихом тоньше 0,1 мм, самый тонкий 0,04 мм"}}},
         {"capitals error, 21 letters",
          [](Design &d) {
              d.settings.ringFont.pointSize = 4;
              d.withRing(spreadLetters(21));
          },
-         {{E, Kind::SmallLetters, "кольцо 2: 21 буква ниже 1,0 мм"}}},
+         {{E, Kind::SmallLetters, "кольцо 2: 21 буква ниже 1,0 мм"},
+          {E, Kind::ThinStroke, "кольцо 2: 21 буква со штрихом тоньше 0,1 мм, самый тонкий 0,04 мм"}}},
         {"capitals warning, 1 letter",
          [](Design &d) {
              d.settings.ringFont.pointSize = 14;
              d.withRing(spreadLetters(1));
          },
-         {{W, Kind::SmallLetters, "кольцо 2, буква 1 «Н»: высота прописных 1,14 мм, меньше 1,5 мм"}}},
+         {{W, Kind::SmallLetters, "кольцо 2, буква 1 «Н»: высота прописных 1,14 мм, меньше 1,5 мм"},
+          {W, Kind::ThinStroke, "кольцо 2, буква 1 «Н»: штрих 0,14 мм, тоньше 0,15 мм"}}},
         {"capitals warning, 2 letters",
          [](Design &d) {
              d.settings.ringFont.pointSize = 14;
              d.withRing(spreadLetters(2));
          },
-         {{W, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 1,5 мм"}}},
+         {{W, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 1,5 мм"},
+          {W, Kind::ThinStroke, "кольцо 2: 2 буквы со штрихом тоньше 0,15 мм, самый тонкий 0,14 мм"}}},
         {"centre text capitals warning",
          [](Design &d) { d.withCentreText("ООО", 14, 200, 230); },
-         {{W, Kind::SmallLetters, "центральный текст 1: высота прописных 1,14 мм, меньше 1,5 мм"}}},
+         {{W, Kind::SmallLetters, "центральный текст 1: высота прописных 1,14 мм, меньше 1,5 мм"},
+          {W, Kind::ThinStroke, "центральный текст 1: штрих 0,14 мм, тоньше 0,15 мм"}}},
 
         // Cut by the edge: text and the emblem's ink (its white margin loses nothing).
         {"centre text cut by the edge",
@@ -232,22 +240,54 @@ const std::vector<Case> &cases()
         // Letters and circles, letters and letters.
         {"a letter on circle 2",
          [](Design &d) { d.withRing(record("Н", 240, 60) + record("О", 240, 90)); },
-         {{W, Kind::LetterOnCircle, "кольцо 2, буква 2 «О»: на линии круга 2"}}},
+         {{E, Kind::LetterOnCircle, "кольцо 2, буква 2 «О»: на линии круга 2"}}},
         {"a letter close to circle 2",
          [](Design &d) { d.withRing(record("Н", 240, 76)); },
          {{W, Kind::NarrowGap, "кольцо 2, буква 1 «Н»: до круга 2 0,14 мм, меньше 0,2 мм"}}},
         {"two letters touch",
          [](Design &d) { d.withRing(record("Н", 230, 50) + record("Ш", 240, 50)); },
-         {{W, Kind::LettersTouch, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: касаются"}}},
+         {{E, Kind::LettersTouch, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: касаются"}}},
         {"2 pairs touch",
          [](Design &d) { d.withRing(touchingRow(2)); },
-         {{W, Kind::LettersTouch, "кольцо 2: 2 пары букв касаются друг друга"}}},
+         {{E, Kind::LettersTouch, "кольцо 2: 2 пары букв касаются друг друга"}}},
         {"5 pairs touch",
          [](Design &d) { d.withRing(touchingRow(5)); },
-         {{W, Kind::LettersTouch, "кольцо 2: 5 пар букв касаются друг друга"}}},
+         {{E, Kind::LettersTouch, "кольцо 2: 5 пар букв касаются друг друга"}}},
         {"two letters close",
          [](Design &d) { d.withRing(record("Н", 230, 50) + record("Ш", 246, 50)); },
          {{W, Kind::NarrowGap, "кольцо 2, буква 1 «Н» и буква 2 «Ш»: зазор 0,13 мм, меньше 0,2 мм"}}},
+
+        // Strokes, each letter measured on a raster of its own: Tahoma's strokes at 20 points are
+        // wide enough, a serif face's hairlines are not.
+        {"strokes error, 2 letters",
+         [](Design &d) {
+             d.settings.ringFont.face = QStringLiteral("Liberation Serif");
+             d.settings.ringFont.pointSize = 24;
+             d.withRing(spreadLetters(2));
+         },
+         {{E, Kind::ThinStroke, "кольцо 2: 2 буквы со штрихом тоньше 0,1 мм, самый тонкий 0,08 мм"}}},
+        {"strokes warning, 1 letter",
+         [](Design &d) {
+             d.settings.ringFont.face = QStringLiteral("Liberation Serif");
+             d.settings.ringFont.pointSize = 34;
+             d.withRing(record("Н", 240, 200));
+         },
+         {{W, Kind::ThinStroke, "кольцо 2, буква 1 «Н»: штрих 0,12 мм, тоньше 0,15 мм"}}},
+        {"strokes of letters along the circle",
+         [](Design &d) {
+             d.settings.ringFont.face = QStringLiteral("Liberation Serif");
+             d.settings.ringFont.pointSize = 24;
+             d.withRing({});
+             d.settings.texts[std::size_t(ringControls(1).text)] = QStringLiteral("НН");
+             d.setSwitch(ringControls(1).alongCircle, true);
+         },
+         {{E, Kind::ThinStroke, "кольцо 2: 2 буквы со штрихом тоньше 0,1 мм, самый тонкий 0,08 мм"}}},
+        {"strokes of a centre text",
+         [](Design &d) {
+             d.settings.ringFont.face = QStringLiteral("Liberation Serif");
+             d.withCentreText("ООО", 27, 190, 230);
+         },
+         {{W, Kind::ThinStroke, "центральный текст 1: штрих 0,12 мм, тоньше 0,15 мм"}}},
 
         // The shop's own limits.
         {"own line warning",
@@ -266,6 +306,21 @@ const std::vector<Case> &cases()
              d.withRing(spreadLetters(2));
          },
          {{E, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 2,0 мм"}}},
+        {"own stroke limits",
+         [](Design &d) {
+             d.limits.strokeError = 0.3;
+             d.limits.strokeWarning = 0.4;
+             d.withRing(spreadLetters(3));
+         },
+         {{E, Kind::ThinStroke, "кольцо 2: 3 буквы со штрихом тоньше 0,3 мм, самый тонкий 0,20 мм"}}},
+        {"strokes not measured",
+         [](Design &d) {
+             d.limits.strokeError = 0;
+             d.limits.strokeWarning = 0;
+             d.settings.ringFont.pointSize = 4;
+             d.withRing(spreadLetters(2));
+         },
+         {{E, Kind::SmallLetters, "кольцо 2: 2 буквы ниже 1,0 мм"}}},
         {"own gap limit",
          [](Design &d) {
              d.limits.gapWarning = 0.5;
@@ -285,16 +340,21 @@ const std::vector<Case> &cases()
              {E, Kind::ThinLine, "круг 4: линия 0,08 мм, меньше 0,1 мм"},
              {E, Kind::ThinLine, "круг 5: линия 0,08 мм, меньше 0,1 мм"},
              {E, Kind::SmallLetters, "кольцо 1: 19 букв ниже 1,0 мм"},
+             {E, Kind::LetterOnCircle, "кольцо 1: 10 букв на линии круга 1"},
              {E, Kind::CutByEdge, "кольцо 1, буква 16 «р»: за краем"},
              {E, Kind::SmallLetters, "кольцо 2: 29 букв ниже 1,0 мм"},
+             {E, Kind::LetterOnCircle, "кольцо 2: 12 букв на линии круга 3"},
              {E, Kind::SmallLetters, "кольцо 3: 15 букв ниже 1,0 мм"},
+             {E, Kind::LetterOnCircle, "кольцо 3: 10 букв на линии круга 2"},
              {E, Kind::SmallLetters, "кольцо 4: 12 букв ниже 1,0 мм"},
+             {E, Kind::ThinStroke, "кольцо 1: 19 букв со штрихом тоньше 0,1 мм, самый тонкий 0,07 мм"},
+             {E, Kind::ThinStroke, "кольцо 2: 29 букв со штрихом тоньше 0,1 мм, самый тонкий 0,07 мм"},
+             {E, Kind::ThinStroke, "кольцо 3: 15 букв со штрихом тоньше 0,1 мм, самый тонкий 0,08 мм"},
+             {E, Kind::ThinStroke, "кольцо 4: 12 букв со штрихом тоньше 0,1 мм, самый тонкий 0,07 мм"},
+             {E, Kind::ThinStroke, "центральный текст 2: штрих 0,09 мм, тоньше 0,1 мм"},
              {W, Kind::NarrowGap, "кольцо 1: 9 букв ближе 0,2 мм к кругу 1"},
-             {W, Kind::LetterOnCircle, "кольцо 1: 10 букв на линии круга 1"},
              {W, Kind::NarrowGap, "кольцо 2: 8 букв ближе 0,2 мм к кругу 3"},
-             {W, Kind::LetterOnCircle, "кольцо 2: 12 букв на линии круга 3"},
              {W, Kind::NarrowGap, "кольцо 3: 5 букв ближе 0,2 мм к кругу 2"},
-             {W, Kind::LetterOnCircle, "кольцо 3: 10 букв на линии круга 2"},
              {W, Kind::SmallLetters, "центральный текст 1: высота прописных 1,45 мм, меньше 1,5 мм"},
              {W, Kind::SmallLetters, "центральный текст 2: высота прописных 1,03 мм, меньше 1,5 мм"},
          }},
