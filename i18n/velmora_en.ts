@@ -639,6 +639,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>%1: штрих %2 мм, тоньше %3 мм</source>
         <translation>%1: stroke %2 mm, thinner than %3 mm</translation>
     </message>
+    <message>
+        <source>кольцо %1: буквы «%2» не совпадают с текстом «%3»</source>
+        <translation>ring %1: the letters &quot;%2&quot; do not spell its text &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -769,6 +773,22 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.</source>
         <translation>Make the font larger or choose one with thicker strokes, a bold one for instance.</translation>
+    </message>
+    <message>
+        <source>Штрих букв, ошибка ниже:</source>
+        <translation>Letter stroke, error below:</translation>
+    </message>
+    <message>
+        <source>Штрих букв, предупреждение ниже:</source>
+        <translation>Letter stroke, warning below:</translation>
+    </message>
+    <message>
+        <source>Разложите кольцо %1 заново из его текста: «вписать» или «Исправить»; правки букв вручную будут сброшены.</source>
+        <translation>Lay ring %1 out anew from its text: &quot;fit&quot; or &quot;Fix&quot;; letters corrected by hand are reset.</translation>
+    </message>
+    <message>
+        <source>Выберите полужирное начертание или шрифт крупнее: кнопка «шрифт» кольца %1.</source>
+        <translation>Choose a bold face or a larger font: the &quot;font&quot; button of ring %1.</translation>
     </message>
 </context>
 <context>

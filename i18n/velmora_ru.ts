@@ -641,6 +641,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>%1: штрих %2 мм, тоньше %3 мм</source>
         <translation>%1: штрих %2 мм, тоньше %3 мм</translation>
     </message>
+    <message>
+        <source>кольцо %1: буквы «%2» не совпадают с текстом «%3»</source>
+        <translation>кольцо %1: буквы «%2» не совпадают с текстом «%3»</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -771,6 +775,22 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.</source>
         <translation>Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.</translation>
+    </message>
+    <message>
+        <source>Штрих букв, ошибка ниже:</source>
+        <translation>Штрих букв, ошибка ниже:</translation>
+    </message>
+    <message>
+        <source>Штрих букв, предупреждение ниже:</source>
+        <translation>Штрих букв, предупреждение ниже:</translation>
+    </message>
+    <message>
+        <source>Разложите кольцо %1 заново из его текста: «вписать» или «Исправить»; правки букв вручную будут сброшены.</source>
+        <translation>Разложите кольцо %1 заново из его текста: «вписать» или «Исправить»; правки букв вручную будут сброшены.</translation>
+    </message>
+    <message>
+        <source>Выберите полужирное начертание или шрифт крупнее: кнопка «шрифт» кольца %1.</source>
+        <translation>Выберите полужирное начертание или шрифт крупнее: кнопка «шрифт» кольца %1.</translation>
     </message>
 </context>
 <context>
