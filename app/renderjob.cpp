@@ -215,8 +215,9 @@ struct RenderOptions {
         if (command == RenderCommand::Check) {
             parser.setApplicationDescription(QCoreApplication::translate(
                 "CommandLine", "Checks a seal for manufacture without a window: loads, sets and composes as "
-                               "render does, then prints one finding a line and a count. Exit status 0: no "
-                               "errors; 3: errors found; 1: a step failed; 2: usage."));
+                               "render does, then prints the limits used, one finding a line and a count. "
+                               "Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a "
+                               "step failed; 2: usage."));
             parser.addPositionalArgument(
                 QStringLiteral("check"),
                 QCoreApplication::translate("CommandLine", "Check a seal for manufacture without a window."));
