@@ -47,6 +47,12 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
     case RenderRequest::Kind::Job:
         break;
     }
+    // A batch line may leave the check to the command; a render of its own without it checks
+    // nothing.
+    if (request.job.strict && !request.job.check) {
+        print(err, QCoreApplication::translate("CommandLine", "--strict goes with --check."));
+        return 2;
+    }
     SealDocument doc;
     const RenderOutcome outcome = runRenderJob(request.job, doc);
     for (const QString &notice : outcome.notices)

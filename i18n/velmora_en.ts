@@ -296,6 +296,10 @@ Without a window: velmora render --help, velmora check --help</translation>
         <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints the limits used, one finding a line and a count. Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a step failed; 2: usage.</source>
         <translation>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints the limits used, one finding a line and a count. Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a step failed; 2: usage.</translation>
     </message>
+    <message>
+        <source>--strict goes with --check.</source>
+        <translation>--strict goes with --check.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

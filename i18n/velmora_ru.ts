@@ -296,6 +296,10 @@ Without a window: velmora render --help, velmora check --help</source>
         <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints the limits used, one finding a line and a count. Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a step failed; 2: usage.</source>
         <translation>Проверяет печать для изготовления без окна: загружает, задаёт и создаёт как render, затем выводит пределы, по замечанию в строке и итог. Код выхода 0: ошибок нет; 3: найдены ошибки (с --strict — и предупреждения); 1: шаг не удался; 2: ошибка в параметрах.</translation>
     </message>
+    <message>
+        <source>--strict goes with --check.</source>
+        <translation>--strict указывается вместе с --check.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

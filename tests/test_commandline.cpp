@@ -884,6 +884,49 @@ private slots:
         }
     }
 
+    // render --check: the findings go to standard error, and a seal that fails the check is not
+    // written (exit status 3); one that passes is written as without it.
+    void renderCheck_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("inError");
+        const QStringList thin{"--set", "CheckBox2=0",  "--set", "CheckBox3=0", "--set", "CheckBox4=0",
+                               "--set", "CheckBox5=0",  "--set", "CheckBox6=0", "--set", "CheckBox7=0",
+                               "--set", "CheckBox8=0",  "--set", "CheckBox9=0", "--set", "CheckBox10=0",
+                               "--set", "CheckBox15=0", "--set", "SpinEdit5=2"};
+        QTest::newRow("errors") << QStringList{"--check"} << 3 << false << "Nothing written";
+        QTest::newRow("warnings pass") << (QStringList(thin) << "--check") << 0 << true
+                                       << "warning: круг 1: линия 0,17 мм, меньше 0,2 мм";
+        QTest::newRow("strict") << (QStringList(thin) << "--check"
+                                                      << "--strict")
+                                << 3 << false << "Nothing written";
+        QTest::newRow("a material's set") << (QStringList(thin) << "--check"
+                                                                << "--limits"
+                                                                << "лазерная резина")
+                                          << 3 << false << "error: круг 1: линия 0,17 мм, меньше 0,2 мм";
+        QTest::newRow("not asked") << QStringList{} << 0 << true << QString();
+        QTest::newRow("strict without the check") << QStringList{"--strict"} << 2 << false << "--check";
+    }
+    void renderCheck()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(bool, written);
+        QFETCH(QString, inError);
+        QTemporaryDir dir;
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + options +
+                                              QStringList{QStringLiteral("-o"), QStringLiteral("seal.png"),
+                                                          QStringLiteral("-s"), QStringLiteral("seal.txt")},
+                                          dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(inError), qPrintable(run.err));
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("seal.png"))), written);
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("seal.txt"))), written);
+        QCOMPARE(run.out, QString());
+    }
+
     // --json: one object with the limits used and the findings, the same as the text report.
     void checkJson()
     {
