@@ -139,9 +139,9 @@ struct RenderOptions {
     QCommandLineOption limit{
         QStringLiteral("limit"),
         QCoreApplication::translate("CommandLine",
-                                    "Set one limit after --limits, in mm with a decimal point, by its "
-                                    "settings' name: LineErrorMm, LineWarningMm, CapErrorMm, CapWarningMm, "
-                                    "GapWarningMm; repeatable."),
+                                    "Set one limit after --limits, in mm with a decimal point, by "
+                                    "its settings' name: %1; repeatable.")
+            .arg(limitKeyNames()),
         QStringLiteral("KEY=MM")};
     QCommandLineOption check{
         QStringLiteral("check"),
@@ -329,7 +329,17 @@ QString renderHelpText(RenderCommand command)
     QCommandLineParser parser;
     RenderOptions options;
     options.addTo(parser, command);
-    return parser.helpText() + setNamesText();
+    const QString example =
+        command == RenderCommand::Check
+            ? QCoreApplication::translate(
+                  "CommandLine", "\nA print shop's check of a spreadsheet's seals against photopolymer "
+                                 "limits, warnings failing too:\n  velmora check --csv branches.csv "
+                                 "--limits фотополимер --strict\n")
+            : QCoreApplication::translate(
+                  "CommandLine", "\nA print shop's seals from a spreadsheet, only those that pass the "
+                                 "check written:\n  velmora render --csv branches.csv --check --limits "
+                                 "фотополимер\n");
+    return parser.helpText() + example + setNamesText();
 }
 
 Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, RenderCommand command)

@@ -233,10 +233,6 @@ Without a window: velmora render --help, velmora check --help</translation>
         <translation>The check&apos;s limits (and those --fit aims at): a set by its name (&quot;по умолчанию&quot;, &quot;фотополимер&quot;, &quot;лазерная резина&quot;, a set saved in the window, or &quot;user&quot; for the window&apos;s own), else an INI file with the settings&apos; keys. Without it, the default set, whoever runs the command.</translation>
     </message>
     <message>
-        <source>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: LineErrorMm, LineWarningMm, CapErrorMm, CapWarningMm, GapWarningMm; repeatable.</source>
-        <translation>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: LineErrorMm, LineWarningMm, CapErrorMm, CapWarningMm, GapWarningMm; repeatable.</translation>
-    </message>
-    <message>
         <source>Check the seal before writing it: a seal with errors is not written (exit status 3).</source>
         <translation>Check the seal before writing it: a seal with errors is not written (exit status 3).</translation>
     </message>
@@ -299,6 +295,30 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>--strict goes with --check.</source>
         <translation>--strict goes with --check.</translation>
+    </message>
+    <message>
+        <source>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: %1; repeatable.</source>
+        <translation>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: %1; repeatable.</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s check of a spreadsheet&apos;s seals against photopolymer limits, warnings failing too:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</source>
+        <translation>
+A print shop&apos;s check of a spreadsheet&apos;s seals against photopolymer limits, warnings failing too:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s seals from a spreadsheet, only those that pass the check written:
+  velmora render --csv branches.csv --check --limits фотополимер
+</source>
+        <translation>
+A print shop&apos;s seals from a spreadsheet, only those that pass the check written:
+  velmora render --csv branches.csv --check --limits фотополимер
+</translation>
     </message>
 </context>
 <context>

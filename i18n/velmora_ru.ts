@@ -233,10 +233,6 @@ Without a window: velmora render --help, velmora check --help</source>
         <translation>Пределы проверки (и те, под которые подгоняет --fit): набор по имени («по умолчанию», «фотополимер», «лазерная резина», набор, сохранённый в окне, или «user» — пределы окна), иначе INI-файл с ключами настроек. Без него — набор по умолчанию, кто бы ни запускал команду.</translation>
     </message>
     <message>
-        <source>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: LineErrorMm, LineWarningMm, CapErrorMm, CapWarningMm, GapWarningMm; repeatable.</source>
-        <translation>Задать один предел после --limits, в мм с десятичной точкой, по имени в настройках: LineErrorMm, LineWarningMm, CapErrorMm, CapWarningMm, GapWarningMm; можно повторять.</translation>
-    </message>
-    <message>
         <source>Check the seal before writing it: a seal with errors is not written (exit status 3).</source>
         <translation>Проверить печать перед записью: печать с ошибками не записывается (код выхода 3).</translation>
     </message>
@@ -299,6 +295,30 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>--strict goes with --check.</source>
         <translation>--strict указывается вместе с --check.</translation>
+    </message>
+    <message>
+        <source>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: %1; repeatable.</source>
+        <translation>Задать один предел после --limits, в мм с десятичной точкой, по имени в настройках: %1; можно повторять.</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s check of a spreadsheet&apos;s seals against photopolymer limits, warnings failing too:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</source>
+        <translation>
+Проверка печатей из таблицы в мастерской по пределам фотополимера, с предупреждениями как ошибками:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s seals from a spreadsheet, only those that pass the check written:
+  velmora render --csv branches.csv --check --limits фотополимер
+</source>
+        <translation>
+Печати мастерской из таблицы; записываются только прошедшие проверку:
+  velmora render --csv branches.csv --check --limits фотополимер
+</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,14 @@ const LimitKey *limitKeyNamed(QStringView name)
     return nullptr;
 }
 
+QString limitKeyNames()
+{
+    QStringList names;
+    for (const LimitKey &k : kLimitKeys)
+        names << QLatin1String(k.name);
+    return names.join(QStringLiteral(", "));
+}
+
 bool isLimitMm(double mm)
 {
     return std::isfinite(mm) && mm > 0 && mm < kLongestLimitMm;
@@ -100,14 +108,10 @@ Status readLimitOverride(const QString &text, LimitOverride *limit)
                                  .arg(quotedPiece(text)));
     const QString key = text.left(equals).trimmed();
     const LimitKey *k = limitKeyNamed(key);
-    if (!k) {
-        QStringList names;
-        for (const LimitKey &row : kLimitKeys)
-            names << QLatin1String(row.name);
+    if (!k)
         return Status::error(QCoreApplication::translate("Limits", "--limit: no limit is called \"%1\"; the "
                                                                    "limits are %2.")
-                                 .arg(quotedPiece(key), names.join(QStringLiteral(", "))));
-    }
+                                 .arg(quotedPiece(key), limitKeyNames()));
     const std::optional<double> mm = readDecimal(text.mid(equals + 1).trimmed());
     if (!mm || !isLimitMm(*mm))
         return Status::error(QCoreApplication::translate("Limits",

@@ -29,6 +29,8 @@ inline constexpr LimitKey kLimitKeys[] = {
 };
 // By its name in any case; none when no limit is called so.
 const LimitKey *limitKeyNamed(QStringView name);
+// "LineErrorMm, LineWarningMm, ...", for help and messages.
+QString limitKeyNames();
 
 // A limit past this is a slip of the hand, not a limit.
 inline constexpr double kLongestLimitMm = 1000;
