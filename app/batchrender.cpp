@@ -4,6 +4,7 @@
 
 #include "app/renderjob.h"
 #include "document/workspace.h"
+#include "model/checkfindings.h"
 #include "model/csvtable.h"
 #include "model/extrakeys.h"
 #include "model/numbers.h"
@@ -31,100 +32,145 @@ namespace {
 // it runs; a failure may name the column to blame.
 struct BatchLine {
     int number = 0;
-    std::function<Status(QString *column)> run;
+    std::function<RenderOutcome(QString *column)> run;
 };
 
 // Jobs finish in any order; their reports and the progress line share the stream.
 class BatchReport
 {
 public:
-    BatchReport(std::FILE *err, QString file, int total)
-        : m_err(err), m_file(std::move(file)), m_total(total), m_terminal(isatty(fileno(err)) == 1)
+    BatchReport(const BatchRun &batch, QString file, int total)
+        : m_batch(batch), m_file(std::move(file)), m_total(total), m_terminal(isatty(fileno(batch.err)) == 1)
     {
     }
 
-    void jobDone(int line, const QString &column, const Status &status)
+    void jobDone(int line, const QString &column, const RenderOutcome &outcome)
     {
         const std::lock_guard lock(m_mutex);
         ++m_done;
-        if (!status) {
+        const QString where = m_file + u':' + QString::number(line);
+        clearProgress();
+        if (!outcome.status) {
             ++m_failed;
-            clearProgress();
-            const QString message = status.line();
-            const QByteArray bytes =
-                (m_file + u':' + QString::number(line) + (column.isEmpty() ? QString() : u':' + column) +
-                 QStringLiteral(": ") + message.trimmed() + u'\n')
-                    .toLocal8Bit();
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_err);
+            write(m_batch.err, where + (column.isEmpty() ? QString() : u':' + column) + QStringLiteral(": ") +
+                                   outcome.status.line().trimmed() + u'\n');
+        } else if (outcome.checked) {
+            const bool checking = m_batch.command == RenderCommand::Check;
+            write(checking ? m_batch.out : m_batch.err,
+                  findingLines(outcome.findings, where + QStringLiteral(": ")));
+            const int errors = countErrors(outcome.findings);
+            m_errors += errors;
+            m_warnings += int(outcome.findings.size()) - errors;
+            if (outcome.refused) {
+                ++m_flagged;
+                write(m_batch.err,
+                      where + QStringLiteral(": ") +
+                          QCoreApplication::translate("CommandLine", "not written: the check found errors.") +
+                          u'\n');
+            } else if (checking && failsCheck(outcome.findings, m_batch.wide.strict)) {
+                ++m_flagged;
+            }
         }
         showProgress();
     }
 
-    void finish()
+    // The exit status: a line that failed to run is worse than a seal that fails the check.
+    int finish()
     {
         const std::lock_guard lock(m_mutex);
         if (m_terminal && m_total > 0)
-            std::fputc('\n', m_err);
-        std::fflush(m_err);
+            std::fputc('\n', m_batch.err);
+        if (m_batch.command == RenderCommand::Check)
+            write(m_batch.out,
+                  QCoreApplication::translate("CommandLine", "%1 seal(s) checked, %2 failing; %3 error(s), "
+                                                             "%4 warning(s)\n")
+                      .arg(m_done - m_failed)
+                      .arg(m_flagged)
+                      .arg(m_errors)
+                      .arg(m_warnings));
+        std::fflush(m_batch.out);
+        std::fflush(m_batch.err);
+        return m_failed > 0 ? 1 : m_flagged > 0 ? 3 : 0;
     }
 
-    int failed() const { return m_failed; }
-
 private:
+    static void write(std::FILE *stream, const QString &text)
+    {
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    }
     void clearProgress()
     {
         if (m_terminal)
-            std::fputs("\r\033[K", m_err);
+            std::fputs("\r\033[K", m_batch.err);
     }
     void showProgress()
     {
         if (!m_terminal)
             return;
-        std::fprintf(m_err, "\r%d/%d jobs done", m_done, m_total);
+        std::fprintf(m_batch.err, "\r%d/%d jobs done", m_done, m_total);
         if (m_failed > 0)
-            std::fprintf(m_err, ", %d failed", m_failed);
-        std::fflush(m_err);
+            std::fprintf(m_batch.err, ", %d failed", m_failed);
+        if (m_flagged > 0)
+            std::fprintf(m_batch.err, ", %d failing the check", m_flagged);
+        std::fflush(m_batch.err);
     }
 
     std::mutex m_mutex;
-    std::FILE *m_err;
+    const BatchRun &m_batch;
     QString m_file;
     int m_total;
     bool m_terminal;
     int m_done = 0;
     int m_failed = 0;
+    int m_flagged = 0;
+    int m_errors = 0;
+    int m_warnings = 0;
 };
 
-Status runWords(const QStringList &words)
+RenderOutcome failedWith(const Status &status)
+{
+    RenderOutcome outcome;
+    outcome.status = status;
+    return outcome;
+}
+
+RenderOutcome runWords(const QStringList &words, const BatchRun &batch)
 {
     for (const QString &word : words) {
-        if (word == QLatin1String("--batch") || word.startsWith(QLatin1String("--batch=")) ||
-            word == QLatin1String("--jobs") || word.startsWith(QLatin1String("--jobs=")))
-            return Status::error(
-                QCoreApplication::translate("CommandLine", "%1 cannot be given inside a batch line.")
-                    .arg(word.section(u'=', 0, 0)));
+        for (const QLatin1String batchOnly : {QLatin1String("--batch"), QLatin1String("--csv"),
+                                              QLatin1String("--jobs"), QLatin1String("--json")}) {
+            if (word == batchOnly || word.startsWith(batchOnly + u'='))
+                return failedWith(Status::error(
+                    QCoreApplication::translate("CommandLine", "%1 cannot be given inside a batch line.")
+                        .arg(batchOnly)));
+        }
     }
     RenderRequest request;
-    if (Status s = parseRenderOptions(words, &request); !s)
-        return s;
+    if (Status s = parseRenderOptions(words, &request, batch.command); !s)
+        return failedWith(s);
     if (request.kind != RenderRequest::Kind::Job)
-        return Status::error(QCoreApplication::translate(
-            "CommandLine", "--help and --version cannot be given inside a batch line."));
+        return failedWith(Status::error(QCoreApplication::translate(
+            "CommandLine", "--help and --version cannot be given inside a batch line.")));
     // The jobs run side by side: their bytes would be mixed on the one stream.
     for (const std::optional<QString> &name : {request.job.output, request.job.saveTemplate}) {
         if (name == QStringView(kStandardOutputName))
-            return Status::error(QCoreApplication::translate(
-                "CommandLine", "A batch line cannot write to standard output (\"-\")."));
+            return failedWith(Status::error(QCoreApplication::translate(
+                "CommandLine", "A batch line cannot write to standard output (\"-\").")));
     }
-    return runRenderJob(request.job).status;
+    RenderJob &job = request.job;
+    job.limits = job.limits.over(batch.wide.limits);
+    job.check = job.check || batch.wide.check;
+    job.strict = job.strict || batch.wide.strict;
+    return runRenderJob(job);
 }
 
-Status runLine(const QString &line)
+RenderOutcome runLine(const QString &line, const BatchRun &batch)
 {
     QStringList words;
     if (Status s = splitShellWords(line, &words); !s)
-        return s;
-    return runWords(words);
+        return failedWith(s);
+    return runWords(words, batch);
 }
 
 void printLine(std::FILE *err, const QString &message)
@@ -133,15 +179,16 @@ void printLine(std::FILE *err, const QString &message)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), err);
 }
 
-int runJobs(const QString &file, const std::vector<BatchLine> &jobs, int threads, std::FILE *err)
+int runJobs(const QString &file, const std::vector<BatchLine> &jobs, const BatchRun &batch)
 {
-    BatchReport report(err, file, int(jobs.size()));
+    const int threads = batch.threads;
+    BatchReport report(batch, file, int(jobs.size()));
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             QString column;
-            const Status status = jobs[i].run(&column);
-            report.jobDone(jobs[i].number, column, status);
+            const RenderOutcome outcome = jobs[i].run(&column);
+            report.jobDone(jobs[i].number, column, outcome);
         }
     };
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -155,8 +202,7 @@ int runJobs(const QString &file, const std::vector<BatchLine> &jobs, int threads
         for (std::thread &w : workers)
             w.join();
     }
-    report.finish();
-    return report.failed() > 0 ? 1 : 0;
+    return report.finish();
 }
 
 // What a column of the table gives each row, decided once from the header.
@@ -167,14 +213,14 @@ struct CsvColumn {
     bool decimalComma = false; // millimetres in a file separated by ";"
 };
 
-CsvColumn csvColumn(const CsvTable &table, const QString &name)
+CsvColumn csvColumn(const CsvTable &table, const QString &name, RenderCommand command)
 {
     CsvColumn c;
     const ExtraKeyRow *extra = extraKeyNamed(name);
-    switch (jobOption(name)) {
+    switch (jobOption(name, command)) {
     case JobOption::Switch:
         c.kind = CsvColumn::Kind::Switch;
-        c.hasOff = jobOption(QStringLiteral("no-") + name) == JobOption::Switch;
+        c.hasOff = jobOption(QStringLiteral("no-") + name, command) == JobOption::Switch;
         break;
     case JobOption::Value:
         c.kind = CsvColumn::Kind::Value;
@@ -190,7 +236,8 @@ CsvColumn csvColumn(const CsvTable &table, const QString &name)
         }
         break;
     }
-    c.decimalComma = table.separator == u';' && extra && extra->kind == ValueKind::Millimetres;
+    c.decimalComma = table.separator == u';' &&
+                     ((extra && extra->kind == ValueKind::Millimetres) || name == QLatin1String("limit"));
     return c;
 }
 
@@ -236,18 +283,18 @@ Status cellWords(const CsvTable &table, const CsvTable::Row &row, qsizetype k, c
 
 // One row's render. The row's options are read once; only when they fail is each cell read on
 // its own, to name the column to blame.
-Status runRow(const CsvTable &table, const std::vector<CsvColumn> &columns, const CsvTable::Row &row,
-              QString *blamed)
+RenderOutcome runRow(const CsvTable &table, const std::vector<CsvColumn> &columns, const CsvTable::Row &row,
+                     const BatchRun &batch, QString *blamed)
 {
     QStringList words;
     for (qsizetype k = 0; k < table.columns.size(); ++k) {
         if (Status s = cellWords(table, row, k, columns[std::size_t(k)], &words); !s) {
             *blamed = table.columns.at(k);
-            return s;
+            return failedWith(s);
         }
     }
     RenderRequest request;
-    if (Status s = parseRenderOptions(words, &request); !s) {
+    if (Status s = parseRenderOptions(words, &request, batch.command); !s) {
         for (qsizetype k = 0; k < table.columns.size(); ++k) {
             QStringList cell;
             (void)cellWords(table, row, k, columns[std::size_t(k)], &cell);
@@ -256,15 +303,15 @@ Status runRow(const CsvTable &table, const std::vector<CsvColumn> &columns, cons
             if (cell.isEmpty())
                 continue;
             if (Status own = parseRenderOptions(
-                    cell + QStringList{QStringLiteral("-o"), QStringLiteral("x.png")}, &probe);
+                    cell + QStringList{QStringLiteral("-o"), QStringLiteral("x.png")}, &probe, batch.command);
                 !own) {
                 *blamed = table.columns.at(k);
-                return own;
+                return failedWith(own);
             }
         }
-        return s;
+        return failedWith(s);
     }
-    return runWords(words);
+    return runWords(words, batch);
 }
 
 // Whether any cell of the table takes the column's value with "{column}".
@@ -282,8 +329,9 @@ bool isSource(const CsvTable &table, const QString &column)
 
 } // namespace
 
-int runBatch(const QString &file, int threads, std::FILE *err)
+int runBatch(const QString &file, const BatchRun &batch)
 {
+    std::FILE *err = batch.err;
     QByteArray bytes;
     if (Status s = workspace::readFile(file, &bytes); !s) {
         printLine(err, s.message());
@@ -294,13 +342,15 @@ int runBatch(const QString &file, int threads, std::FILE *err)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString text = QString::fromUtf8(lines.at(i));
         if (!isBlankOrCommentLine(text))
-            jobs.push_back({int(i + 1), [text = std::move(text)](QString *) { return runLine(text); }});
+            jobs.push_back(
+                {int(i + 1), [text = std::move(text), &batch](QString *) { return runLine(text, batch); }});
     }
-    return runJobs(file, jobs, threads, err);
+    return runJobs(file, jobs, batch);
 }
 
-int runCsvBatch(const QString &file, int threads, std::FILE *err)
+int runCsvBatch(const QString &file, const BatchRun &batch)
 {
+    std::FILE *err = batch.err;
     QByteArray bytes;
     if (Status s = workspace::readFile(file, &bytes); !s) {
         printLine(err, s.message());
@@ -312,7 +362,8 @@ int runCsvBatch(const QString &file, int threads, std::FILE *err)
         return 2;
     }
     const int headerLine = table.headerLine;
-    if (table.column(QStringLiteral("output")) < 0) {
+    // A check writes only what it is asked to; a render without a file would make nothing.
+    if (batch.command == RenderCommand::Render && table.column(QStringLiteral("output")) < 0) {
         printLine(err,
                   QStringLiteral("%1:%2: %3")
                       .arg(file)
@@ -323,7 +374,7 @@ int runCsvBatch(const QString &file, int threads, std::FILE *err)
     }
     std::vector<CsvColumn> columns;
     for (const QString &column : std::as_const(table.columns)) {
-        columns.push_back(csvColumn(table, column));
+        columns.push_back(csvColumn(table, column, batch.command));
         if (columns.back().kind != CsvColumn::Kind::Source || isSource(table, column))
             continue;
         printLine(err, QStringLiteral("%1:%2:%3: %4")
@@ -338,11 +389,11 @@ int runCsvBatch(const QString &file, int threads, std::FILE *err)
     }
     std::vector<BatchLine> jobs;
     for (const CsvTable::Row &row : table.rows) {
-        jobs.push_back({row.line, [&table, &columns, &row](QString *column) {
-                            return runRow(table, columns, row, column);
+        jobs.push_back({row.line, [&table, &columns, &row, &batch](QString *column) {
+                            return runRow(table, columns, row, batch, column);
                         }});
     }
-    return runJobs(file, jobs, threads, err);
+    return runJobs(file, jobs, batch);
 }
 
 } // namespace velmora

@@ -4,10 +4,11 @@
 
 #include "app/batchrender.h"
 #include "app/renderjob.h"
-#include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
 #include "model/buildinfo.h"
+
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -38,11 +39,19 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
         print(out, QStringLiteral("Velmora %1").arg(QLatin1String(kProgramVersion)));
         return 0;
     case RenderRequest::Kind::Batch:
-        return runBatch(request.batchFile, request.jobs, err);
-    case RenderRequest::Kind::Csv:
-        return runCsvBatch(request.batchFile, request.jobs, err);
+    case RenderRequest::Kind::Csv: {
+        const BatchRun batch{command, request.job, request.jobs, out, err};
+        return request.kind == RenderRequest::Kind::Batch ? runBatch(request.batchFile, batch)
+                                                          : runCsvBatch(request.batchFile, batch);
+    }
     case RenderRequest::Kind::Job:
         break;
+    }
+    // A batch line may leave the check to the command; a render of its own without it checks
+    // nothing.
+    if (request.job.strict && !request.job.check) {
+        print(err, QCoreApplication::translate("CommandLine", "--strict goes with --check."));
+        return 2;
     }
     SealDocument doc;
     const RenderOutcome outcome = runRenderJob(request.job, doc);
@@ -52,13 +61,26 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
         print(err, s.line());
         return outcome.usageError ? 2 : 1;
     }
-    if (command == RenderCommand::Render)
-        return 0;
-    // The seal as the view shows it, at the diameter asked for or the design's own.
-    const double diameter = request.job.diameterMm.value_or(doc.productionOptions().diameterMm);
-    const std::vector<PreflightFinding> findings = checkSeal(doc, diameter, AppSettings().preflightLimits());
-    print(out, preflightReport(findings));
-    return countErrors(findings) > 0 ? 3 : 0;
+    if (command == RenderCommand::Render) {
+        if (!outcome.checked)
+            return 0;
+        // Findings of render --check are notices; the files stand only when it passes.
+        if (!outcome.findings.empty())
+            print(err, findingLines(outcome.findings));
+        if (!outcome.refused)
+            return 0;
+        print(err, QCoreApplication::translate("CommandLine", "Nothing written: the check found errors."));
+        return 3;
+    }
+    if (request.json) {
+        const QByteArray json =
+            preflightJson(outcome.findings, outcome.limits, outcome.limitsName, outcome.diameterMm);
+        std::fwrite(json.constData(), 1, size_t(json.size()), out);
+    } else {
+        print(out, QCoreApplication::translate("CommandLine", "limits: %1").arg(outcome.limitsName));
+        print(out, preflightReport(outcome.findings));
+    }
+    return failsCheck(outcome.findings, request.job.strict) ? 3 : 0;
 }
 
 } // namespace

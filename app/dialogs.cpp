@@ -240,4 +240,14 @@ std::optional<QString> QtDialogs::askDiameter(const QString &current)
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
+std::optional<QString> QtDialogs::askLimitSetName(const QString &current)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(m_parent, QCoreApplication::translate("Dialogs", "Набор пределов"),
+                              QCoreApplication::translate("Dialogs", "Сохранить пределы как набор с именем:"),
+                              QLineEdit::Normal, current, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
 } // namespace velmora

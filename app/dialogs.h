@@ -55,6 +55,9 @@ public:
     // The production diameter as the user types it, starting from the one shown; nullopt when
     // cancelled. The window reads the text and says what is wrong with it.
     virtual std::optional<QString> askDiameter(const QString &current) = 0;
+    // The name under which to keep a set of the check's limits, starting from the one given;
+    // nullopt when cancelled. The caller says what is wrong with it.
+    virtual std::optional<QString> askLimitSetName(const QString &current) = 0;
 
     // The name a save writes to: asked for until it is free or the user agrees to replace what
     // is there. The name is checked as written, after finalName has made it so (an extension
@@ -83,6 +86,7 @@ public:
     void showAbout(const QString &title, const QString &text) override;
     bool confirmDespite(const QString &question, const QString &details) override;
     std::optional<QString> askDiameter(const QString &current) override;
+    std::optional<QString> askLimitSetName(const QString &current) override;
 
     // The dialog that openFile (AcceptOpen) or saveFile (AcceptSave) runs, made but not shown.
     std::unique_ptr<QFileDialog> fileDialog(FileKind kind, QFileDialog::AcceptMode mode,

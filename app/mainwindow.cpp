@@ -746,7 +746,7 @@ void MainWindow::showPreflight()
         return;
     }
     if (!m_preflight) {
-        m_preflight = new PreflightDialog(this);
+        m_preflight = new PreflightDialog(m_dialogs, this);
         connect(m_preflight, &PreflightDialog::placesChosen, m_view, &SealView::setHighlights);
         connect(m_preflight, &PreflightDialog::limitsChanged, this, &MainWindow::refreshPreflight);
         connect(m_preflight, &PreflightDialog::diameterEntered, this, &MainWindow::setDiameterText);

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/preflightdialog.h"
 
+#include "app/dialogs.h"
 #include "document/appsettings.h"
+#include "model/limitsets.h"
 #include "model/numbers.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -26,29 +29,30 @@ namespace velmora {
 
 namespace {
 
-// The limits in the order of the boxes, with the boxes' names and labels.
+// The boxes of the limits, in their order, by the limits' keys.
 struct LimitRow {
+    const char *key;
     const char *objectName;
     const char *label;
-    double PreflightLimits::*value;
 };
 
 constexpr LimitRow kLimitRows[] = {
-    {"LineErrorBox", QT_TRANSLATE_NOOP("PreflightDialog", "Линия круга, ошибка ниже:"),
-     &PreflightLimits::lineError},
-    {"LineWarningBox", QT_TRANSLATE_NOOP("PreflightDialog", "Линия круга, предупреждение ниже:"),
-     &PreflightLimits::lineWarning},
-    {"CapErrorBox", QT_TRANSLATE_NOOP("PreflightDialog", "Высота прописных, ошибка ниже:"),
-     &PreflightLimits::capError},
-    {"CapWarningBox", QT_TRANSLATE_NOOP("PreflightDialog", "Высота прописных, предупреждение ниже:"),
-     &PreflightLimits::capWarning},
-    {"GapWarningBox", QT_TRANSLATE_NOOP("PreflightDialog", "Зазор, предупреждение ниже:"),
-     &PreflightLimits::gapWarning},
-    {"StrokeErrorBox", QT_TRANSLATE_NOOP("PreflightDialog", "Штрих букв, ошибка ниже:"),
-     &PreflightLimits::strokeError},
-    {"StrokeWarningBox", QT_TRANSLATE_NOOP("PreflightDialog", "Штрих букв, предупреждение ниже:"),
-     &PreflightLimits::strokeWarning},
+    {"LineErrorMm", "LineErrorBox", QT_TRANSLATE_NOOP("PreflightDialog", "Линия круга, ошибка ниже:")},
+    {"LineWarningMm", "LineWarningBox",
+     QT_TRANSLATE_NOOP("PreflightDialog", "Линия круга, предупреждение ниже:")},
+    {"CapErrorMm", "CapErrorBox", QT_TRANSLATE_NOOP("PreflightDialog", "Высота прописных, ошибка ниже:")},
+    {"CapWarningMm", "CapWarningBox",
+     QT_TRANSLATE_NOOP("PreflightDialog", "Высота прописных, предупреждение ниже:")},
+    {"GapWarningMm", "GapWarningBox", QT_TRANSLATE_NOOP("PreflightDialog", "Зазор, предупреждение ниже:")},
+    {"StrokeErrorMm", "StrokeErrorBox", QT_TRANSLATE_NOOP("PreflightDialog", "Штрих букв, ошибка ниже:")},
+    {"StrokeWarningMm", "StrokeWarningBox",
+     QT_TRANSLATE_NOOP("PreflightDialog", "Штрих букв, предупреждение ниже:")},
 };
+
+double PreflightLimits::*limitOfRow(std::size_t i)
+{
+    return limitKeyNamed(QString::fromLatin1(kLimitRows[i].key))->value;
+}
 
 // Lines with an "Исправить" button carry this; their text keeps clear of the button.
 constexpr int kFixableRole = Qt::UserRole + 1;
@@ -268,7 +272,7 @@ PreflightDialog::~PreflightDialog()
     m_diameter->disconnect(this);
 }
 
-PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
+PreflightDialog::PreflightDialog(Dialogs &dialogs, QWidget *parent) : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("PreflightDialog"));
     setWindowTitle(QCoreApplication::translate("PreflightDialog", "Проверка"));
@@ -320,8 +324,22 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
         new QGroupBox(QCoreApplication::translate("PreflightDialog", "Пределы изготовителя, мм"), this);
     limitsGroup->setObjectName(QStringLiteral("PreflightLimits"));
     auto *form = new QFormLayout(limitsGroup);
-    static_assert(std::size(kLimitRows) == std::tuple_size_v<decltype(m_limitBoxes)>);
-    for (std::size_t i = 0; i < m_limitBoxes.size(); ++i) {
+    m_sets = new QComboBox(limitsGroup);
+    m_sets->setObjectName(QStringLiteral("PreflightLimitSet"));
+    m_sets->setToolTip(QCoreApplication::translate(
+        "PreflightDialog", "Пределы изготовителя по материалу, или свои; «сохранить как…» добавляет набор"));
+    connect(m_sets, &QComboBox::activated, this,
+            [this](int index) { chooseSet(m_sets->itemData(index).toString()); });
+    auto *saveSet =
+        new QPushButton(QCoreApplication::translate("PreflightDialog", "сохранить как…"), limitsGroup);
+    saveSet->setObjectName(QStringLiteral("SaveLimitSet"));
+    saveSet->setAutoDefault(false);
+    connect(saveSet, &QPushButton::clicked, this, &PreflightDialog::saveSet);
+    auto *setRow = new QHBoxLayout;
+    setRow->addWidget(m_sets, 1);
+    setRow->addWidget(saveSet);
+    form->addRow(QCoreApplication::translate("PreflightDialog", "Набор:"), setRow);
+    for (std::size_t i = 0; i < std::size(kLimitRows); ++i) {
         auto *box = new QDoubleSpinBox(limitsGroup);
         box->setObjectName(QString::fromLatin1(kLimitRows[i].objectName));
         box->setLocale(textLocale());
@@ -330,15 +348,18 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
         box->setSingleStep(0.05);
         box->setSuffix(QCoreApplication::translate("PreflightDialog", " мм"));
         form->addRow(QCoreApplication::translate("PreflightDialog", kLimitRows[i].label), box);
-        m_limitBoxes[i] = box;
+        m_limitBoxes.push_back(box);
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
             if (m_settingLimits)
                 return;
+            // Changed by hand, the limits are no longer the set's: they become the user's own.
             AppSettings().setPreflightLimits(this->limits());
+            showSets();
             emit limitsChanged();
         });
     }
     setLimits(AppSettings().preflightLimits());
+    showSets();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *defaults = buttons->addButton(QCoreApplication::translate("PreflightDialog", "По умолчанию"),
@@ -347,11 +368,7 @@ PreflightDialog::PreflightDialog(QWidget *parent) : QDialog(parent)
     // Enter in the diameter field takes the diameter; it presses no button.
     defaults->setAutoDefault(false);
     buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
-    connect(defaults, &QPushButton::clicked, this, [this] {
-        setLimits(PreflightLimits{});
-        AppSettings().setPreflightLimits(limits());
-        emit limitsChanged();
-    });
+    connect(defaults, &QPushButton::clicked, this, [this] { chooseSet(defaultLimitSetName()); });
     buttons->button(QDialogButtonBox::Close)
         ->setText(QCoreApplication::translate("PreflightDialog", "Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -387,15 +404,54 @@ PreflightLimits PreflightDialog::limits() const
 {
     PreflightLimits limits;
     for (std::size_t i = 0; i < m_limitBoxes.size(); ++i)
-        limits.*kLimitRows[i].value = m_limitBoxes[i]->value();
+        limits.*limitOfRow(i) = m_limitBoxes[i]->value();
     return limits;
+}
+
+void PreflightDialog::showSets()
+{
+    AppSettings settings;
+    const QString chosen = settings.limitSetName();
+    const QSignalBlocker quiet(m_sets);
+    m_sets->clear();
+    for (const LimitSet &set : builtInLimitSets())
+        m_sets->addItem(set.name, set.name);
+    for (const LimitSet &set : settings.userLimitSets())
+        m_sets->addItem(set.name, set.name);
+    m_sets->addItem(QCoreApplication::translate("PreflightDialog", "свои"), QString());
+    m_sets->setCurrentIndex(m_sets->findData(chosen));
+}
+
+void PreflightDialog::chooseSet(const QString &name)
+{
+    AppSettings settings;
+    if (name.isEmpty())
+        settings.setPreflightLimits(limits());
+    else if (const std::optional<PreflightLimits> chosen = settings.chooseLimitSet(name))
+        setLimits(*chosen);
+    showSets();
+    emit limitsChanged();
+}
+
+void PreflightDialog::saveSet()
+{
+    const QString current = m_sets->currentData().toString();
+    const std::optional<QString> name =
+        m_dialogs.askLimitSetName(builtInLimitSet(current) ? QString() : current);
+    if (!name)
+        return;
+    if (Status s = AppSettings().saveUserLimitSet(*name, limits()); !s) {
+        m_dialogs.showError(QCoreApplication::translate("PreflightDialog", "Набор пределов"), s.message());
+        return;
+    }
+    chooseSet(name->trimmed());
 }
 
 void PreflightDialog::setLimits(const PreflightLimits &limits)
 {
     m_settingLimits = true;
     for (std::size_t i = 0; i < m_limitBoxes.size(); ++i)
-        m_limitBoxes[i]->setValue(limits.*kLimitRows[i].value);
+        m_limitBoxes[i]->setValue(limits.*limitOfRow(i));
     m_settingLimits = false;
 }
 

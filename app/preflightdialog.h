@@ -12,12 +12,15 @@
 #include <array>
 #include <vector>
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace velmora {
+
+class Dialogs;
 
 // The findings of a check, one a line with its severity's icon and, where the program can mend
 // it, an "Исправить" button; choosing one names its places on the seal.
@@ -62,7 +65,7 @@ class PreflightDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit PreflightDialog(QWidget *parent = nullptr);
+    explicit PreflightDialog(Dialogs &dialogs, QWidget *parent = nullptr);
     ~PreflightDialog() override;
 
     // The findings at the diameter, and the design's sizes in millimetres below the summary.
@@ -82,7 +85,13 @@ signals:
 
 private:
     void setLimits(const PreflightLimits &limits);
+    // The sets in the list, the one the limits come from chosen ("свои" when none).
+    void showSets();
+    void chooseSet(const QString &name);
+    void saveSet();
 
+    Dialogs &m_dialogs;
+    QComboBox *m_sets = nullptr;
     QLabel *m_summary = nullptr;
     QLabel *m_measures = nullptr;
     QLineEdit *m_diameter = nullptr;
@@ -90,7 +99,7 @@ private:
     QPushButton *m_fixAll = nullptr;
     QLabel *m_hint = nullptr;
     FindingsList *m_list = nullptr;
-    std::array<QDoubleSpinBox *, 7> m_limitBoxes{}; // one a limit, as the rows of the .cpp
+    std::vector<QDoubleSpinBox *> m_limitBoxes;
     bool m_settingLimits = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "document/appsettings.h"
 #include "document/sealdocument.h"
+#include "document/sealoutputs.h"
 #include "document/workspace.h"
 #include "model/extrakeys.h"
 #include "model/numbers.h"
@@ -13,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -126,26 +128,67 @@ struct RenderOptions {
         QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
         QCoreApplication::translate("CommandLine", "Save the design as a template FILE."),
         QStringLiteral("FILE")};
+    QCommandLineOption limits{
+        QStringLiteral("limits"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "The check's limits (and those --fit aims at): a set by its name (\"по умолчанию\", "
+            "\"фотополимер\", \"лазерная резина\", a set saved in the window, or \"user\" for "
+            "the window's own), else an INI file with the settings' keys. Without it, the "
+            "default set, whoever runs the command."),
+        QStringLiteral("NAME|FILE")};
+    QCommandLineOption limit{
+        QStringLiteral("limit"),
+        QCoreApplication::translate("CommandLine",
+                                    "Set one limit after --limits, in mm with a decimal point, by "
+                                    "its settings' name: %1; repeatable.")
+            .arg(limitKeyNames()),
+        QStringLiteral("KEY=MM")};
+    QCommandLineOption check{
+        QStringLiteral("check"),
+        QCoreApplication::translate("CommandLine",
+                                    "Check the seal before writing it: a seal with errors is not written "
+                                    "(exit status 3).")};
+    QCommandLineOption strict{
+        QStringLiteral("strict"),
+        QCoreApplication::translate("CommandLine", "Warnings of the check count as errors.")};
+    QCommandLineOption json{
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine",
+                                    "Print the check as one JSON object: the limits used and the findings.")};
     QCommandLineOption batch{
         QStringLiteral("batch"),
         QCoreApplication::translate("CommandLine",
-                                    "Run one render per line of FILE, each from a fresh design; no "
-                                    "other option but --jobs goes with it."),
+                                    "Run one render per line of FILE, each from a fresh design; only --jobs, "
+                                    "--check, --strict, --limits and --limit go with it, for every line."),
         QStringLiteral("FILE")};
     QCommandLineOption csv{
         QStringLiteral("csv"),
         QCoreApplication::translate("CommandLine",
                                     "Render one seal per row of the spreadsheet FILE (CSV, its header row "
-                                    "naming the columns), each from a fresh design; no other option but "
-                                    "--jobs goes with it."),
+                                    "naming the columns), each from a fresh design; only --jobs, --check, "
+                                    "--strict, --limits and --limit go with it, for every row."),
+        QStringLiteral("FILE")};
+    QCommandLineOption checkBatch{
+        QStringLiteral("batch"),
+        QCoreApplication::translate(
+            "CommandLine", "Check one seal per line of FILE, each made as render --batch makes it; "
+                           "only --jobs, --strict, --limits and --limit go with it, for every line."),
+        QStringLiteral("FILE")};
+    QCommandLineOption checkCsv{
+        QStringLiteral("csv"),
+        QCoreApplication::translate(
+            "CommandLine", "Check one seal per row of the spreadsheet FILE, each made as render "
+                           "--csv makes it; only --jobs, --strict, --limits and --limit go with it."),
         QStringLiteral("FILE")};
     QCommandLineOption jobs{
         QStringLiteral("jobs"),
-        QCoreApplication::translate("CommandLine", "Render a batch on N threads (default: one per core)."),
+        QCoreApplication::translate("CommandLine", "Run a batch on N threads (default: one per core)."),
         QStringLiteral("N")};
 
-    // The options one job takes, the production ones included.
-    std::vector<const QCommandLineOption *> jobOptions() const
+    // The options one job takes, the production ones included, and of them those a batch may
+    // give for all its lines.
+    std::vector<const QCommandLineOption *> jobOptions(RenderCommand command) const
     {
         std::vector<const QCommandLineOption *> all{&templateFile, &set,    &colour,      &alongCircle,
                                                     &emblem,       &fit,    &mirror,      &mirrorVertical,
@@ -155,7 +198,15 @@ struct RenderOptions {
             if (p.off)
                 all.push_back(&*p.off);
         }
+        const std::vector<const QCommandLineOption *> wide = batchWideOptions(command);
+        all.insert(all.end(), wide.begin(), wide.end());
         return all;
+    }
+    std::vector<const QCommandLineOption *> batchWideOptions(RenderCommand command) const
+    {
+        if (command == RenderCommand::Check)
+            return {&limits, &limit, &strict};
+        return {&limits, &limit, &check, &strict};
     }
 
     QCommandLineOption language = languageOption();
@@ -165,8 +216,9 @@ struct RenderOptions {
         if (command == RenderCommand::Check) {
             parser.setApplicationDescription(QCoreApplication::translate(
                 "CommandLine", "Checks a seal for manufacture without a window: loads, sets and composes as "
-                               "render does, then prints one finding a line and a count. Exit status 0: no "
-                               "errors; 3: errors found; 1: a step failed; 2: usage."));
+                               "render does, then prints the limits used, one finding a line and a count. "
+                               "Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a "
+                               "step failed; 2: usage."));
             parser.addPositionalArgument(
                 QStringLiteral("check"),
                 QCoreApplication::translate("CommandLine", "Check a seal for manufacture without a window."));
@@ -189,28 +241,63 @@ struct RenderOptions {
                 parser.addOption(*p.off);
         }
         parser.addOption(saveTemplate);
-        // A batch renders many seals; a check looks at one.
-        if (command == RenderCommand::Render) {
+        for (const QCommandLineOption *o : batchWideOptions(command))
+            parser.addOption(*o);
+        if (command == RenderCommand::Check) {
+            parser.addOption(json);
+            parser.addOption(checkBatch);
+            parser.addOption(checkCsv);
+        } else {
             parser.addOption(batch);
             parser.addOption(csv);
-            parser.addOption(jobs);
         }
+        parser.addOption(jobs);
     }
 };
 
-bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o)
+// Whether the command line gives options of one job that a batch cannot give all its lines.
+bool hasJobOptions(const QCommandLineParser &parser, const RenderOptions &o, RenderCommand command)
 {
-    const std::vector<const QCommandLineOption *> options = o.jobOptions();
-    return std::any_of(options.begin(), options.end(),
-                       [&](const QCommandLineOption *option) { return parser.isSet(*option); });
+    const std::vector<const QCommandLineOption *> options = o.jobOptions(command);
+    const std::vector<const QCommandLineOption *> wide = o.batchWideOptions(command);
+    return std::any_of(options.begin(), options.end(), [&](const QCommandLineOption *option) {
+        return std::find(wide.begin(), wide.end(), option) == wide.end() && parser.isSet(*option);
+    });
+}
+
+// The options of the check a batch gives its lines, or a single job has.
+Status readCheckOptions(const QCommandLineParser &parser, const RenderOptions &o, RenderCommand command,
+                        RenderJob *job)
+{
+    if (parser.isSet(o.limits)) {
+        const QString value = parser.value(o.limits);
+        if (value.isEmpty() || value.contains(QChar(0)))
+            return Status::error(
+                QCoreApplication::translate("CommandLine", "--limits takes the name of a set or a file."));
+        job->limits.set = value;
+    }
+    for (const QString &text : parser.values(o.limit)) {
+        LimitOverride limit;
+        if (Status s = readLimitOverride(text, &limit); !s)
+            return s;
+        job->limits.overrides.append(limit);
+    }
+    job->strict = parser.isSet(o.strict);
+    if (command == RenderCommand::Check) {
+        job->check = true;
+        job->writeDespiteFindings = true;
+    } else {
+        job->check = parser.isSet(o.check);
+    }
+    return Status::ok();
 }
 
 } // namespace
 
-JobOption jobOption(const QString &longName, RenderCommand)
+JobOption jobOption(const QString &longName, RenderCommand command)
 {
     const RenderOptions o;
-    for (const QCommandLineOption *option : o.jobOptions()) {
+    for (const QCommandLineOption *option : o.jobOptions(command)) {
         // A --set name is a column of its own.
         if (option == &o.set)
             continue;
@@ -225,7 +312,17 @@ QString renderHelpText(RenderCommand command)
     QCommandLineParser parser;
     RenderOptions options;
     options.addTo(parser, command);
-    return parser.helpText() + setNamesHelpText();
+    const QString example =
+        command == RenderCommand::Check
+            ? QCoreApplication::translate(
+                  "CommandLine", "\nA print shop's check of a spreadsheet's seals against photopolymer "
+                                 "limits, warnings failing too:\n  velmora check --csv branches.csv "
+                                 "--limits фотополимер --strict\n")
+            : QCoreApplication::translate(
+                  "CommandLine", "\nA print shop's seals from a spreadsheet, only those that pass the "
+                                 "check written:\n  velmora render --csv branches.csv --check --limits "
+                                 "фотополимер\n");
+    return parser.helpText() + example + setNamesHelpText();
 }
 
 Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, RenderCommand command)
@@ -252,26 +349,25 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
         return Status::error(QCoreApplication::translate("CommandLine", "Unexpected arguments: %1")
                                  .arg(parser.positionalArguments().join(u' ')));
 
-    const bool batches = command == RenderCommand::Render;
-    if (batches && parser.isSet(o.batch) && parser.isSet(o.csv))
+    if (parser.isSet(o.batch) && parser.isSet(o.csv))
         return Status::error(
             QCoreApplication::translate("CommandLine", "--batch and --csv cannot be given together."));
-    if (batches && parser.isSet(o.csv)) {
-        if (hasJobOptions(parser, o))
-            return Status::error(QCoreApplication::translate(
-                "CommandLine", "--csv takes no other option but --jobs: each row of the "
-                               "table holds the options of one render."));
-        read.kind = RenderRequest::Kind::Csv;
-        read.batchFile = parser.value(o.csv);
-    } else if (batches && parser.isSet(o.batch)) {
-        if (hasJobOptions(parser, o))
-            return Status::error(QCoreApplication::translate(
-                "CommandLine", "--batch takes no other option but --jobs: each line of the "
-                               "batch file holds the options of one render."));
-        read.kind = RenderRequest::Kind::Batch;
-        read.batchFile = parser.value(o.batch);
-    }
-    if (read.kind == RenderRequest::Kind::Batch || read.kind == RenderRequest::Kind::Csv) {
+    const bool csv = parser.isSet(o.csv);
+    if (csv || parser.isSet(o.batch)) {
+        const QString given = csv ? QStringLiteral("--csv") : QStringLiteral("--batch");
+        if (hasJobOptions(parser, o, command))
+            return Status::error(
+                QCoreApplication::translate(
+                    "CommandLine", "%1 takes no other option but --jobs, --strict, --limits, --limit "
+                                   "and (with render) --check: each %2 holds the options of one seal.")
+                    .arg(given, csv ? QCoreApplication::translate("CommandLine", "row of the table")
+                                    : QCoreApplication::translate("CommandLine", "line of the batch file")));
+        if (command == RenderCommand::Check && parser.isSet(o.json))
+            return Status::error(
+                QCoreApplication::translate("CommandLine", "--json reports one seal: it does not go with %1.")
+                    .arg(given));
+        read.kind = csv ? RenderRequest::Kind::Csv : RenderRequest::Kind::Batch;
+        read.batchFile = parser.value(csv ? o.csv : o.batch);
         if (parser.isSet(o.jobs)) {
             const std::optional<int> n = strToInt(parser.value(o.jobs));
             if (!n || *n < 1)
@@ -281,14 +377,20 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
                         .arg(parser.value(o.jobs)));
             read.jobs = *n;
         }
+        if (Status s = readCheckOptions(parser, o, command, &read.job); !s)
+            return s;
         *request = read;
         return Status::ok();
     }
-    if (batches && parser.isSet(o.jobs))
+    if (parser.isSet(o.jobs))
         return Status::error(
             QCoreApplication::translate("CommandLine", "--jobs goes only with --batch or --csv."));
+    if (command == RenderCommand::Check)
+        read.json = parser.isSet(o.json);
 
     RenderJob &job = read.job;
+    if (Status s = readCheckOptions(parser, o, command, &job); !s)
+        return s;
     for (const QString &assignment : parser.values(o.set)) {
         SetAssignment a;
         if (Status s = readSetAssignment(assignment, &a); !s)
@@ -404,6 +506,38 @@ ProductionChoice commandLineProductionSeed()
     return seed;
 }
 
+Status resolveLimits(const LimitChoice &choice, PreflightLimits *limits, QString *name)
+{
+    PreflightLimits chosen;
+    QString chosenName = defaultLimitSetName();
+    if (choice.set) {
+        const QString &given = *choice.set;
+        chosenName = given;
+        if (const LimitSet *builtIn = builtInLimitSet(given)) {
+            chosen = builtIn->limits;
+        } else if (given == kWindowLimitsName) {
+            chosen = AppSettings().preflightLimits();
+        } else if (const std::optional<PreflightLimits> own = AppSettings().limitSet(given)) {
+            chosen = *own;
+        } else {
+            QByteArray bytes;
+            if (!QFileInfo(given).isFile())
+                return Status::error(
+                    QCoreApplication::translate("CommandLine",
+                                                "--limits: \"%1\" is neither a set of limits nor a file.")
+                        .arg(given));
+            if (Status s = workspace::readFile(given, &bytes); !s)
+                return s;
+            if (Status s = readLimitsFile(bytes, given, &chosen); !s)
+                return s;
+        }
+    }
+    applyOverrides(choice.overrides, &chosen);
+    *limits = chosen;
+    *name = limitChoiceText(chosenName, choice.overrides);
+    return Status::ok();
+}
+
 RenderOutcome runRenderJob(const RenderJob &job)
 {
     SealDocument doc;
@@ -417,6 +551,10 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
         outcome.status = s;
         return outcome;
     };
+    PreflightLimits limits;
+    if (Status s = resolveLimits(job.limits, &limits, &outcome.limitsName); !s)
+        return failed(s);
+    outcome.limits = limits;
     doc.setUndoEnabled(false);
     doc.setProductionSeed(commandLineProductionSeed());
     if (job.templateFile) {
@@ -443,7 +581,7 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
         ProductionOptions fitAt = doc.productionOptions();
         fitAt.diameterMm = job.diameterMm.value_or(fitAt.diameterMm);
         doc.setProductionOptions(fitAt);
-        if (Status s = doc.fitAll(AppSettings().preflightLimits()); !s)
+        if (Status s = doc.fitAll(limits); !s)
             return failed(s);
     }
     if (job.mirror)
@@ -463,6 +601,16 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
     options.negative = job.negative.value_or(options.negative);
     options.bilevel = job.bilevel.value_or(options.bilevel);
     doc.setProductionOptions(options);
+    if (job.check) {
+        // The seal as the view shows it, on the same design: a checked seal costs the check only.
+        outcome.checked = true;
+        outcome.diameterMm = options.diameterMm;
+        outcome.findings = checkSeal(doc, options.diameterMm, limits);
+        if (!job.writeDespiteFindings && failsCheck(outcome.findings, job.strict)) {
+            outcome.refused = true;
+            return outcome;
+        }
+    }
     // The outputs are made first and written together: a template that cannot be saved leaves
     // no image behind, nor the other way round.
     workspace::AllOrNothing held;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/checkfindings.h"
+#include "model/limitsets.h"
 #include "model/outputformat.h"
 #include "model/setassignment.h"
 #include "model/stampsettings.h"
@@ -12,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -39,6 +42,13 @@ struct RenderJob {
     std::optional<bool> negative;
     std::optional<bool> bilevel;
     std::optional<QString> saveTemplate;
+    // The check's limits (also those --fit aims at); none given: the default set, whoever runs it.
+    LimitChoice limits;
+    // Check the seal before writing it: with errors (with `strict`, with warnings too) it is not
+    // written. "velmora check" checks and writes whatever it finds.
+    bool check = false;
+    bool strict = false;
+    bool writeDespiteFindings = false;
 };
 
 // How a job ended: its status, whether the values it was given make no image (a usage error),
@@ -47,15 +57,24 @@ struct RenderOutcome {
     Status status;
     bool usageError = false;
     QStringList notices;
+    // The check's findings and the limits it used (when the job checks); `refused` when the
+    // findings kept the files from being written.
+    bool checked = false;
+    bool refused = false;
+    std::vector<PreflightFinding> findings;
+    PreflightLimits limits;
+    QString limitsName;
+    double diameterMm = 0;
 };
 
 // What one "velmora render" command line asks for.
 struct RenderRequest {
     enum class Kind { Help, Version, Job, Batch, Csv };
     Kind kind = Kind::Job;
-    RenderJob job;
+    RenderJob job;     // of a batch: the limits, --check and --strict of every line
     QString batchFile; // the batch file, or the CSV file
     int jobs = 0;      // threads for a batch; 0: one per core
+    bool json = false; // "check --json"
 };
 
 class SealDocument;
@@ -64,7 +83,7 @@ class SealDocument;
 // manufacture (it takes the same options but the batch ones, and needs no file to write).
 enum class RenderCommand { Render, Check };
 
-// Reads the options that follow the word "render" (or make up one batch line) or "check". A
+// Reads the options that follow the word "render" or "check" (or make up one line of a batch). A
 // failure is a usage error; its message says what is wrong. The help text is the same whatever
 // fails.
 Status parseRenderOptions(const QStringList &options, RenderRequest *request,
@@ -79,6 +98,10 @@ JobOption jobOption(const QString &longName, RenderCommand command = RenderComma
 // What the command line makes where neither a template nor an option says: ink in the seal
 // colour, unlike the window's first export.
 ProductionChoice commandLineProductionSeed();
+
+// The limits a choice names: a built-in set, "user" (the window's), a set of the user's or an
+// INI file, in that order, then the single limits; none given: the default set.
+Status resolveLimits(const LimitChoice &choice, PreflightLimits *limits, QString *name);
 
 // Runs the job on a fresh design, in the order the README gives; the first failing step
 // ends it, leaving no half-written file.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/appsettings.h"
 
+#include "model/limitsets.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -26,21 +28,25 @@ QString choiceKey(ExtraKey key)
     return QStringLiteral("ProductionExport/") + QLatin1String(extraKey(key).name);
 }
 
-struct LimitKey {
-    const char *name;
-    double PreflightLimits::*value;
-};
-constexpr LimitKey kLimitKeys[] = {
-    {"Preflight/LineErrorMm", &PreflightLimits::lineError},
-    {"Preflight/LineWarningMm", &PreflightLimits::lineWarning},
-    {"Preflight/CapErrorMm", &PreflightLimits::capError},
-    {"Preflight/CapWarningMm", &PreflightLimits::capWarning},
-    {"Preflight/GapWarningMm", &PreflightLimits::gapWarning},
-    {"Preflight/StrokeErrorMm", &PreflightLimits::strokeError},
-    {"Preflight/StrokeWarningMm", &PreflightLimits::strokeWarning},
-};
-// A limit past this is a slip of the hand, not a limit.
-constexpr double kLongestLimitMm = 1000;
+QString limitKey(const LimitKey &k)
+{
+    return QStringLiteral("Preflight/") + QLatin1String(k.name);
+}
+const QString kLimitSetName = QStringLiteral("Preflight/") + kLimitSetNameKey;
+const QLatin1String kUserSets("Preflight/Sets");
+
+// Limits kept under the group: each one that reads well, the default for the others.
+PreflightLimits readLimits(QSettings &settings, const QString &group)
+{
+    PreflightLimits limits;
+    for (const LimitKey &k : kLimitKeys) {
+        bool ok = false;
+        const double mm = settings.value(group + QLatin1String(k.name)).toDouble(&ok);
+        if (ok && isLimitMm(mm))
+            limits.*k.value = mm;
+    }
+    return limits;
+}
 
 const QLatin1String kPreflightPlace("Preflight/DialogGeometry");
 // Screen pixels beyond these are no window's.
@@ -138,20 +144,70 @@ void AppSettings::setProductionChoice(const ProductionChoice &choice)
 
 PreflightLimits AppSettings::preflightLimits() const
 {
-    PreflightLimits limits;
-    for (const LimitKey &k : kLimitKeys) {
-        bool ok = false;
-        const double mm = m_settings->value(QLatin1String(k.name)).toDouble(&ok);
-        if (ok && std::isfinite(mm) && mm > 0 && mm < kLongestLimitMm)
-            limits.*k.value = mm;
-    }
-    return limits;
+    // A named set gives its numbers as they are now, so that a corrected built-in set reaches
+    // those who chose it.
+    if (const std::optional<PreflightLimits> named = limitSet(limitSetName()))
+        return *named;
+    return readLimits(*m_settings, QStringLiteral("Preflight/"));
 }
 
 void AppSettings::setPreflightLimits(const PreflightLimits &limits)
 {
     for (const LimitKey &k : kLimitKeys)
-        m_settings->setValue(QLatin1String(k.name), limits.*k.value);
+        m_settings->setValue(limitKey(k), limits.*k.value);
+    m_settings->remove(kLimitSetName);
+}
+
+QString AppSettings::limitSetName() const
+{
+    const QString name = m_settings->value(kLimitSetName).toString();
+    return limitSet(name) ? name : QString();
+}
+
+std::optional<PreflightLimits> AppSettings::chooseLimitSet(const QString &name)
+{
+    const std::optional<PreflightLimits> limits = limitSet(name);
+    if (!limits)
+        return std::nullopt;
+    setPreflightLimits(*limits);
+    m_settings->setValue(kLimitSetName, name);
+    return limits;
+}
+
+std::vector<LimitSet> AppSettings::userLimitSets() const
+{
+    std::vector<LimitSet> sets;
+    m_settings->beginGroup(kUserSets);
+    const QStringList names = m_settings->childGroups();
+    m_settings->endGroup();
+    for (const QString &name : names) {
+        if (checkUserSetName(name))
+            sets.push_back({name, readLimits(*m_settings, kUserSets + u'/' + name + u'/')});
+    }
+    return sets;
+}
+
+std::optional<PreflightLimits> AppSettings::limitSet(const QString &name) const
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    if (const LimitSet *builtIn = builtInLimitSet(name))
+        return builtIn->limits;
+    for (const LimitSet &set : userLimitSets()) {
+        if (set.name == name)
+            return set.limits;
+    }
+    return std::nullopt;
+}
+
+Status AppSettings::saveUserLimitSet(const QString &name, const PreflightLimits &limits)
+{
+    if (Status s = checkUserSetName(name); !s)
+        return s;
+    const QString group = kUserSets + u'/' + name.trimmed() + u'/';
+    for (const LimitKey &k : kLimitKeys)
+        m_settings->setValue(group + QLatin1String(k.name), limits.*k.value);
+    return Status::ok();
 }
 
 std::optional<QRect> AppSettings::preflightPlace() const

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "model/checkfindings.h"
+#include "model/limitsets.h"
 #include "model/productionoptions.h"
+#include "model/status.h"
 
 #include <QRect>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSettings;
 
@@ -39,9 +42,20 @@ public:
     ProductionChoice productionChoice() const;
     void setProductionChoice(const ProductionChoice &choice);
 
-    // The limits of the check; the window and "velmora check" read the same.
+    // The limits the window checks with ("velmora check --limits user"): those of the set
+    // chosen, else the user's own. Setting them makes them the user's own.
     PreflightLimits preflightLimits() const;
     void setPreflightLimits(const PreflightLimits &limits);
+    // The set the window's limits come from; empty when they are the user's own.
+    QString limitSetName() const;
+    // Makes the named set (built-in or the user's) the window's; none when there is no such set.
+    std::optional<PreflightLimits> chooseLimitSet(const QString &name);
+
+    // The sets a shop added, by name, and any set by its name.
+    std::vector<LimitSet> userLimitSets() const;
+    std::optional<PreflightLimits> limitSet(const QString &name) const;
+    // Adds a set of the user's, or replaces the one of that name.
+    Status saveUserLimitSet(const QString &name, const PreflightLimits &limits);
 
     // Where the user put the check's window: its frame's top left and its size, in screen
     // pixels. None until it was moved, or when what is kept is no such place.

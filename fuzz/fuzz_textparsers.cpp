@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the parsers a batch file reaches: the shell words of a line, the
-// render options they make, and a --set assignment, and to the CSV reader. None may crash; the
-// words must come back the same when quoted again, an accepted render must name something to
-// write under a name a file can have, and an accepted table has a cell for every column.
+// render and check options they make, and a --set assignment, and to the CSV reader and the
+// limits file reader. None may crash; the words must come back the same when quoted again, an
+// accepted render must name something to write under a name a file can have, every limit
+// accepted is one the check can hold, and an accepted table has a cell for every column.
 #include "app/renderjob.h"
 #include "model/csvtable.h"
+#include "model/limitsets.h"
 #include "model/setassignment.h"
 #include "model/shellwords.h"
 
@@ -40,13 +42,17 @@ void checkRequest(const QStringList &words, RenderCommand command)
     RenderRequest request;
     if (!parseRenderOptions(words, &request, command))
         return;
-    if (request.kind == RenderRequest::Kind::Batch) {
-        require(command == RenderCommand::Render && request.jobs >= 0);
+    if (request.kind == RenderRequest::Kind::Batch || request.kind == RenderRequest::Kind::Csv) {
+        require(request.jobs >= 0 && !request.json);
         return;
     }
     if (request.kind != RenderRequest::Kind::Job)
         return;
     const RenderJob &job = request.job;
+    for (const LimitOverride &limit : job.limits.overrides)
+        require(limit.key && isLimitMm(limit.mm));
+    require(!job.limits.set || !job.limits.set->isEmpty());
+    require(command == RenderCommand::Render || (job.check && job.writeDespiteFindings));
     if (command == RenderCommand::Render)
         require(job.output || job.saveTemplate);
     require(fileName(job.templateFile) && fileName(job.emblem) && fileName(job.output) &&
@@ -63,6 +69,15 @@ void checkAssignment(const QString &text)
         return;
     if (const auto *face = std::get_if<SetFontFace>(&a))
         require(!face->face.isEmpty() && face->face.size() <= 31);
+}
+
+void checkLimitsFile(const QByteArray &bytes)
+{
+    PreflightLimits limits;
+    if (!readLimitsFile(bytes, QStringLiteral("f.ini"), &limits))
+        return;
+    for (const LimitKey &k : kLimitKeys)
+        require(isLimitMm(limits.*k.value));
 }
 
 void checkCsv(const QByteArray &bytes)
@@ -86,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString line = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     checkAssignment(line);
     checkCsv(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    checkLimitsFile(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     QStringList words;
     const bool split = bool(splitShellWords(line, &words));

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/checkfindings.h"
 
+#include "model/limitsets.h"
+
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -27,6 +32,69 @@ QString tableLetters(const LetterTable &table)
 bool lettersSpell(int ring, const QString &letters, const QString &text)
 {
     return letters == text || (ring > 0 && letters == text + QLatin1Char(' '));
+}
+
+bool failsCheck(const std::vector<PreflightFinding> &findings, bool strict)
+{
+    return strict ? !findings.empty() : countErrors(findings) > 0;
+}
+
+QString findingKindName(PreflightFinding::Kind kind)
+{
+    using Kind = PreflightFinding::Kind;
+    switch (kind) {
+    case Kind::ThinLine:
+        return QStringLiteral("thin-line");
+    case Kind::SmallLetters:
+        return QStringLiteral("small-letters");
+    case Kind::CutByEdge:
+        return QStringLiteral("cut-by-edge");
+    case Kind::LetterOnCircle:
+        return QStringLiteral("letter-on-circle");
+    case Kind::LettersTouch:
+        return QStringLiteral("letters-touch");
+    case Kind::NarrowGap:
+        return QStringLiteral("narrow-gap");
+    case Kind::ThinStroke:
+        return QStringLiteral("thin-stroke");
+    case Kind::RingNotSpelt:
+        return QStringLiteral("ring-not-spelt");
+    }
+    return QStringLiteral("unknown");
+}
+
+QByteArray preflightJson(const std::vector<PreflightFinding> &findings, const PreflightLimits &limits,
+                         const QString &limitsName, double diameterMm)
+{
+    QJsonObject used{{QStringLiteral("set"), limitsName}};
+    for (const LimitKey &k : kLimitKeys)
+        used.insert(QLatin1String(k.name), limits.*k.value);
+    const auto oneBased = [](int index) { return index >= 0 ? QJsonValue(index + 1) : QJsonValue(); };
+    QJsonArray list;
+    for (const PreflightFinding &f : findings) {
+        QJsonArray places;
+        for (const QRectF &r : f.places)
+            places.append(QJsonArray{r.x(), r.y(), r.width(), r.height()});
+        list.append(QJsonObject{
+            {QStringLiteral("severity"),
+             f.severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning")},
+            {QStringLiteral("kind"), findingKindName(f.kind)},
+            {QStringLiteral("ring"), oneBased(f.ring)},
+            {QStringLiteral("centre"), oneBased(f.centre)},
+            {QStringLiteral("circle"), oneBased(f.circle)},
+            {QStringLiteral("text"), f.text},
+            {QStringLiteral("measured"), f.measuredMm},
+            {QStringLiteral("limit"), f.limitMm},
+            {QStringLiteral("places"), places},
+        });
+    }
+    const int errors = countErrors(findings);
+    const QJsonObject report{
+        {QStringLiteral("diameter"), diameterMm}, {QStringLiteral("limits"), used},
+        {QStringLiteral("errors"), errors},       {QStringLiteral("warnings"), int(findings.size()) - errors},
+        {QStringLiteral("findings"), list},
+    };
+    return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }
 
 FindingRemedy findingRemedy(const PreflightFinding &f)
@@ -59,13 +127,20 @@ std::vector<FindingRemedy> findingRemedies(const std::vector<PreflightFinding> &
     return remedies;
 }
 
-QString preflightReport(const std::vector<PreflightFinding> &findings)
+QString findingLines(const std::vector<PreflightFinding> &findings, const QString &prefix)
 {
     QString out;
     for (const PreflightFinding &f : findings)
-        out += (f.severity == Severity::Error ? QCoreApplication::translate("Preflight", "error: ")
+        out += prefix +
+               (f.severity == Severity::Error ? QCoreApplication::translate("Preflight", "error: ")
                                               : QCoreApplication::translate("Preflight", "warning: ")) +
                f.text + QLatin1Char('\n');
+    return out;
+}
+
+QString preflightReport(const std::vector<PreflightFinding> &findings)
+{
+    QString out = findingLines(findings);
     const int errors = countErrors(findings);
     out += QCoreApplication::translate("Preflight", "%1 error(s), %2 warning(s)\n")
                .arg(errors)

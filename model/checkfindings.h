@@ -4,6 +4,7 @@
 
 #include "model/stampsettings.h"
 
+#include <QByteArray>
 #include <QRectF>
 #include <QString>
 
@@ -83,8 +84,20 @@ FindingRemedy findingRemedy(const PreflightFinding &finding);
 // (they fix the scale), then the rings, then the centre texts.
 std::vector<FindingRemedy> findingRemedies(const std::vector<PreflightFinding> &findings);
 
-// "error: ..." / "warning: ..." lines and a closing count, as the command line prints them.
+// "error: ..." / "warning: ..." lines and a closing count, as the command line prints them;
+// the lines alone, each after the prefix given (a batch's "FILE:LINE: ").
 QString preflightReport(const std::vector<PreflightFinding> &findings);
+QString findingLines(const std::vector<PreflightFinding> &findings, const QString &prefix = {});
 int countErrors(const std::vector<PreflightFinding> &findings);
+// Whether the findings fail a check: errors do, and with `strict` warnings too.
+bool failsCheck(const std::vector<PreflightFinding> &findings, bool strict);
+
+// A word for the kind that stays the same in every version and language, for programs that
+// read the report.
+QString findingKindName(PreflightFinding::Kind kind);
+// The check as one JSON object: the limits used (by their settings' names, and the set's name)
+// and the findings with their measures in mm and places in design pixels.
+QByteArray preflightJson(const std::vector<PreflightFinding> &findings, const PreflightLimits &limits,
+                         const QString &limitsName, double diameterMm);
 
 } // namespace velmora

@@ -18,6 +18,12 @@ using velmora::test::runProgram;
 
 namespace {
 
+// One circle with a pen of 2 px (0.17 mm at 40 mm) and nothing else: a warning under the
+// default limits, an error where a line must be 0.2 mm.
+constexpr const char kThinSeal[] = "--set CheckBox2=0 --set CheckBox3=0 --set CheckBox4=0 --set CheckBox5=0 "
+                                   "--set CheckBox6=0 --set CheckBox7=0 --set CheckBox8=0 --set CheckBox9=0 "
+                                   "--set CheckBox10=0 --set CheckBox15=0 --set SpinEdit5=2";
+
 void writeText(const QString &path, const QByteArray &text)
 {
     QFile file(path);
@@ -437,6 +443,176 @@ private slots:
                 QVERIFY2(readAll(dir.filePath(QStringLiteral("batch%1.bmp").arg(i))) == single,
                          qPrintable(designs.at(d)));
         }
+    }
+
+    // "check --batch": each line's seal is made as render --batch makes it and checked; its
+    // findings are reported by file and line. The exit status: a line that failed to run (1)
+    // beats a seal that fails the check (3), which beats a clean batch (0). Limits given on the
+    // command hold for every line, and a line may give its own over them.
+    void checkBatch_data()
+    {
+        QTest::addColumn<QByteArray>("batch");
+        QTest::addColumn<QStringList>("options"); // on the command, after --batch jobs.txt
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("outLines");  // lines standard output must hold
+        QTest::addColumn<QStringList>("errStarts"); // what the lines of standard error start with
+        const QByteArray thin = kThinSeal;
+        const QString warning = QStringLiteral("jobs.txt:1: warning: круг 1: линия 0,17 мм, меньше 0,2 мм");
+        QTest::newRow("clean") << QByteArray(thin + "\n" + thin + " --limit LineWarningMm=0.15\n")
+                               << QStringList{"--limit", "LineWarningMm=0.15"} << 0
+                               << QStringList{"2 seal(s) checked, 0 failing; 0 error(s), 0 warning(s)"}
+                               << QStringList{};
+        QTest::newRow("warnings pass")
+            << QByteArray(thin + "\n") << QStringList{} << 0
+            << QStringList{warning, "1 seal(s) checked, 0 failing; 0 error(s), 1 warning(s)"}
+            << QStringList{};
+        QTest::newRow("strict: warnings fail") << QByteArray(thin + "\n") << QStringList{"--strict"} << 3
+                                               << QStringList{warning} << QStringList{};
+        QTest::newRow("errors") << QByteArray(thin + "\n\n-o seal.png\n") << QStringList{} << 3
+                                << QStringList{"jobs.txt:3: error: круг 2: линия 0,08 мм, меньше 0,1 мм",
+                                               "2 seal(s) checked, 1 failing; 9 error(s), 9 warning(s)"}
+                                << QStringList{};
+        QTest::newRow("a line that fails to run beats errors")
+            << QByteArray("-o seal.png\n-t missing.txt\n") << QStringList{"--jobs", "2"} << 1
+            << QStringList{"1 seal(s) checked, 1 failing; 9 error(s), 8 warning(s)"}
+            << QStringList{"jobs.txt:2: missing.txt"};
+        QTest::newRow("a line's limit over the command's")
+            << QByteArray(thin + " --limit LineWarningMm=0.3\n" + thin + "\n")
+            << QStringList{"--limit", "LineWarningMm=0.15"} << 0
+            << QStringList{"jobs.txt:1: warning: круг 1: линия 0,17 мм, меньше 0,3 мм",
+                           "2 seal(s) checked, 0 failing; 0 error(s), 1 warning(s)"}
+            << QStringList{};
+        QTest::newRow("a line's set over the command's")
+            << QByteArray(thin + " --limits 'лазерная резина'\n" + thin + "\n")
+            << QStringList{"--limits", "фотополимер"} << 3
+            << QStringList{"jobs.txt:1: error: круг 1: линия 0,17 мм, меньше 0,2 мм",
+                           "jobs.txt:2: warning: круг 1: линия 0,17 мм, меньше 0,2 мм"}
+            << QStringList{};
+        QTest::newRow("batch options inside a line")
+            << QByteArray(thin + " --json\n" + thin + " --csv t.csv\n") << QStringList{} << 1 << QStringList{}
+            << QStringList{"jobs.txt:1: --json cannot be given", "jobs.txt:2: --csv cannot be given"};
+    }
+    void checkBatch()
+    {
+        QFETCH(QByteArray, batch);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, outLines);
+        QFETCH(QStringList, errStarts);
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("jobs.txt")), batch);
+        const ProgramRun run = runProgram(
+            QStringList{QStringLiteral("check"), QStringLiteral("--batch"), QStringLiteral("jobs.txt")} +
+                options,
+            dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : std::as_const(outLines))
+            QVERIFY2(out.contains(line), qPrintable(run.out));
+        // Every line but the closing count names the file and line of its seal.
+        for (qsizetype i = 0; i + 1 < out.size(); ++i)
+            QVERIFY2(out[i].startsWith(QLatin1String("jobs.txt:")), qPrintable(out[i]));
+        QStringList err = run.err.split(u'\n', Qt::SkipEmptyParts);
+        err.removeIf([](const QString &l) { return l.startsWith(QLatin1String("QStandardPaths")); });
+        err.sort();
+        QCOMPARE(err.size(), errStarts.size());
+        for (qsizetype i = 0; i < err.size(); ++i)
+            QVERIFY2(err[i].startsWith(errStarts[i]), qPrintable(err[i]));
+    }
+
+    // A checked batch writes what its lines ask for, as check does, seal by seal.
+    void checkBatchWritesTheLinesFiles()
+    {
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("jobs.txt")),
+                  QByteArray(kThinSeal) + " -o thin.png\n-o default.png -s default.txt\n");
+        const ProgramRun run = runProgram(
+            {QStringLiteral("check"), QStringLiteral("--batch"), QStringLiteral("jobs.txt")}, dir.path());
+        QCOMPARE(run.exitCode, 3);
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(files, (QStringList{"default.png", "default.txt", "jobs.txt", "thin.png"}));
+    }
+
+    // --check on a render of many: a seal with errors is not written and its line fails with
+    // exit status 3, unless a line failed to run (1); the others are written. A line may ask for
+    // the check itself, and --strict holds warnings against a seal too.
+    void renderCheck_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after "render"
+        QTest::addColumn<QByteArray>("input");      // jobs.txt or t.csv
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("inError");
+        const QByteArray thin = kThinSeal;
+        QTest::newRow("batch") << QStringList{"--batch", "jobs.txt", "--check"}
+                               << QByteArray(thin + " -o thin.png\n-o default.png\n") << 3
+                               << QStringList{"thin.png"}
+                               << "jobs.txt:2: not written: the check found errors.";
+        QTest::newRow("batch, a line failing to run")
+            << QStringList{"--batch", "jobs.txt", "--check"}
+            << QByteArray("-o default.png\n-t missing.txt -o x.png\n") << 1 << QStringList{}
+            << "jobs.txt:1: error: круг 2";
+        QTest::newRow("batch, strict")
+            << QStringList{"--batch", "jobs.txt", "--check", "--strict"}
+            << QByteArray(thin + " -o thin.png\n") << 3 << QStringList{} << "jobs.txt:1: warning: круг 1";
+        QTest::newRow("batch, a line asks for it")
+            << QStringList{"--batch", "jobs.txt"}
+            << QByteArray(thin + " -o thin.png\n-o default.png --check\n") << 3 << QStringList{"thin.png"}
+            << "jobs.txt:2: not written";
+        QTest::newRow("batch, unchecked")
+            << QStringList{"--batch", "jobs.txt"} << QByteArray("-o default.png\n") << 0
+            << QStringList{"default.png"} << QString();
+        QTest::newRow("csv, a limits column") << QStringList{"--csv", "t.csv", "--check"}
+                                              << QByteArray("Edit1;output;limits;limit\n"
+                                                            "x;a.png;;\n"
+                                                            "y;b.png;лазерная резина;CapErrorMm=0,5\n")
+                                              << 3 << QStringList{} << "t.csv:3: error: круг 2";
+        QTest::newRow("csv, a clean seal")
+            << QStringList{"--csv", "t.csv", "--check"}
+            << QByteArray("output;CheckBox2;CheckBox3;CheckBox4;CheckBox5;CheckBox6;CheckBox7;CheckBox8;"
+                          "CheckBox9;CheckBox10;CheckBox15;SpinEdit5\n"
+                          "a.png;0;0;0;0;0;0;0;0;0;0;4\n")
+            << 0 << QStringList{"a.png"} << QString();
+    }
+    void renderCheck()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, written);
+        QFETCH(QString, inError);
+        QTemporaryDir dir;
+        const QString inputName = arguments.at(1);
+        writeText(dir.filePath(inputName), input);
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + arguments, dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(inError), qPrintable(run.err));
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        files.removeAll(inputName);
+        QCOMPARE(files, written);
+    }
+
+    // "check --csv": the rows of a spreadsheet checked as render --csv makes them; no output
+    // column is needed, and the limits may come from a column.
+    void checkCsv()
+    {
+        QTemporaryDir dir;
+        writeText(dir.filePath(QStringLiteral("t.csv")),
+                  "CheckBox2;CheckBox3;CheckBox4;CheckBox5;CheckBox6;CheckBox7;CheckBox8;CheckBox9;"
+                  "CheckBox10;CheckBox15;SpinEdit5;limits\n"
+                  "0;0;0;0;0;0;0;0;0;0;2;\n"
+                  "0;0;0;0;0;0;0;0;0;0;2;лазерная резина\n"
+                  "0;0;0;0;0;0;0;0;0;0;big;\n");
+        const ProgramRun run = runProgram(
+            {QStringLiteral("check"), QStringLiteral("--csv"), QStringLiteral("t.csv")}, dir.path());
+        QCOMPARE(run.exitCode, 1);
+        const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(out.contains(QStringLiteral("t.csv:2: warning: круг 1: линия 0,17 мм, меньше 0,2 мм")),
+                 qPrintable(run.out));
+        QVERIFY2(out.contains(QStringLiteral("t.csv:3: error: круг 1: линия 0,17 мм, меньше 0,2 мм")),
+                 qPrintable(run.out));
+        QVERIFY2(run.err.startsWith(QLatin1String("t.csv:4:SpinEdit5: ")), qPrintable(run.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.csv"});
     }
 
     // On a terminal a progress line counts the jobs.

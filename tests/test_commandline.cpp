@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -706,9 +709,10 @@ private slots:
         QCOMPARE(velmora::test::differingPixels(QImage(out), QImage(fromWindow)), 0);
     }
 
-    // "check": composes as render does and prints one finding a line with a closing count; the
-    // exit status tells errors (3) from a clean seal (0), a failed step (1) and usage (2). The
-    // limits are the user's settings, here a folder of this test.
+    // "check": composes as render does and prints the limits it used, one finding a line and a
+    // closing count; the exit status tells errors (3) from a clean seal (0), a failed step (1)
+    // and usage (2). The limits are the default set whatever the user's settings (here a folder
+    // of this test) hold, unless --limits user asks for the window's.
     void check_data()
     {
         // One circle with a pen of 4 px (0.33 mm at 40 mm) and nothing else.
@@ -737,10 +741,18 @@ private slots:
             << QString() << 0
             << QStringList{"warning: круг 1: линия 0,17 мм, меньше 0,2 мм", "0 error(s), 1 warning(s)"}
             << QString();
-        QTest::newRow("a shop's own limit") << (QStringList(clean) << "--set"
-                                                                   << "SpinEdit5=2")
-                                            << QStringLiteral("LineWarningMm=0.15") << 0
-                                            << QStringList{"0 error(s), 0 warning(s)"} << QString();
+        QTest::newRow("the user's limits are not read")
+            << (QStringList(clean) << "--set"
+                                   << "SpinEdit5=2")
+            << QStringLiteral("LineWarningMm=0.15") << 0
+            << QStringList{"limits: по умолчанию", "0 error(s), 1 warning(s)"} << QString();
+        QTest::newRow("the window's limits asked for")
+            << (QStringList(clean) << "--set"
+                                   << "SpinEdit5=2"
+                                   << "--limits"
+                                   << "user")
+            << QStringLiteral("LineWarningMm=0.15") << 0
+            << QStringList{"limits: user", "0 error(s), 0 warning(s)"} << QString();
         QTest::newRow("the diameter given")
             << (QStringList(clean) << "--diameter"
                                    << "20")
@@ -812,8 +824,8 @@ private slots:
                                       << QStringList{} << "/nonexistent/seal.txt";
         QTest::newRow("unknown option")
             << QStringList{"check", "--bogus"} << QString() << 2 << QStringList{} << "bogus";
-        QTest::newRow("no batch") << QStringList{"check", "--batch", "jobs.txt"} << QString() << 2
-                                  << QStringList{} << "batch";
+        QTest::newRow("no batch file")
+            << QStringList{"check", "--batch", "jobs.txt"} << QString() << 2 << QStringList{} << "jobs.txt";
         QTest::newRow("help") << QStringList{"check", "--help"} << QString() << 0
                               << QStringList{"Usage: " VELMORA_BINARY " [options] check"} << QString();
     }
@@ -839,16 +851,203 @@ private slots:
         const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
         for (const QString &line : std::as_const(outLines))
             QVERIFY2(lines.contains(line), qPrintable(run.out));
-        if (exitCode == 0 || exitCode == 3) {
-            // Every line but the count is a finding.
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if ((exitCode == 0 || exitCode == 3) && !arguments.contains("--help")) {
+            // The limits, then every line but the count is a finding.
+            QVERIFY2(lines.value(0).startsWith(QLatin1String("limits: ")), qPrintable(run.out));
+            for (qsizetype i = 1; i + 1 < lines.size(); ++i)
                 QVERIFY2(lines[i].startsWith(QLatin1String("error: ")) ||
-                             lines[i].startsWith(QLatin1String("warning: ")) || arguments.contains("--help"),
+                             lines[i].startsWith(QLatin1String("warning: ")),
                          qPrintable(lines[i]));
             QCOMPARE(run.err, QString());
         } else {
             QVERIFY2(run.err.contains(inError), qPrintable(run.err));
         }
+    }
+
+    // The limits a check holds the seal to: a named set, an INI file of a shop, single limits
+    // after them; bad ones name what is wrong and check nothing. --strict fails the seal on
+    // warnings, which keep their severity.
+    void checkLimits_data()
+    {
+        // One circle with a pen of 2 px (0.17 mm at 40 mm) and nothing else: a warning by
+        // default, an error where lines must be 0.2 mm.
+        const QStringList thin{"check",        "--set", "CheckBox2=0", "--set", "CheckBox3=0", "--set",
+                               "CheckBox6=0",  "--set", "CheckBox7=0", "--set", "SpinEdit5=2", "--set",
+                               "CheckBox4=0",  "--set", "CheckBox5=0", "--set", "CheckBox8=0", "--set",
+                               "CheckBox15=0", "--set", "CheckBox9=0", "--set", "CheckBox10=0"};
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("file"); // shop.ini in the working folder
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("outLines");
+        QTest::addColumn<QString>("inError");
+        const QString warning = QStringLiteral("warning: круг 1: линия 0,17 мм, меньше 0,2 мм");
+        QTest::newRow("default") << thin << QByteArray() << 0
+                                 << QStringList{"limits: по умолчанию", warning, "0 error(s), 1 warning(s)"}
+                                 << QString();
+        QTest::newRow("strict") << (QStringList(thin) << "--strict") << QByteArray() << 3
+                                << QStringList{warning, "0 error(s), 1 warning(s)"} << QString();
+        QTest::newRow("a material's set")
+            << (QStringList(thin) << "--limits"
+                                  << "лазерная резина")
+            << QByteArray() << 3
+            << QStringList{"limits: лазерная резина", "error: круг 1: линия 0,17 мм, меньше 0,2 мм"}
+            << QString();
+        QTest::newRow("a single limit after the set")
+            << (QStringList(thin) << "--limits"
+                                  << "лазерная резина"
+                                  << "--limit"
+                                  << "lineerrormm=0.15"
+                                  << "--limit"
+                                  << "LineWarningMm=0.16")
+            << QByteArray() << 0
+            << QStringList{"limits: лазерная резина, LineErrorMm=0.15, LineWarningMm=0.16",
+                           "0 error(s), 0 warning(s)"}
+            << QString();
+        QTest::newRow("a shop's file")
+            << (QStringList(thin) << "--limits"
+                                  << "shop.ini")
+            << QByteArray("[Preflight]\nLineWarningMm=0.15\n") << 0
+            << QStringList{"limits: shop.ini", "0 error(s), 0 warning(s)"} << QString();
+        QTest::newRow("a bad value in the file")
+            << (QStringList(thin) << "--limits"
+                                  << "shop.ini")
+            << QByteArray("[Preflight]\nLineWarningMm=0,15\n") << 1 << QStringList{}
+            << "shop.ini:2: LineWarningMm takes millimetres";
+        QTest::newRow("an unknown key in the file") << (QStringList(thin) << "--limits"
+                                                                          << "shop.ini")
+                                                    << QByteArray("LineWarning=0.15\n") << 1 << QStringList{}
+                                                    << "shop.ini:1: no limit is called \"LineWarning\"";
+        QTest::newRow("neither a set nor a file") << (QStringList(thin) << "--limits"
+                                                                        << "резина")
+                                                  << QByteArray() << 1 << QStringList{} << "\"резина\"";
+        QTest::newRow("a bad single limit") << (QStringList(thin) << "--limit"
+                                                                  << "CapErrorMm=big")
+                                            << QByteArray() << 2 << QStringList{} << "\"big\"";
+        QTest::newRow("an unknown single limit") << (QStringList(thin) << "--limit"
+                                                                       << "StrokeMm=0.1")
+                                                 << QByteArray() << 2 << QStringList{} << "\"StrokeMm\"";
+    }
+    void checkLimits()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, file);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, outLines);
+        QFETCH(QString, inError);
+        QTemporaryDir dir;
+        if (!file.isEmpty()) {
+            QFile ini(dir.filePath(QStringLiteral("shop.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(file);
+        }
+        const ProgramRun run = runProgram(arguments, dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &line : std::as_const(outLines))
+            QVERIFY2(lines.contains(line), qPrintable(run.out));
+        if (!inError.isEmpty()) {
+            QVERIFY2(run.err.contains(inError), qPrintable(run.err));
+            QCOMPARE(run.out, QString());
+        }
+    }
+
+    // render --check: the findings go to standard error, and a seal that fails the check is not
+    // written (exit status 3); one that passes is written as without it.
+    void renderCheck_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("inError");
+        const QStringList thin{"--set", "CheckBox2=0",  "--set", "CheckBox3=0", "--set", "CheckBox4=0",
+                               "--set", "CheckBox5=0",  "--set", "CheckBox6=0", "--set", "CheckBox7=0",
+                               "--set", "CheckBox8=0",  "--set", "CheckBox9=0", "--set", "CheckBox10=0",
+                               "--set", "CheckBox15=0", "--set", "SpinEdit5=2"};
+        QTest::newRow("errors") << QStringList{"--check"} << 3 << false << "Nothing written";
+        QTest::newRow("warnings pass") << (QStringList(thin) << "--check") << 0 << true
+                                       << "warning: круг 1: линия 0,17 мм, меньше 0,2 мм";
+        QTest::newRow("strict") << (QStringList(thin) << "--check"
+                                                      << "--strict")
+                                << 3 << false << "Nothing written";
+        QTest::newRow("a material's set") << (QStringList(thin) << "--check"
+                                                                << "--limits"
+                                                                << "лазерная резина")
+                                          << 3 << false << "error: круг 1: линия 0,17 мм, меньше 0,2 мм";
+        QTest::newRow("not asked") << QStringList{} << 0 << true << QString();
+        QTest::newRow("strict without the check") << QStringList{"--strict"} << 2 << false << "--check";
+    }
+    void renderCheck()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(bool, written);
+        QFETCH(QString, inError);
+        QTemporaryDir dir;
+        const ProgramRun run = runProgram(QStringList{QStringLiteral("render")} + options +
+                                              QStringList{QStringLiteral("-o"), QStringLiteral("seal.png"),
+                                                          QStringLiteral("-s"), QStringLiteral("seal.txt")},
+                                          dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(inError), qPrintable(run.err));
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("seal.png"))), written);
+        QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("seal.txt"))), written);
+        QCOMPARE(run.out, QString());
+    }
+
+    // --json: one object with the limits used and the findings, the same as the text report.
+    void checkJson()
+    {
+        const QStringList options{QStringLiteral("--limits"), QStringLiteral("фотополимер"),
+                                  QStringLiteral("--limit"), QStringLiteral("CapErrorMm=1.3")};
+        const ProgramRun text = runProgram(QStringList{QStringLiteral("check")} + options);
+        const ProgramRun run =
+            runProgram(QStringList{QStringLiteral("check"), QStringLiteral("--json")} + options);
+        QCOMPARE(run.exitCode, 3);
+        QCOMPARE(text.exitCode, 3);
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+        QVERIFY2(json.isObject(), qPrintable(error.errorString()));
+        const QJsonObject limits = json[QStringLiteral("limits")].toObject();
+        QCOMPARE(limits[QStringLiteral("set")].toString(), QStringLiteral("фотополимер, CapErrorMm=1.3"));
+        QCOMPARE(limits[QStringLiteral("CapErrorMm")].toDouble(), 1.3);
+        QCOMPARE(limits[QStringLiteral("CapWarningMm")].toDouble(), 1.8);
+        QCOMPARE(limits[QStringLiteral("GapWarningMm")].toDouble(), 0.3);
+        QCOMPARE(json[QStringLiteral("diameter")].toDouble(), 40.0);
+
+        // The findings of the text report, in its order, each with its measures and places.
+        QStringList reported = text.out.split(u'\n', Qt::SkipEmptyParts);
+        reported = reported.mid(1, reported.size() - 2);
+        const QJsonArray findings = json[QStringLiteral("findings")].toArray();
+        QCOMPARE(findings.size(), reported.size());
+        int errors = 0;
+        const QStringList kinds{"thin-line",        "small-letters", "cut-by-edge",
+                                "letter-on-circle", "letters-touch", "narrow-gap"};
+        for (qsizetype i = 0; i < findings.size(); ++i) {
+            const QJsonObject f = findings[i].toObject();
+            const QString severity = f[QStringLiteral("severity")].toString();
+            QCOMPARE(severity + QStringLiteral(": ") + f[QStringLiteral("text")].toString(), reported[i]);
+            errors += severity == QLatin1String("error");
+            QVERIFY2(kinds.contains(f[QStringLiteral("kind")].toString()), qPrintable(reported[i]));
+            for (const char *index : {"ring", "centre", "circle"}) {
+                const QJsonValue v = f[QLatin1String(index)];
+                QVERIFY(v.isNull() || v.toInt() >= 1);
+            }
+            QVERIFY(f[QStringLiteral("measured")].isDouble());
+            QVERIFY(f[QStringLiteral("limit")].toDouble() >= 0); // 0 where it is a yes or no
+            const QJsonArray places = f[QStringLiteral("places")].toArray();
+            QVERIFY(!places.isEmpty());
+            for (const QJsonValue &place : places)
+                QCOMPARE(place.toArray().size(), 4);
+        }
+        QCOMPARE(json[QStringLiteral("errors")].toInt(), errors);
+        QCOMPARE(json[QStringLiteral("warnings")].toInt(), int(findings.size()) - errors);
+        // The first finding: circle 2's line, thinner than the set's 0.1 mm.
+        const QJsonObject first = findings[0].toObject();
+        QCOMPARE(first[QStringLiteral("kind")].toString(), QStringLiteral("thin-line"));
+        QCOMPARE(first[QStringLiteral("circle")].toInt(), 2);
+        QVERIFY(first[QStringLiteral("ring")].isNull());
+        QCOMPARE(first[QStringLiteral("limit")].toDouble(), 0.1);
+        QVERIFY(qAbs(first[QStringLiteral("measured")].toDouble() - 0.083) < 0.001);
     }
 
     // A check that is given -o writes the image as render would, then checks.

@@ -19,6 +19,7 @@
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -246,6 +247,73 @@ private slots:
             QCOMPARE(error->value(), 0.1);
             QCOMPARE(AppSettings().preflightLimits().lineError, 0.1);
         }
+    }
+
+    // Named sets: picking one fills the boxes and checks again, a box changed by hand makes the
+    // limits "свои", and "сохранить как…" keeps them as a set of the user's, listed from then
+    // on; a name the program uses is refused and adds nothing.
+    void limitSets()
+    {
+        AppSettings().setPreflightLimits(PreflightLimits{});
+        Window w;
+        makeClean(w.doc);
+        w.doc.setValue(circleControls(0).width, 2); // 0.16 mm: a warning by default
+        w.click("Button3");
+        PreflightDialog *dialog = w.openCheck();
+        auto *sets = w.find<QComboBox>(QStringLiteral("PreflightLimitSet"), dialog);
+        auto *lineError = w.find<QDoubleSpinBox>(QStringLiteral("LineErrorBox"), dialog);
+        const auto names = [sets] {
+            QStringList all;
+            for (int i = 0; i < sets->count(); ++i)
+                all << sets->itemText(i);
+            return all;
+        };
+        QCOMPARE(names(), (QStringList{"по умолчанию", "фотополимер", "лазерная резина", "свои"}));
+        QCOMPARE(sets->currentText(), QStringLiteral("свои"));
+
+        const auto pick = [sets](const QString &name) {
+            const int index = sets->findText(name);
+            QVERIFY(index >= 0);
+            sets->setCurrentIndex(index);
+            emit sets->activated(index);
+        };
+        pick(QStringLiteral("лазерная резина"));
+        QCOMPARE(lineError->value(), 0.2);
+        QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("CapWarningBox"), dialog)->value(), 2.0);
+        QCOMPARE(w.lines(dialog->list()),
+                 QStringList{QStringLiteral("круг 1: линия 0,17 мм, меньше 0,2 мм")});
+        QCOMPARE(dialog->list()->findings().front().severity, PreflightFinding::Severity::Error);
+        QCOMPARE(AppSettings().limitSetName(), QStringLiteral("лазерная резина"));
+
+        lineError->setValue(0.15);
+        QCOMPARE(sets->currentText(), QStringLiteral("свои"));
+        QCOMPARE(AppSettings().limitSetName(), QString());
+        QCOMPARE(dialog->list()->findings().front().severity, PreflightFinding::Severity::Warning);
+
+        w.dialogs.limitSetNames = {QStringLiteral("фотополимер"), QStringLiteral("Резина мастерской")};
+        w.click("SaveLimitSet");
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY2(w.dialogs.errors.front().contains(QStringLiteral("фотополимер")),
+                 qPrintable(w.dialogs.errors.front()));
+        QVERIFY(AppSettings().userLimitSets().empty());
+        w.find<QPushButton>(QStringLiteral("SaveLimitSet"), dialog)->click();
+        QCOMPARE(names(), (QStringList{"по умолчанию", "фотополимер", "лазерная резина", "Резина мастерской",
+                                       "свои"}));
+        QCOMPARE(sets->currentText(), QStringLiteral("Резина мастерской"));
+        QCOMPARE(AppSettings().preflightLimits().lineError, 0.15);
+
+        pick(QStringLiteral("по умолчанию"));
+        QCOMPARE(lineError->value(), 0.1);
+        pick(QStringLiteral("Резина мастерской"));
+        QCOMPARE(lineError->value(), 0.15);
+        // A dialog opened later shows the set chosen.
+        Window again;
+        again.click("Button3");
+        PreflightDialog *other = again.openCheck();
+        QCOMPARE(again.find<QComboBox>(QStringLiteral("PreflightLimitSet"), other)->currentText(),
+                 QStringLiteral("Резина мастерской"));
+        QCOMPARE(w.dialogs.limitSetPrompts, (QStringList{QString(), QString()}));
+        AppSettings().setPreflightLimits(PreflightLimits{});
     }
 
     // The export dialog's thinnest line is measured against the same limit as the check.

@@ -40,8 +40,10 @@ public:
     QStringList proposedNames;    // the name each save dialog proposed (empty: the last one chosen)
     QList<bool> overwrites;       // answers to the questions whether to replace a file; yes when empty
     QStringList overwritePrompts; // the file each such question named
-    QList<std::optional<QString>> diameters; // answers to the question for the diameter, as typed
-    QStringList diameterPrompts;             // the diameter each such question started from
+    QList<std::optional<QString>> diameters;     // answers to the question for the diameter, as typed
+    QStringList diameterPrompts;                 // the diameter each such question started from
+    QList<std::optional<QString>> limitSetNames; // answers to the question for a set's name
+    QStringList limitSetPrompts;                 // the name each such question started from
 
     std::optional<QString> openFile(FileKind, const QString &startFolder) override
     {
@@ -99,6 +101,11 @@ public:
     {
         diameterPrompts << current;
         return next(diameters);
+    }
+    std::optional<QString> askLimitSetName(const QString &current) override
+    {
+        limitSetPrompts << current;
+        return next(limitSetNames);
     }
 
 private:
