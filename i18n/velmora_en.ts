@@ -127,28 +127,12 @@
         <translation>Lay all four rings out along their circles.</translation>
     </message>
     <message>
-        <source>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</source>
-        <translation>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</translation>
-    </message>
-    <message>
-        <source>Render a batch on N threads (default: one per core).</source>
-        <translation>Render a batch on N threads (default: one per core).</translation>
-    </message>
-    <message>
-        <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
-        <translation>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</translation>
-    </message>
-    <message>
         <source>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</source>
         <translation>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
         <translation>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</translation>
-    </message>
-    <message>
-        <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints one finding a line and a count. Exit status 0: no errors; 3: errors found; 1: a step failed; 2: usage.</source>
-        <translation>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints one finding a line and a count. Exit status 0: no errors; 3: errors found; 1: a step failed; 2: usage.</translation>
     </message>
     <message>
         <source>Check a seal for manufacture without a window.</source>
@@ -205,16 +189,8 @@ Without a window: velmora render --help, velmora check --help</translation>
         <translation>no option or --set name is called so, and no value takes it as {%1}.</translation>
     </message>
     <message>
-        <source>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; no other option but --jobs goes with it.</source>
-        <translation>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; no other option but --jobs goes with it.</translation>
-    </message>
-    <message>
         <source>--batch and --csv cannot be given together.</source>
         <translation>--batch and --csv cannot be given together.</translation>
-    </message>
-    <message>
-        <source>--csv takes no other option but --jobs: each row of the table holds the options of one render.</source>
-        <translation>--csv takes no other option but --jobs: each row of the table holds the options of one render.</translation>
     </message>
     <message>
         <source>--jobs goes only with --batch or --csv.</source>
@@ -223,6 +199,116 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Fit the design after the emblem, as &quot;Подогнать всё&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</source>
         <translation>Fit the design after the emblem, as &quot;Fit all&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</translation>
+    </message>
+    <message>
+        <source>not written: the check found errors.</source>
+        <translation>not written: the check found errors.</translation>
+    </message>
+    <message>
+        <source>%1 seal(s) checked, %2 failing; %3 error(s), %4 warning(s)
+</source>
+        <translation>%1 seal(s) checked, %2 failing; %3 error(s), %4 warning(s)
+</translation>
+    </message>
+    <message>
+        <source>--strict goes with --check.</source>
+        <translation>--strict goes with --check.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the check found errors.</source>
+        <translation>Nothing written: the check found errors.</translation>
+    </message>
+    <message>
+        <source>limits: %1</source>
+        <translation>limits: %1</translation>
+    </message>
+    <message>
+        <source>The check&apos;s limits (and those --fit aims at): a set by its name (&quot;по умолчанию&quot;, &quot;фотополимер&quot;, &quot;лазерная резина&quot;, a set saved in the window, or &quot;user&quot; for the window&apos;s own), else an INI file with the settings&apos; keys. Without it, the default set, whoever runs the command.</source>
+        <translation>The check&apos;s limits (and those --fit aims at): a set by its name (&quot;по умолчанию&quot;, &quot;фотополимер&quot;, &quot;лазерная резина&quot;, a set saved in the window, or &quot;user&quot; for the window&apos;s own), else an INI file with the settings&apos; keys. Without it, the default set, whoever runs the command.</translation>
+    </message>
+    <message>
+        <source>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: %1; repeatable.</source>
+        <translation>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: %1; repeatable.</translation>
+    </message>
+    <message>
+        <source>Check the seal before writing it: a seal with errors is not written (exit status 3).</source>
+        <translation>Check the seal before writing it: a seal with errors is not written (exit status 3).</translation>
+    </message>
+    <message>
+        <source>Warnings of the check count as errors.</source>
+        <translation>Warnings of the check count as errors.</translation>
+    </message>
+    <message>
+        <source>Print the check as one JSON object: the limits used and the findings.</source>
+        <translation>Print the check as one JSON object: the limits used and the findings.</translation>
+    </message>
+    <message>
+        <source>Run one render per line of FILE, each from a fresh design; only --jobs, --check, --strict, --limits and --limit go with it, for every line.</source>
+        <translation>Run one render per line of FILE, each from a fresh design; only --jobs, --check, --strict, --limits and --limit go with it, for every line.</translation>
+    </message>
+    <message>
+        <source>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; only --jobs, --check, --strict, --limits and --limit go with it, for every row.</source>
+        <translation>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; only --jobs, --check, --strict, --limits and --limit go with it, for every row.</translation>
+    </message>
+    <message>
+        <source>Check one seal per line of FILE, each made as render --batch makes it; only --jobs, --strict, --limits and --limit go with it, for every line.</source>
+        <translation>Check one seal per line of FILE, each made as render --batch makes it; only --jobs, --strict, --limits and --limit go with it, for every line.</translation>
+    </message>
+    <message>
+        <source>Check one seal per row of the spreadsheet FILE, each made as render --csv makes it; only --jobs, --strict, --limits and --limit go with it.</source>
+        <translation>Check one seal per row of the spreadsheet FILE, each made as render --csv makes it; only --jobs, --strict, --limits and --limit go with it.</translation>
+    </message>
+    <message>
+        <source>Run a batch on N threads (default: one per core).</source>
+        <translation>Run a batch on N threads (default: one per core).</translation>
+    </message>
+    <message>
+        <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints the limits used, one finding a line and a count. Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a step failed; 2: usage.</source>
+        <translation>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints the limits used, one finding a line and a count. Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a step failed; 2: usage.</translation>
+    </message>
+    <message>
+        <source>--limits takes the name of a set or a file.</source>
+        <translation>--limits takes the name of a set or a file.</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s check of a spreadsheet&apos;s seals against photopolymer limits, warnings failing too:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</source>
+        <translation>
+A print shop&apos;s check of a spreadsheet&apos;s seals against photopolymer limits, warnings failing too:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s seals from a spreadsheet, only those that pass the check written:
+  velmora render --csv branches.csv --check --limits фотополимер
+</source>
+        <translation>
+A print shop&apos;s seals from a spreadsheet, only those that pass the check written:
+  velmora render --csv branches.csv --check --limits фотополимер
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no other option but --jobs, --strict, --limits, --limit and (with render) --check: each %2 holds the options of one seal.</source>
+        <translation>%1 takes no other option but --jobs, --strict, --limits, --limit and (with render) --check: each %2 holds the options of one seal.</translation>
+    </message>
+    <message>
+        <source>row of the table</source>
+        <translation>row of the table</translation>
+    </message>
+    <message>
+        <source>line of the batch file</source>
+        <translation>line of the batch file</translation>
+    </message>
+    <message>
+        <source>--json reports one seal: it does not go with %1.</source>
+        <translation>--json reports one seal: it does not go with %1.</translation>
+    </message>
+    <message>
+        <source>--limits: &quot;%1&quot; is neither a set of limits nor a file.</source>
+        <translation>--limits: &quot;%1&quot; is neither a set of limits nor a file.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +376,14 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Шрифт кольца %1</source>
         <translation>Font of ring %1</translation>
+    </message>
+    <message>
+        <source>Набор пределов</source>
+        <translation>Set of limits</translation>
+    </message>
+    <message>
+        <source>Сохранить пределы как набор с именем:</source>
+        <translation>Save the limits as a set named:</translation>
     </message>
 </context>
 <context>
@@ -456,6 +550,49 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</source>
         <translation>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</translation>
+    </message>
+</context>
+<context>
+    <name>Limits</name>
+    <message>
+        <source>Дайте набору пределов имя.</source>
+        <translation>Give the set of limits a name.</translation>
+    </message>
+    <message>
+        <source>«%1» — имя набора программы: выберите другое.</source>
+        <translation>“%1” is the name of one of the program&apos;s sets: choose another.</translation>
+    </message>
+    <message>
+        <source>В имени набора не может быть «/» и «\»: «%1».</source>
+        <translation>A set&apos;s name cannot hold “/” or “\”: “%1”.</translation>
+    </message>
+    <message>
+        <source>--limit takes KEY=MM, not &quot;%1&quot;.</source>
+        <translation>--limit takes KEY=MM, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--limit: no limit is called &quot;%1&quot;; the limits are %2.</source>
+        <translation>--limit: no limit is called &quot;%1&quot;; the limits are %2.</translation>
+    </message>
+    <message>
+        <source>--limit %1 takes millimetres above 0 and below %2 with a decimal point, not &quot;%3&quot;.</source>
+        <translation>--limit %1 takes millimetres above 0 and below %2 with a decimal point, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: a group&apos;s name is not closed with &quot;]&quot;.</source>
+        <translation>%1: a group&apos;s name is not closed with &quot;]&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: a line of limits reads KEY=MM.</source>
+        <translation>%1: a line of limits reads KEY=MM.</translation>
+    </message>
+    <message>
+        <source>%1: no limit is called &quot;%2&quot;.</source>
+        <translation>%1: no limit is called &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes millimetres above 0 and below %3 with a decimal point, not &quot;%4&quot;.</source>
+        <translation>%1: %2 takes millimetres above 0 and below %3 with a decimal point, not &quot;%4&quot;.</translation>
     </message>
 </context>
 <context>
@@ -789,6 +926,26 @@ Without a window: velmora render --help, velmora check --help</translation>
     <message>
         <source>Выберите полужирное начертание или шрифт крупнее: кнопка «шрифт» кольца %1.</source>
         <translation>Choose a bold face or a larger font: the &quot;font&quot; button of ring %1.</translation>
+    </message>
+    <message>
+        <source>Пределы изготовителя по материалу, или свои; «сохранить как…» добавляет набор</source>
+        <translation>The stamp maker&apos;s limits by material, or your own; “save as…” adds a set</translation>
+    </message>
+    <message>
+        <source>сохранить как…</source>
+        <translation>save as…</translation>
+    </message>
+    <message>
+        <source>Набор:</source>
+        <translation>Set:</translation>
+    </message>
+    <message>
+        <source>свои</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>Набор пределов</source>
+        <translation>Set of limits</translation>
     </message>
 </context>
 <context>

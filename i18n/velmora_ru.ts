@@ -127,28 +127,12 @@
         <translation>Разложить все четыре кольца по их окружностям.</translation>
     </message>
     <message>
-        <source>Run one render per line of FILE, each from a fresh design; no other option but --jobs goes with it.</source>
-        <translation>Выполнить по одному выводу на строку FILE, каждый с новой печати; кроме --jobs, другие параметры не указываются.</translation>
-    </message>
-    <message>
-        <source>Render a batch on N threads (default: one per core).</source>
-        <translation>Выполнять пакет в N потоков (по умолчанию по одному на ядро).</translation>
-    </message>
-    <message>
-        <source>--batch takes no other option but --jobs: each line of the batch file holds the options of one render.</source>
-        <translation>--batch не сочетается ни с какими параметрами, кроме --jobs: каждая строка файла пакета содержит параметры одного вывода.</translation>
-    </message>
-    <message>
         <source>--jobs takes a whole number of threads above 0, not &quot;%1&quot;.</source>
         <translation>--jobs принимает целое число потоков больше 0, а не «%1».</translation>
     </message>
     <message>
         <source>Nothing to write: give -o FILE for the image, -s FILE for the template, or --batch FILE.</source>
         <translation>Нечего записывать: укажите -o FILE для изображения, -s FILE для шаблона или --batch FILE.</translation>
-    </message>
-    <message>
-        <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints one finding a line and a count. Exit status 0: no errors; 3: errors found; 1: a step failed; 2: usage.</source>
-        <translation>Проверяет печать на пригодность к изготовлению без окна: загружает, задаёт поля и создаёт печать так же, как render, затем выводит по замечанию в строке и итог. Код выхода 0: ошибок нет; 3: есть ошибки; 1: шаг не удался; 2: ошибка в параметрах.</translation>
     </message>
     <message>
         <source>Check a seal for manufacture without a window.</source>
@@ -205,16 +189,8 @@ Without a window: velmora render --help, velmora check --help</source>
         <translation>так не называется ни параметр, ни имя для --set, и ни одно значение не берёт его как {%1}.</translation>
     </message>
     <message>
-        <source>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; no other option but --jobs goes with it.</source>
-        <translation>Сделать по печати на каждую строку таблицы FILE (CSV, первая строка называет столбцы), каждую с нового макета; кроме --jobs, других параметров с ним не бывает.</translation>
-    </message>
-    <message>
         <source>--batch and --csv cannot be given together.</source>
         <translation>--batch и --csv нельзя задать вместе.</translation>
-    </message>
-    <message>
-        <source>--csv takes no other option but --jobs: each row of the table holds the options of one render.</source>
-        <translation>К --csv не добавляют других параметров, кроме --jobs: каждая строка таблицы содержит параметры одной печати.</translation>
     </message>
     <message>
         <source>--jobs goes only with --batch or --csv.</source>
@@ -223,6 +199,116 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Fit the design after the emblem, as &quot;Подогнать всё&quot;: circle lines, ring letters and centre texts sized to pass the check at the --diameter (or the template&apos;s) with the check&apos;s limits.</source>
         <translation>Подогнать рисунок после герба, как «Подогнать всё»: линии кругов, буквы колец и тексты в центре по размерам, которые проходят проверку на диаметре --diameter (или шаблона) с пределами проверки.</translation>
+    </message>
+    <message>
+        <source>not written: the check found errors.</source>
+        <translation>не записана: проверка нашла ошибки.</translation>
+    </message>
+    <message>
+        <source>%1 seal(s) checked, %2 failing; %3 error(s), %4 warning(s)
+</source>
+        <translation>проверено печатей: %1, не прошли: %2; ошибок: %3, предупреждений: %4
+</translation>
+    </message>
+    <message>
+        <source>--strict goes with --check.</source>
+        <translation>--strict указывается вместе с --check.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the check found errors.</source>
+        <translation>Ничего не записано: проверка нашла ошибки.</translation>
+    </message>
+    <message>
+        <source>limits: %1</source>
+        <translation>пределы: %1</translation>
+    </message>
+    <message>
+        <source>The check&apos;s limits (and those --fit aims at): a set by its name (&quot;по умолчанию&quot;, &quot;фотополимер&quot;, &quot;лазерная резина&quot;, a set saved in the window, or &quot;user&quot; for the window&apos;s own), else an INI file with the settings&apos; keys. Without it, the default set, whoever runs the command.</source>
+        <translation>Пределы проверки (и те, под которые подгоняет --fit): набор по имени («по умолчанию», «фотополимер», «лазерная резина», набор, сохранённый в окне, или «user» — пределы окна), иначе INI-файл с ключами настроек. Без него — набор по умолчанию, кто бы ни запускал команду.</translation>
+    </message>
+    <message>
+        <source>Set one limit after --limits, in mm with a decimal point, by its settings&apos; name: %1; repeatable.</source>
+        <translation>Задать один предел после --limits, в мм с десятичной точкой, по имени в настройках: %1; можно повторять.</translation>
+    </message>
+    <message>
+        <source>Check the seal before writing it: a seal with errors is not written (exit status 3).</source>
+        <translation>Проверить печать перед записью: печать с ошибками не записывается (код выхода 3).</translation>
+    </message>
+    <message>
+        <source>Warnings of the check count as errors.</source>
+        <translation>Предупреждения проверки считаются ошибками.</translation>
+    </message>
+    <message>
+        <source>Print the check as one JSON object: the limits used and the findings.</source>
+        <translation>Вывести проверку одним объектом JSON: пределы и замечания.</translation>
+    </message>
+    <message>
+        <source>Run one render per line of FILE, each from a fresh design; only --jobs, --check, --strict, --limits and --limit go with it, for every line.</source>
+        <translation>Выполнить по одному выводу на строку FILE, каждый с новой печати; с ним указываются только --jobs, --check, --strict, --limits и --limit — для всех строк.</translation>
+    </message>
+    <message>
+        <source>Render one seal per row of the spreadsheet FILE (CSV, its header row naming the columns), each from a fresh design; only --jobs, --check, --strict, --limits and --limit go with it, for every row.</source>
+        <translation>Сделать по печати на каждую строку таблицы FILE (CSV, первая строка называет столбцы), каждую с нового макета; с ним указываются только --jobs, --check, --strict, --limits и --limit — для всех строк.</translation>
+    </message>
+    <message>
+        <source>Check one seal per line of FILE, each made as render --batch makes it; only --jobs, --strict, --limits and --limit go with it, for every line.</source>
+        <translation>Проверить по печати на строку FILE, каждую сделанную так, как делает render --batch; с ним указываются только --jobs, --strict, --limits и --limit — для всех строк.</translation>
+    </message>
+    <message>
+        <source>Check one seal per row of the spreadsheet FILE, each made as render --csv makes it; only --jobs, --strict, --limits and --limit go with it.</source>
+        <translation>Проверить по печати на строку таблицы FILE, каждую сделанную так, как делает render --csv; с ним указываются только --jobs, --strict, --limits и --limit.</translation>
+    </message>
+    <message>
+        <source>Run a batch on N threads (default: one per core).</source>
+        <translation>Выполнять пакет в N потоков (по умолчанию по одному на ядро).</translation>
+    </message>
+    <message>
+        <source>Checks a seal for manufacture without a window: loads, sets and composes as render does, then prints the limits used, one finding a line and a count. Exit status 0: no errors; 3: errors found (with --strict, or warnings); 1: a step failed; 2: usage.</source>
+        <translation>Проверяет печать для изготовления без окна: загружает, задаёт и создаёт как render, затем выводит пределы, по замечанию в строке и итог. Код выхода 0: ошибок нет; 3: найдены ошибки (с --strict — и предупреждения); 1: шаг не удался; 2: ошибка в параметрах.</translation>
+    </message>
+    <message>
+        <source>--limits takes the name of a set or a file.</source>
+        <translation>--limits принимает имя набора или файла.</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s check of a spreadsheet&apos;s seals against photopolymer limits, warnings failing too:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</source>
+        <translation>
+Проверка печатей из таблицы в мастерской по пределам фотополимера, с предупреждениями как ошибками:
+  velmora check --csv branches.csv --limits фотополимер --strict
+</translation>
+    </message>
+    <message>
+        <source>
+A print shop&apos;s seals from a spreadsheet, only those that pass the check written:
+  velmora render --csv branches.csv --check --limits фотополимер
+</source>
+        <translation>
+Печати мастерской из таблицы; записываются только прошедшие проверку:
+  velmora render --csv branches.csv --check --limits фотополимер
+</translation>
+    </message>
+    <message>
+        <source>%1 takes no other option but --jobs, --strict, --limits, --limit and (with render) --check: each %2 holds the options of one seal.</source>
+        <translation>К %1 не добавляют других параметров, кроме --jobs, --strict, --limits, --limit и (для render) --check: каждая %2 содержит параметры одной печати.</translation>
+    </message>
+    <message>
+        <source>row of the table</source>
+        <translation>строка таблицы</translation>
+    </message>
+    <message>
+        <source>line of the batch file</source>
+        <translation>строка файла пакета</translation>
+    </message>
+    <message>
+        <source>--json reports one seal: it does not go with %1.</source>
+        <translation>--json сообщает об одной печати: с %1 он не указывается.</translation>
+    </message>
+    <message>
+        <source>--limits: &quot;%1&quot; is neither a set of limits nor a file.</source>
+        <translation>--limits: «%1» — не набор пределов и не файл.</translation>
     </message>
 </context>
 <context>
@@ -290,6 +376,14 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Шрифт кольца %1</source>
         <translation>Шрифт кольца %1</translation>
+    </message>
+    <message>
+        <source>Набор пределов</source>
+        <translation>Набор пределов</translation>
+    </message>
+    <message>
+        <source>Сохранить пределы как набор с именем:</source>
+        <translation>Сохранить пределы как набор с именем:</translation>
     </message>
 </context>
 <context>
@@ -456,6 +550,49 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>The language of the texts: ru, en or source (as written, no translation). Without it the window follows the system and the command line shows the source texts; the environment variable %1 chooses too.</source>
         <translation>Язык текстов: ru, en или source (как написаны в программе, без перевода). Без него окно следует языку системы, а командная строка выводит исходные тексты; язык выбирает и переменная окружения %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Limits</name>
+    <message>
+        <source>Дайте набору пределов имя.</source>
+        <translation>Дайте набору пределов имя.</translation>
+    </message>
+    <message>
+        <source>«%1» — имя набора программы: выберите другое.</source>
+        <translation>«%1» — имя набора программы: выберите другое.</translation>
+    </message>
+    <message>
+        <source>В имени набора не может быть «/» и «\»: «%1».</source>
+        <translation>В имени набора не может быть «/» и «\»: «%1».</translation>
+    </message>
+    <message>
+        <source>--limit takes KEY=MM, not &quot;%1&quot;.</source>
+        <translation>--limit принимает KEY=MM, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--limit: no limit is called &quot;%1&quot;; the limits are %2.</source>
+        <translation>--limit: предела «%1» нет; пределы: %2.</translation>
+    </message>
+    <message>
+        <source>--limit %1 takes millimetres above 0 and below %2 with a decimal point, not &quot;%3&quot;.</source>
+        <translation>--limit %1 принимает миллиметры больше 0 и меньше %2 с десятичной точкой, а не «%3».</translation>
+    </message>
+    <message>
+        <source>%1: a group&apos;s name is not closed with &quot;]&quot;.</source>
+        <translation>%1: имя группы не закрыто «]».</translation>
+    </message>
+    <message>
+        <source>%1: a line of limits reads KEY=MM.</source>
+        <translation>%1: строка пределов записывается как KEY=MM.</translation>
+    </message>
+    <message>
+        <source>%1: no limit is called &quot;%2&quot;.</source>
+        <translation>%1: предела «%2» нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2 takes millimetres above 0 and below %3 with a decimal point, not &quot;%4&quot;.</source>
+        <translation>%1: %2 принимает миллиметры больше 0 и меньше %3 с десятичной точкой, а не «%4».</translation>
     </message>
 </context>
 <context>
@@ -791,6 +928,26 @@ Without a window: velmora render --help, velmora check --help</source>
     <message>
         <source>Выберите полужирное начертание или шрифт крупнее: кнопка «шрифт» кольца %1.</source>
         <translation>Выберите полужирное начертание или шрифт крупнее: кнопка «шрифт» кольца %1.</translation>
+    </message>
+    <message>
+        <source>Пределы изготовителя по материалу, или свои; «сохранить как…» добавляет набор</source>
+        <translation>Пределы изготовителя по материалу, или свои; «сохранить как…» добавляет набор</translation>
+    </message>
+    <message>
+        <source>сохранить как…</source>
+        <translation>сохранить как…</translation>
+    </message>
+    <message>
+        <source>Набор:</source>
+        <translation>Набор:</translation>
+    </message>
+    <message>
+        <source>свои</source>
+        <translation>свои</translation>
+    </message>
+    <message>
+        <source>Набор пределов</source>
+        <translation>Набор пределов</translation>
     </message>
 </context>
 <context>

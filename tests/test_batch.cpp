@@ -470,11 +470,11 @@ private slots:
                                                << QStringList{warning} << QStringList{};
         QTest::newRow("errors") << QByteArray(thin + "\n\n-o seal.png\n") << QStringList{} << 3
                                 << QStringList{"jobs.txt:3: error: круг 2: линия 0,08 мм, меньше 0,1 мм",
-                                               "2 seal(s) checked, 1 failing; 9 error(s), 9 warning(s)"}
+                                               "2 seal(s) checked, 1 failing; 17 error(s), 6 warning(s)"}
                                 << QStringList{};
         QTest::newRow("a line that fails to run beats errors")
             << QByteArray("-o seal.png\n-t missing.txt\n") << QStringList{"--jobs", "2"} << 1
-            << QStringList{"1 seal(s) checked, 1 failing; 9 error(s), 8 warning(s)"}
+            << QStringList{"1 seal(s) checked, 1 failing; 17 error(s), 5 warning(s)"}
             << QStringList{"jobs.txt:2: missing.txt"};
         QTest::newRow("a line's limit over the command's")
             << QByteArray(thin + " --limit LineWarningMm=0.3\n" + thin + "\n")
@@ -483,10 +483,10 @@ private slots:
                            "2 seal(s) checked, 0 failing; 0 error(s), 1 warning(s)"}
             << QStringList{};
         QTest::newRow("a line's set over the command's")
-            << QByteArray(thin + " --limits 'лазерная резина'\n" + thin + "\n")
-            << QStringList{"--limits", "фотополимер"} << 3
-            << QStringList{"jobs.txt:1: error: круг 1: линия 0,17 мм, меньше 0,2 мм",
-                           "jobs.txt:2: warning: круг 1: линия 0,17 мм, меньше 0,2 мм"}
+            << QByteArray(thin + " --limits фотополимер\n" + thin + "\n")
+            << QStringList{"--limits", "лазерная резина"} << 0
+            << QStringList{"jobs.txt:1: warning: круг 1: линия 0,17 мм, меньше 0,2 мм",
+                           "jobs.txt:2: warning: круг 1: линия 0,17 мм, меньше 0,3 мм"}
             << QStringList{};
         QTest::newRow("batch options inside a line")
             << QByteArray(thin + " --json\n" + thin + " --csv t.csv\n") << QStringList{} << 1 << QStringList{}
@@ -609,7 +609,7 @@ private slots:
         const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(out.contains(QStringLiteral("t.csv:2: warning: круг 1: линия 0,17 мм, меньше 0,2 мм")),
                  qPrintable(run.out));
-        QVERIFY2(out.contains(QStringLiteral("t.csv:3: error: круг 1: линия 0,17 мм, меньше 0,2 мм")),
+        QVERIFY2(out.contains(QStringLiteral("t.csv:3: warning: круг 1: линия 0,17 мм, меньше 0,3 мм")),
                  qPrintable(run.out));
         QVERIFY2(run.err.startsWith(QLatin1String("t.csv:4:SpinEdit5: ")), qPrintable(run.err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.csv"});

@@ -889,8 +889,8 @@ private slots:
         QTest::newRow("a material's set")
             << (QStringList(thin) << "--limits"
                                   << "лазерная резина")
-            << QByteArray() << 3
-            << QStringList{"limits: лазерная резина", "error: круг 1: линия 0,17 мм, меньше 0,2 мм"}
+            << QByteArray() << 0
+            << QStringList{"limits: лазерная резина", "warning: круг 1: линия 0,17 мм, меньше 0,3 мм"}
             << QString();
         QTest::newRow("a single limit after the set")
             << (QStringList(thin) << "--limits"
@@ -969,10 +969,12 @@ private slots:
         QTest::newRow("strict") << (QStringList(thin) << "--check"
                                                       << "--strict")
                                 << 3 << false << "Nothing written";
-        QTest::newRow("a material's set") << (QStringList(thin) << "--check"
-                                                                << "--limits"
-                                                                << "лазерная резина")
-                                          << 3 << false << "error: круг 1: линия 0,17 мм, меньше 0,2 мм";
+        QTest::newRow("a material's set, strict")
+            << (QStringList(thin) << "--check"
+                                  << "--strict"
+                                  << "--limits"
+                                  << "лазерная резина")
+            << 3 << false << "warning: круг 1: линия 0,17 мм, меньше 0,3 мм";
         QTest::newRow("not asked") << QStringList{} << 0 << true << QString();
         QTest::newRow("strict without the check") << QStringList{"--strict"} << 2 << false << "--check";
     }
@@ -1010,8 +1012,9 @@ private slots:
         const QJsonObject limits = json[QStringLiteral("limits")].toObject();
         QCOMPARE(limits[QStringLiteral("set")].toString(), QStringLiteral("фотополимер, CapErrorMm=1.3"));
         QCOMPARE(limits[QStringLiteral("CapErrorMm")].toDouble(), 1.3);
-        QCOMPARE(limits[QStringLiteral("CapWarningMm")].toDouble(), 1.8);
-        QCOMPARE(limits[QStringLiteral("GapWarningMm")].toDouble(), 0.3);
+        QCOMPARE(limits[QStringLiteral("CapWarningMm")].toDouble(), 2.35);
+        QCOMPARE(limits[QStringLiteral("GapWarningMm")].toDouble(), 0.4);
+        QCOMPARE(limits[QStringLiteral("StrokeWarningMm")].toDouble(), 0.2);
         QCOMPARE(json[QStringLiteral("diameter")].toDouble(), 40.0);
 
         // The findings of the text report, in its order, each with its measures and places.
@@ -1020,8 +1023,8 @@ private slots:
         const QJsonArray findings = json[QStringLiteral("findings")].toArray();
         QCOMPARE(findings.size(), reported.size());
         int errors = 0;
-        const QStringList kinds{"thin-line",        "small-letters", "cut-by-edge",
-                                "letter-on-circle", "letters-touch", "narrow-gap"};
+        const QStringList kinds{"thin-line",     "small-letters", "cut-by-edge", "letter-on-circle",
+                                "letters-touch", "narrow-gap",    "thin-stroke", "ring-not-spelt"};
         for (qsizetype i = 0; i < findings.size(); ++i) {
             const QJsonObject f = findings[i].toObject();
             const QString severity = f[QStringLiteral("severity")].toString();

@@ -36,10 +36,12 @@ private slots:
         QTest::newRow("default") << "по умолчанию" << limitsText(PreflightLimits{});
         QTest::newRow("photopolymer")
             << "фотополимер"
-            << "LineErrorMm=0.1 LineWarningMm=0.2 CapErrorMm=1.2 CapWarningMm=1.8 GapWarningMm=0.3";
+            << "LineErrorMm=0.1 LineWarningMm=0.2 CapErrorMm=1 CapWarningMm=2.35 GapWarningMm=0.4 "
+               "StrokeErrorMm=0.1 StrokeWarningMm=0.2";
         QTest::newRow("laser rubber")
             << "лазерная резина"
-            << "LineErrorMm=0.2 LineWarningMm=0.3 CapErrorMm=1.5 CapWarningMm=2 GapWarningMm=0.4";
+            << "LineErrorMm=0.1 LineWarningMm=0.3 CapErrorMm=1.5 CapWarningMm=1.8 GapWarningMm=0.2 "
+               "StrokeErrorMm=0.1 StrokeWarningMm=0.15";
     }
     void builtInSets()
     {

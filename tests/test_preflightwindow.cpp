@@ -278,17 +278,17 @@ private slots:
             emit sets->activated(index);
         };
         pick(QStringLiteral("лазерная резина"));
-        QCOMPARE(lineError->value(), 0.2);
-        QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("CapWarningBox"), dialog)->value(), 2.0);
+        QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("LineWarningBox"), dialog)->value(), 0.3);
+        QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("CapWarningBox"), dialog)->value(), 1.8);
         QCOMPARE(w.lines(dialog->list()),
-                 QStringList{QStringLiteral("круг 1: линия 0,17 мм, меньше 0,2 мм")});
-        QCOMPARE(dialog->list()->findings().front().severity, PreflightFinding::Severity::Error);
+                 QStringList{QStringLiteral("круг 1: линия 0,17 мм, меньше 0,3 мм")});
+        QCOMPARE(dialog->list()->findings().front().severity, PreflightFinding::Severity::Warning);
         QCOMPARE(AppSettings().limitSetName(), QStringLiteral("лазерная резина"));
 
-        lineError->setValue(0.15);
+        lineError->setValue(0.18);
         QCOMPARE(sets->currentText(), QStringLiteral("свои"));
         QCOMPARE(AppSettings().limitSetName(), QString());
-        QCOMPARE(dialog->list()->findings().front().severity, PreflightFinding::Severity::Warning);
+        QCOMPARE(dialog->list()->findings().front().severity, PreflightFinding::Severity::Error);
 
         w.dialogs.limitSetNames = {QStringLiteral("фотополимер"), QStringLiteral("Резина мастерской")};
         w.click("SaveLimitSet");
@@ -300,12 +300,12 @@ private slots:
         QCOMPARE(names(), (QStringList{"по умолчанию", "фотополимер", "лазерная резина", "Резина мастерской",
                                        "свои"}));
         QCOMPARE(sets->currentText(), QStringLiteral("Резина мастерской"));
-        QCOMPARE(AppSettings().preflightLimits().lineError, 0.15);
+        QCOMPARE(AppSettings().preflightLimits().lineError, 0.18);
 
         pick(QStringLiteral("по умолчанию"));
         QCOMPARE(lineError->value(), 0.1);
         pick(QStringLiteral("Резина мастерской"));
-        QCOMPARE(lineError->value(), 0.15);
+        QCOMPARE(lineError->value(), 0.18);
         // A dialog opened later shows the set chosen.
         Window again;
         again.click("Button3");
