@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -161,7 +162,12 @@ void AppSettings::setPreflightLimits(const PreflightLimits &limits)
 QString AppSettings::limitSetName() const
 {
     const QString name = m_settings->value(kLimitSetName).toString();
-    return limitSet(name) ? name : QString();
+    if (limitSet(name))
+        return name;
+    // Nothing chosen and nothing changed yet: the limits are the default set's.
+    const bool ownLimits = std::any_of(std::begin(kLimitKeys), std::end(kLimitKeys),
+                                       [&](const LimitKey &k) { return m_settings->contains(limitKey(k)); });
+    return ownLimits ? QString() : builtInLimitSets().front().name;
 }
 
 std::optional<PreflightLimits> AppSettings::chooseLimitSet(const QString &name)

@@ -183,7 +183,7 @@ private slots:
         shop.capError = 1.7;
         {
             AppSettings settings(folder.path());
-            QCOMPARE(settings.limitSetName(), QString());
+            QCOMPARE(settings.limitSetName(), QStringLiteral("по умолчанию")); // nothing changed yet
             QVERIFY(settings.saveUserLimitSet(QStringLiteral("наша резина"), shop));
             QVERIFY(!settings.saveUserLimitSet(QStringLiteral("фотополимер"), shop));
             QVERIFY(settings.chooseLimitSet(QStringLiteral("наша резина")));

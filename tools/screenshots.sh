@@ -154,7 +154,8 @@ before=$(shown)
 xdotool mousemove --window "$win" 600 300 key F7
 check=$(new_window "$before")
 sleep 1
-xdotool mousemove --window "$check" 60 130 click 1 # the first finding, then down to the line
+xdotool mousemove --window "$check" 60 130 click 1 # into the list, to its first line, down to ours
+xdotool key Home
 if [ "$TOUCHING" -gt 1 ]; then xdotool key --repeat $((TOUCHING - 1)) --delay 50 Down; fi
 sleep 1
 shot "$DOCS/check-beside.png"
