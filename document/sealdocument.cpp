@@ -195,6 +195,11 @@ void SealDocument::apply(const SetAssignment &assignment)
                        }
                    },
                    [&](const SetProduction &a) {
+                       EmblemInkSettings ink = m_state.settings.emblemInk;
+                       if (ink.assign(a.key, a.value)) {
+                           setEmblemInk(ink);
+                           return;
+                       }
                        ProductionValues values = m_state.settings.production;
                        values.assign(a.key, a.value);
                        if (values == m_state.settings.production)

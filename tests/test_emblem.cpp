@@ -275,8 +275,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << "missing.bmp" << QByteArray() << "Cannot open file \"%1\". ";
         QTest::newRow("short file") << "short.bmp" << QByteArray("BM\0\0", 4) << "Stream read error";
-        QTest::newRow("not a bitmap") << "png.bmp" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0\0\0\0\0", 16)
-                                      << "Bitmap image is not valid";
+        // Told by its content, not its name: a damaged PNG called .bmp is a damaged PNG.
+        QTest::newRow("damaged png named bmp")
+            << "png.bmp" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0\0\0\0\0", 16) << "PNG image is damaged: ";
+        QTest::newRow("not a picture") << "text.bmp" << QByteArray(80, 'x') << "Bitmap image is not valid";
         QTest::newRow("cut short") << "cut.bmp" << bmp24(kEmblemRows).chopped(3)
                                    << "Bitmap image is not valid";
     }
