@@ -39,10 +39,6 @@
         <translation>Seal colour as #RRGGBB.</translation>
     </message>
     <message>
-        <source>Place the emblem BMP FILE at the emblem position.</source>
-        <translation>Place the emblem BMP FILE at the emblem position.</translation>
-    </message>
-    <message>
         <source>Mirror left to right.</source>
         <translation>Mirror left to right.</translation>
     </message>
@@ -309,6 +305,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>--limits: &quot;%1&quot; is neither a set of limits nor a file.</source>
         <translation>--limits: &quot;%1&quot; is neither a set of limits nor a file.</translation>
+    </message>
+    <message>
+        <source>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</source>
+        <translation>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</translation>
     </message>
 </context>
 <context>

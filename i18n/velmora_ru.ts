@@ -39,10 +39,6 @@
         <translation>Цвет печати в виде #RRGGBB.</translation>
     </message>
     <message>
-        <source>Place the emblem BMP FILE at the emblem position.</source>
-        <translation>Поставить герб из BMP-файла FILE в место герба.</translation>
-    </message>
-    <message>
         <source>Mirror left to right.</source>
         <translation>Зеркалить слева направо.</translation>
     </message>
@@ -309,6 +305,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>--limits: &quot;%1&quot; is neither a set of limits nor a file.</source>
         <translation>--limits: «%1» — не набор пределов и не файл.</translation>
+    </message>
+    <message>
+        <source>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</source>
+        <translation>Поставить герб из файла FILE (BMP, PNG или JPEG) в место герба.</translation>
     </message>
 </context>
 <context>
