@@ -274,6 +274,21 @@ private slots:
         QCOMPARE(inkCount(doc.loadedEmblem()), 400);
     }
 
+    // "новая печать" thresholds a picture as "загрузить герб" does.
+    void newSealThresholdsItsEmblem()
+    {
+        QImage grey(30, 30, QImage::Format_RGB32);
+        grey.fill(Qt::white);
+        QPainter(&grey).fillRect(QRect(5, 5, 20, 20), QColor(150, 150, 150));
+        EmblemOriginal original;
+        QVERIFY(readEmblem(encoded(grey, "PNG"), &original));
+        SealDocument doc;
+        doc.replaceDesign(StampSettings::defaults(), original);
+        QCOMPARE(doc.emblemOriginal(), original);
+        QCOMPARE(doc.loadedEmblem().size(), grey.size());
+        QCOMPARE(inkCount(doc.loadedEmblem()), 0);
+    }
+
     // A BMP keeps the rule that every pixel not exactly white is ink, unless asked otherwise.
     void bmpThresholdIsAChoice()
     {
