@@ -134,6 +134,8 @@ void SealDocument::setProductionChoice(const ProductionChoice &choice)
     const Step step(*this, QCoreApplication::translate("SealDocument", "параметры производства"));
     m_state.settings.production = values;
     emit productionChanged();
+    // Specks are measured at the diameter.
+    rethresholdEmblem();
 }
 
 void SealDocument::setRingFont(const FontSpec &font)
@@ -208,6 +210,7 @@ void SealDocument::apply(const SetAssignment &assignment)
                                        QCoreApplication::translate("SealDocument", "параметры производства"));
                        m_state.settings.production = values;
                        emit productionChanged();
+                       rethresholdEmblem();
                    },
                },
                assignment);

@@ -280,6 +280,9 @@ private:
     void drawEmblemIntoView();
     void recolourLoadedEmblem();
     QImage emblemInkImage(const EmblemOriginal &original) const;
+    // The emblem made again from its original, where its ink settings or its true size changed
+    // what it is.
+    void rethresholdEmblem();
     void ensureEffectImage();
     void addViewItem(const SceneItem &item);
 

@@ -176,9 +176,17 @@ void SealDocument::setEmblemInk(const EmblemInkSettings &ink)
     const Step step(*this, QCoreApplication::translate("SealDocument", "порог герба"));
     m_state.settings.emblemInk = ink;
     emit emblemInkChanged();
+    rethresholdEmblem();
+}
+
+void SealDocument::rethresholdEmblem()
+{
     if (m_state.emblemOriginal.image.isNull())
         return;
-    m_state.loadedEmblem = emblemInkImage(m_state.emblemOriginal);
+    QImage ink = emblemInkImage(m_state.emblemOriginal);
+    if (ink == m_state.loadedEmblem)
+        return;
+    m_state.loadedEmblem = std::move(ink);
     recolourLoadedEmblem();
     if (m_state.hasStamp) {
         showStamp();

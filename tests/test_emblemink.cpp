@@ -246,6 +246,26 @@ private slots:
         QCOMPARE(ink.pixel(60, 10) & 0xFFFFFF, kBlack);
     }
 
+    // A speck of 0.05 mm^2 at 40 mm is 0.2 mm^2 at 80 mm: changing the diameter brings it back.
+    void specksFollowTheDiameter()
+    {
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        const double mmPerPixel = designMeasures(doc, doc.productionOptions().diameterMm).mmPerPixel;
+        const int side = sideFor(0.05, mmPerPixel);
+        QImage picture(60, 60, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(QRect(10, 10, side, side), Qt::black);
+        QVERIFY(doc.loadEmblem(writeFile("speck.png", encoded(picture, "PNG"))));
+        QCOMPARE(inkCount(doc.loadedEmblem()), 0);
+        ProductionOptions options = doc.productionOptions();
+        options.diameterMm = 80;
+        doc.setProductionOptions(options);
+        QCOMPARE(inkCount(doc.loadedEmblem()), side * side);
+        doc.undoStack().undo();
+        QCOMPARE(inkCount(doc.loadedEmblem()), 0);
+    }
+
     // The threshold is applied again to the original, not to the emblem it made, and each
     // change is one undo step.
     void thresholdChangeWorksFromTheOriginal()
