@@ -91,6 +91,15 @@ QImage thresholdEmblem(const QImage &picture, const EmblemInkRule &rule)
         removeSpecks(out, kInk, true, most);
         removeSpecks(out, kPaper, false, most);
     }
+    // An emblem is drawn without the colour of its bottom-left pixel; a row of paper below one
+    // whose corner is ink keeps its ink and leaves its paper clear, wherever it is drawn.
+    if (out.pixel(0, out.height() - 1) == kInk) {
+        QImage padded(out.width(), out.height() + 1, QImage::Format_RGB32);
+        padded.fill(kPaper);
+        for (int y = 0; y < out.height(); ++y)
+            std::copy_n(out.constScanLine(y), out.bytesPerLine(), padded.scanLine(y));
+        out = std::move(padded);
+    }
     return out;
 }
 

@@ -15,7 +15,8 @@ struct EmblemInkRule {
     double speckPixels = 0; // in the picture's own pixels; 0 keeps every patch
 };
 
-// The picture as black ink on white paper, in QImage::Format_RGB32.
+// The picture as black ink on white paper, in QImage::Format_RGB32; one row of paper taller
+// where its bottom-left pixel would otherwise be ink.
 QImage thresholdEmblem(const QImage &picture, const EmblemInkRule &rule);
 
 // Every pixel that is not exactly white takes the seal colour.

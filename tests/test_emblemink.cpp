@@ -246,6 +246,23 @@ private slots:
         QCOMPARE(ink.pixel(60, 10) & 0xFFFFFF, kBlack);
     }
 
+    // Drawing leaves out the colour of an emblem's bottom-left pixel: a picture with ink there
+    // gains a row of paper below, so its ink is drawn and its paper stays clear.
+    void inkInTheCornerIsDrawn()
+    {
+        QImage picture(10, 10, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(QRect(0, 5, 5, 5), Qt::black);
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(writeFile("corner.png", encoded(picture, "PNG"))));
+        QCOMPARE(doc.loadedEmblem().size(), QSize(10, 11));
+        const int x = doc.value(role::emblemX);
+        const int y = doc.value(role::emblemY);
+        QVERIFY(rgbAt(doc.viewImage(), x + 2, y + 7) != kWhite);
+        QCOMPARE(rgbAt(doc.viewImage(), x + 7, y + 2), rgbAt(doc.stampBitmap(), x + 7, y + 2));
+    }
+
     // A speck of 0.05 mm^2 at 40 mm is 0.2 mm^2 at 80 mm: changing the diameter brings it back.
     void specksFollowTheDiameter()
     {
