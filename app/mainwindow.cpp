@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogs.h"
+#include "app/emblemink.h"
 #include "app/integerfield.h"
 #include "app/letterlist.h"
 #include "app/linklabel.h"
@@ -338,6 +339,7 @@ void MainWindow::bindControls()
         connect(c.centreTextButtons[std::size_t(k)], &QPushButton::clicked, this,
                 [this, k] { m_doc.centreText(k); });
     connect(c.centreEmblemButton, &QPushButton::clicked, this, [this] { m_doc.centreEmblem(); });
+    bindEmblemInk(m_doc, c, this);
     for (int ring = 0; ring < kRingCount; ++ring)
         connect(c.fitRingButtons[std::size_t(ring)], &QPushButton::clicked, this,
                 [this, ring] { report(m_doc.fitRing(ring, AppSettings().preflightLimits())); });

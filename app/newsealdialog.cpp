@@ -262,7 +262,7 @@ void NewSealDialog::updateThumbnails()
         const auto layout = SealLayout(k);
         // The chosen layout shows the ring texts as corrected; the others their proposals.
         const NewSealTexts t = layout == m_layout ? texts() : proposedTexts(f, layout);
-        const QImage emblem = layout == SealLayout::TwoRingsEmblem ? m_emblem : QImage();
+        const EmblemOriginal emblem = layout == SealLayout::TwoRingsEmblem ? m_emblem : EmblemOriginal();
         const QImage seal = newSealPreview(newSealSettings(f, layout, t), emblem, m_limits);
         if (seal.isNull())
             continue;
@@ -277,7 +277,7 @@ void NewSealDialog::chooseEmblem()
         m_dialogs.openFile(Dialogs::FileKind::Emblem, workspace::emblemFolder());
     if (!path)
         return;
-    QImage emblem;
+    EmblemOriginal emblem;
     if (Status s = readEmblemFile(*path, &emblem); !s) {
         m_dialogs.showError(s.title(), s.message());
         return;

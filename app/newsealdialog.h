@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/checkfindings.h"
+#include "model/emblemoriginal.h"
 #include "model/newseal.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ public:
     // The texts the design will get: the proposals, as the user corrected them.
     NewSealTexts texts() const;
     StampSettings settings() const;
-    const QImage &emblem() const { return m_emblem; }
+    const EmblemOriginal &emblem() const { return m_emblem; }
     // Asked when "Готово" is pressed; false keeps the dialog open.
     void setBeforeDone(std::function<bool()> ask) { m_beforeDone = std::move(ask); }
 
@@ -55,7 +56,7 @@ private:
     Dialogs &m_dialogs;
     PreflightLimits m_limits;
     SealLayout m_layout = SealLayout::TwoRings;
-    QImage m_emblem;
+    EmblemOriginal m_emblem;
     ColorRef m_color = NewSealFields{}.color;
     std::function<bool()> m_beforeDone;
 

@@ -72,7 +72,8 @@ struct RenderOptions {
                               QStringLiteral("COLOUR")};
     QCommandLineOption emblem{
         QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
-        QCoreApplication::translate("CommandLine", "Place the emblem BMP FILE at the emblem position."),
+        QCoreApplication::translate("CommandLine",
+                                    "Place the emblem FILE (BMP, PNG or JPEG) at the emblem position."),
         QStringLiteral("FILE")};
     QCommandLineOption alongCircle{
         QStringLiteral("along-circle"),

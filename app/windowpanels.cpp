@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -138,6 +140,31 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     emblem->addWidget(c.centreEmblemButton);
     emblem->addStretch();
     layout->addLayout(emblem);
+    // How a picture becomes ink, below everything that was there before.
+    auto *ink = new QHBoxLayout;
+    ink->addWidget(label(page, QCoreApplication::translate("WindowPanels", "порог, %")));
+    c.emblemThreshold = new QSpinBox(page);
+    c.emblemThreshold->setObjectName(QStringLiteral("EmblemThreshold"));
+    c.emblemThreshold->setRange(0, 100);
+    c.emblemThreshold->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Точки герба темнее этой яркости становятся краской, остальные — бумагой"));
+    ink->addWidget(c.emblemThreshold);
+    ink->addWidget(label(page, QCoreApplication::translate("WindowPanels", "пятна, мм²")));
+    c.emblemSpecks = new QDoubleSpinBox(page);
+    c.emblemSpecks->setObjectName(QStringLiteral("EmblemSpecks"));
+    c.emblemSpecks->setRange(0, 100);
+    c.emblemSpecks->setDecimals(2);
+    c.emblemSpecks->setSingleStep(0.05);
+    c.emblemSpecks->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Пятна краски и просветы меньше этой площади в натуральную величину убираются"));
+    ink->addWidget(c.emblemSpecks);
+    c.emblemThresholdBmp = new QCheckBox(QCoreApplication::translate("WindowPanels", "и BMP"), page);
+    c.emblemThresholdBmp->setObjectName(QStringLiteral("EmblemThresholdBmp"));
+    c.emblemThresholdBmp->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Порог и для герба из BMP; без него краской становится всё, что не белое"));
+    ink->addWidget(c.emblemThresholdBmp);
+    ink->addStretch();
+    layout->addLayout(ink);
 
     layout->addStretch();
     // Production artwork sits in the free space above the save buttons, moving nothing.

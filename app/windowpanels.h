@@ -7,6 +7,8 @@
 #include <array>
 
 class QCheckBox;
+class QDoubleSpinBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,6 +34,9 @@ struct WindowControls {
     std::array<QLabel *, kRingCount> layoutHints{}; // beside "очистить": letters laid out from old inputs
     std::array<QPushButton *, kCentreTextCount> centreTextButtons{}; // "по центру"
     QPushButton *centreEmblemButton = nullptr;                       // "по центру"
+    QSpinBox *emblemThreshold = nullptr;                             // percent of luminance
+    QDoubleSpinBox *emblemSpecks = nullptr;                          // mm^2 at true size
+    QCheckBox *emblemThresholdBmp = nullptr;                         // the threshold for a BMP too
     std::array<QPushButton *, kRingCount> fitRingButtons{};          // "вписать"
     std::array<QPushButton *, kCentreTextCount> fitCentreButtons{};  // "вписать"
     QPushButton *fitAll = nullptr;                                   // "Подогнать всё"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/emblemoriginal.h"
 #include "model/ringlayoutinputs.h"
 #include "model/scene.h"
 #include "model/stampsettings.h"
@@ -44,8 +45,9 @@ struct DesignState {
     bool viewHasImage = false;
     SceneRef viewScene;
     QSize viewSize = kInitialViewSize;
-    QImage loadedEmblem; // as read from its file
-    QImage emblem;       // recoloured in the seal colour of its last placing
+    EmblemOriginal emblemOriginal; // the emblem's file, thresholded again when its ink changes
+    QImage loadedEmblem;           // its ink and paper as drawn, before recolouring
+    QImage emblem;                 // recoloured in the seal colour of its last placing
     std::array<RingOrigin, kRingCount> origins;
     // The template this design was loaded from or saved to; empty before either. Undoing a load
     // gives back the file of the design before it, so that a save never writes one design into

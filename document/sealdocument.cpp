@@ -134,6 +134,8 @@ void SealDocument::setProductionChoice(const ProductionChoice &choice)
     const Step step(*this, QCoreApplication::translate("SealDocument", "параметры производства"));
     m_state.settings.production = values;
     emit productionChanged();
+    // Specks are measured at the diameter.
+    rethresholdEmblem();
 }
 
 void SealDocument::setRingFont(const FontSpec &font)
@@ -195,6 +197,11 @@ void SealDocument::apply(const SetAssignment &assignment)
                        }
                    },
                    [&](const SetProduction &a) {
+                       EmblemInkSettings ink = m_state.settings.emblemInk;
+                       if (ink.assign(a.key, a.value)) {
+                           setEmblemInk(ink);
+                           return;
+                       }
                        ProductionValues values = m_state.settings.production;
                        values.assign(a.key, a.value);
                        if (values == m_state.settings.production)
@@ -203,6 +210,7 @@ void SealDocument::apply(const SetAssignment &assignment)
                                        QCoreApplication::translate("SealDocument", "параметры производства"));
                        m_state.settings.production = values;
                        emit productionChanged();
+                       rethresholdEmblem();
                    },
                },
                assignment);

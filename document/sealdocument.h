@@ -154,8 +154,14 @@ public:
     const QImage &viewImage() const { return m_view; }
     QSize viewSize() const { return m_state.viewSize; }
     const QImage &emblemBitmap() const { return m_state.emblem; }
-    // The emblem as its file held it, before recolouring.
+    // The emblem's ink and paper before recolouring: a BMP as its file held it, other
+    // pictures thresholded.
     const QImage &loadedEmblem() const { return m_state.loadedEmblem; }
+    const EmblemOriginal &emblemOriginal() const { return m_state.emblemOriginal; }
+    const EmblemInkSettings &emblemInk() const { return m_state.settings.emblemInk; }
+    // The emblem's threshold and speck size: the emblem is made again from its file, one undo
+    // step.
+    void setEmblemInk(const EmblemInkSettings &ink);
 
     // The operations of the buttons.
     Status compose();                                      // "создать печать"
@@ -181,7 +187,7 @@ public:
     // A new seal: the whole design replaced by these settings and emblem (none when null) as
     // one undo step, composed, its centre texts and emblem centred and everything fitted. The
     // design is untitled afterwards. A failed fit leaves the new design composed and says why.
-    Status replaceDesign(const StampSettings &settings, const QImage &emblem = {},
+    Status replaceDesign(const StampSettings &settings, const EmblemOriginal &emblem = {},
                          const PreflightLimits &limits = {});
     Status saveTemplate(const QString &path) const; // the design, as named
     // The template the design was loaded from or saved to; undo and redo take it along.
@@ -236,6 +242,8 @@ signals:
     void templatePathChanged();
     // The production values (the diameter among them) have changed.
     void productionChanged();
+    // The emblem's threshold or speck size has changed.
+    void emblemInkChanged();
     // A composition that no button asked for ("сразу") ended with this status.
     void autoComposed(const velmora::Status &status);
 
@@ -271,6 +279,10 @@ private:
     void addViewExtras();
     void drawEmblemIntoView();
     void recolourLoadedEmblem();
+    QImage emblemInkImage(const EmblemOriginal &original) const;
+    // The emblem made again from its original, where its ink settings or its true size changed
+    // what it is.
+    void rethresholdEmblem();
     void ensureEffectImage();
     void addViewItem(const SceneItem &item);
 

@@ -4,13 +4,14 @@
 #include "document/sealdocument.h"
 
 #include "document/undostep.h"
-#include "files/bmpreader.h"
+#include "files/emblemreader.h"
 #include "files/filewriting.h"
 #include "files/imageexport.h"
 #include "files/templatecodec.h"
 #include "render/composition.h"
 #include "render/emblem.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
@@ -24,11 +25,11 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
         QByteArray bytes;
         if (Status read = readWholeFile(*path, &bytes); !read)
             return read;
-        QImage decoded;
-        if (Status s = readBmp(bytes, &decoded); !s)
+        EmblemOriginal original;
+        if (Status s = readEmblem(bytes, &original); !s)
             return s;
-        m_state.loadedEmblem = decoded;
-        m_state.emblem = decoded;
+        m_state.loadedEmblem = emblemInkImage(original);
+        m_state.emblemOriginal = std::move(original);
     }
     recolourLoadedEmblem();
     drawEmblemIntoView();
@@ -71,6 +72,19 @@ TemplateData SealDocument::templateData() const
 {
     TemplateData data = templateFromSettings(m_state.settings, m_state.tables);
     data.extras.emblem = m_state.loadedEmblem;
+    data.extras.emblemInk = m_state.settings.emblemInk;
+    // The original is kept where the emblem is more than its BMP, so that it can be
+    // thresholded again; an emblem that came from a template without one is kept as a BMP.
+    const EmblemOriginal &original = m_state.emblemOriginal;
+    if (!original.image.isNull() &&
+        (original.kind != EmblemKind::Bmp || m_state.settings.emblemInk.thresholdBmp)) {
+        data.extras.emblemSource = original;
+        if (original.bytes.isEmpty()) {
+            QBuffer buffer(&data.extras.emblemSource.bytes);
+            buffer.open(QIODevice::WriteOnly);
+            original.image.save(&buffer, "BMP");
+        }
+    }
     return data;
 }
 
@@ -178,9 +192,16 @@ void SealDocument::applyTemplate(const TemplateData &data)
     // Production choices the file leaves unset come from the user's remembered ones.
     m_state.settings.production = data.extras.production;
     m_state.settings.otherKeys = data.extras.otherKeys;
-    // Recoloured when it is next placed, as a freshly loaded emblem is.
-    m_state.loadedEmblem = data.extras.emblem;
-    m_state.emblem = data.extras.emblem;
+    m_state.settings.emblemInk = data.extras.emblemInk;
+    // Recoloured when it is next placed, as a freshly loaded emblem is. The stored picture is
+    // the emblem as it was drawn, so a template draws as it did whatever its original says.
+    if (!data.extras.emblemSource.image.isNull())
+        m_state.emblemOriginal = data.extras.emblemSource;
+    else
+        m_state.emblemOriginal = EmblemOriginal{EmblemKind::Bmp, {}, data.extras.emblem};
+    m_state.loadedEmblem =
+        data.extras.emblem.isNull() ? emblemInkImage(m_state.emblemOriginal) : data.extras.emblem;
+    m_state.emblem = m_state.loadedEmblem;
 
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, data.tables[std::size_t(ring)]);
@@ -197,6 +218,7 @@ void SealDocument::applyTemplate(const TemplateData &data)
     }
     emit fontsChanged();
     emit productionChanged();
+    emit emblemInkChanged();
     emit ringStatesChanged();
     designChanged();
 }

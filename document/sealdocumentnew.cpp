@@ -9,14 +9,14 @@
 
 namespace velmora {
 
-Status SealDocument::replaceDesign(const StampSettings &settings, const QImage &emblem,
+Status SealDocument::replaceDesign(const StampSettings &settings, const EmblemOriginal &original,
                                    const PreflightLimits &limits)
 {
     const Step step(*this, QCoreApplication::translate("SealDocument", "новая печать"));
     DesignState fresh;
     fresh.settings = settings;
-    fresh.loadedEmblem = emblem;
-    fresh.emblem = emblem;
+    fresh.emblemOriginal = original;
+    const QImage &emblem = original.image;
     fresh.viewSize = m_state.viewSize;
     if (!emblem.isNull()) {
         const QPoint at = centredEmblem(emblem.size(), fresh.settings.value(role::outerCircleSize));
@@ -27,6 +27,9 @@ Status SealDocument::replaceDesign(const StampSettings &settings, const QImage &
     // so that the next save asks for a name instead of writing over the old design's file.
     // restore() tells what changed, and the composition below the rings' states.
     restore(fresh);
+    // Thresholded at the new design's own scale.
+    m_state.loadedEmblem = emblemInkImage(original);
+    recolourLoadedEmblem();
 
     const ComposeHold hold(*this);
     if (Status s = compose(); !s)

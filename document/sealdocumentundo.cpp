@@ -92,6 +92,8 @@ void SealDocument::restore(const DesignState &state)
         emit fontsChanged();
     if (now.production != old.settings.production)
         emit productionChanged();
+    if (now.emblemInk != old.settings.emblemInk)
+        emit emblemInkChanged();
     if (viewMoved || m_state.hasStamp != old.hasStamp)
         emit viewChanged();
     if (m_state.templatePath != old.templatePath)

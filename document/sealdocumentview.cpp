@@ -3,6 +3,7 @@
 // The stamp's and the view's scenes and the images painted from them.
 #include "document/sealdocument.h"
 
+#include "document/sealoutputs.h"
 #include "render/composition.h"
 #include "render/effects.h"
 #include "render/emblem.h"
@@ -153,6 +154,48 @@ void SealDocument::recolourLoadedEmblem()
     QImage emblem = m_state.loadedEmblem;
     recolourEmblem(emblem, m_state.settings.stampColor);
     m_state.emblem = std::move(emblem);
+}
+
+QImage SealDocument::emblemInkImage(const EmblemOriginal &original) const
+{
+    const EmblemInkSettings &ink = m_state.settings.emblemInk;
+    if (original.image.isNull() || (original.kind == EmblemKind::Bmp && !ink.thresholdBmp))
+        return original.image;
+    // Specks are measured at true size, at the scale the check measures the design.
+    const double mmPerPixel = designMeasures(*this, productionOptions().diameterMm).mmPerPixel;
+    EmblemInkRule rule;
+    rule.thresholdPercent = ink.thresholdPercent;
+    rule.speckPixels = mmPerPixel > 0 ? ink.specksMm2 / (mmPerPixel * mmPerPixel) : 0;
+    return thresholdEmblem(original.image, rule);
+}
+
+void SealDocument::setEmblemInk(const EmblemInkSettings &ink)
+{
+    if (m_state.settings.emblemInk == ink)
+        return;
+    const Step step(*this, QCoreApplication::translate("SealDocument", "порог герба"));
+    m_state.settings.emblemInk = ink;
+    emit emblemInkChanged();
+    rethresholdEmblem();
+}
+
+void SealDocument::rethresholdEmblem()
+{
+    if (m_state.emblemOriginal.image.isNull())
+        return;
+    QImage ink = emblemInkImage(m_state.emblemOriginal);
+    if (ink == m_state.loadedEmblem)
+        return;
+    m_state.loadedEmblem = std::move(ink);
+    recolourLoadedEmblem();
+    if (m_state.hasStamp) {
+        showStamp();
+        designChanged();
+    } else {
+        // The view holds nothing but emblems: the new one replaces them.
+        m_state.viewHasImage = false;
+        drawEmblemIntoView();
+    }
 }
 
 void SealDocument::ensureEffectImage()

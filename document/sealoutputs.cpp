@@ -3,7 +3,7 @@
 #include "document/sealoutputs.h"
 
 #include "document/sealdocument.h"
-#include "files/bmpreader.h"
+#include "files/emblemreader.h"
 #include "files/filewriting.h"
 #include "render/canvas.h"
 #include "render/composition.h"
@@ -101,7 +101,8 @@ void paintSealForPrint(const SealDocument &doc, QPainter &painter, const QRectF 
                       InkStyle::fromOptions(doc.productionOptions(), doc.stampColor()));
 }
 
-QImage newSealPreview(const StampSettings &settings, const QImage &emblem, const PreflightLimits &limits)
+QImage newSealPreview(const StampSettings &settings, const EmblemOriginal &emblem,
+                      const PreflightLimits &limits)
 {
     SealDocument scratch;
     scratch.setUndoEnabled(false);
@@ -109,12 +110,12 @@ QImage newSealPreview(const StampSettings &settings, const QImage &emblem, const
     return scratch.viewImage();
 }
 
-Status readEmblemFile(const QString &path, QImage *emblem)
+Status readEmblemFile(const QString &path, EmblemOriginal *emblem)
 {
     QByteArray bytes;
     if (Status s = readWholeFile(path, &bytes); !s)
         return s;
-    return readBmp(bytes, emblem);
+    return readEmblem(bytes, emblem);
 }
 
 } // namespace velmora

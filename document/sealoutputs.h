@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/checkfindings.h"
+#include "model/emblemoriginal.h"
 #include "model/fields.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
@@ -56,9 +57,11 @@ void paintSealForPrint(const SealDocument &doc, QPainter &painter, const QRectF 
 // The view image of a design made of these settings and emblem as "новая печать" makes it,
 // composed and fitted on a scratch document, for a thumbnail; fitting's refusal shows the
 // design as composed.
-QImage newSealPreview(const StampSettings &settings, const QImage &emblem, const PreflightLimits &limits);
+QImage newSealPreview(const StampSettings &settings, const EmblemOriginal &emblem,
+                      const PreflightLimits &limits);
 
-// An emblem picture read from its file, for a design still to be made.
-Status readEmblemFile(const QString &path, QImage *emblem);
+// An emblem picture read from its file (BMP, PNG or JPEG, told by its content), for a design
+// still to be made.
+Status readEmblemFile(const QString &path, EmblemOriginal *emblem);
 
 } // namespace velmora

@@ -196,6 +196,27 @@ Status checkImageSize(QStringView base64, qsizetype line)
     return Status::ok();
 }
 
+// "png:iVBOR...": the picture must be what its name says and read as an emblem does.
+Status readEmblemSource(const QString &value, qsizetype line, EmblemOriginal *source)
+{
+    const qsizetype colon = value.indexOf(u':');
+    EmblemKind named = EmblemKind::Bmp;
+    emblemKindNamed(QStringView(value).first(colon), &named);
+    EmblemOriginal read;
+    Status s = readEmblem(QByteArray::fromBase64(value.sliced(colon + 1).toLatin1()), &read);
+    if (s && (read.image.isNull() || read.kind != named))
+        s = Status::error(QCoreApplication::translate("TemplateFile", "it is not a %1 picture")
+                              .arg(emblemKindName(named).toUpper()));
+    if (!s)
+        return Status::error(QCoreApplication::translate("TemplateFile",
+                                                         "Line %1 of the template holds an emblem's "
+                                                         "original that cannot be read: %2")
+                                 .arg(line + 1)
+                                 .arg(s.message()));
+    *source = std::move(read);
+    return Status::ok();
+}
+
 } // namespace
 
 namespace {
@@ -297,7 +318,18 @@ std::optional<QString> extraText(ExtraKey key, const TemplateExtras &x)
         return optionalFlag(p.negative);
     case ExtraKey::Bilevel:
         return optionalFlag(p.bilevel);
+    case ExtraKey::EmblemThreshold:
+        if (x.emblemInk.thresholdPercent == int(extraDefault(key)))
+            return std::nullopt;
+        return QString::number(x.emblemInk.thresholdPercent);
+    case ExtraKey::EmblemSpecks:
+        if (x.emblemInk.specksMm2 == extraDefault(key))
+            return std::nullopt;
+        return decimalText(x.emblemInk.specksMm2);
+    case ExtraKey::EmblemThresholdBmp:
+        return x.emblemInk.thresholdBmp ? std::optional(flag(true)) : std::nullopt;
     case ExtraKey::Emblem:
+    case ExtraKey::EmblemSource:
         break;
     }
     return std::nullopt;
@@ -342,8 +374,11 @@ void setExtra(ExtraKey key, const ExtraValue &value, TemplateExtras &x)
     case ExtraKey::Emblem:
         x.emblem = std::get<QImage>(value);
         break;
+    case ExtraKey::EmblemSource:
+        break; // decoded where it is read, which can refuse it
     default:
-        x.production.assign(key, value);
+        if (!x.emblemInk.assign(key, value))
+            x.production.assign(key, value);
         break;
     }
 }
@@ -385,6 +420,13 @@ Status appendExtras(QByteArray &out, const TemplateExtras &x)
                 return refuse(QCoreApplication::translate("TemplateFile",
                                                           "the emblem could not be stored as a PNG image"));
             out += name.toLatin1() + '=' + png.toBase64() + kLineEnd;
+            continue;
+        }
+        if (row.key == ExtraKey::EmblemSource) {
+            if (x.emblemSource.bytes.isEmpty())
+                continue;
+            out += name.toLatin1() + '=' + emblemKindName(x.emblemSource.kind).toLatin1() + ':' +
+                   x.emblemSource.bytes.toBase64() + kLineEnd;
             continue;
         }
         const std::optional<QString> text = extraText(row.key, x);
@@ -482,6 +524,11 @@ Status readExtras(const QList<QStringView> &lines, TemplateExtras *extras)
                     "TemplateFile", "Line %1 of the template gives %2 the value '%3', which is not %4.")
                     .arg(i + 1)
                     .arg(key, quotedPiece(value), expected));
+        }
+        if (row->key == ExtraKey::EmblemSource) {
+            if (Status s = readEmblemSource(std::get<QString>(*v), i, &read.emblemSource); !s)
+                return s;
+            continue;
         }
         setExtra(row->key, *v, read);
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/emblemreader.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
 
@@ -39,7 +40,11 @@ struct TemplateExtras {
     std::array<RingFontKeys, kRingCount - 1> ringFonts{}; // RingFontName2 to RingFontWeight4
     std::array<bool, kRingCount> alongCircle{};           // AlongCircle1 to 4
     ProductionValues production;
-    QImage emblem; // as loaded, before recolouring; none when null
+    QImage emblem; // as drawn, before recolouring; none when null
+    // The file the emblem was made from, for thresholding it again; none when its bytes are
+    // empty. Kept only where the emblem is not simply its BMP.
+    EmblemOriginal emblemSource;
+    EmblemInkSettings emblemInk;
     // Keys this version does not know, in file order, written back after the known ones.
     QList<std::pair<QString, QString>> otherKeys;
 

@@ -39,10 +39,6 @@
         <translation>Seal colour as #RRGGBB.</translation>
     </message>
     <message>
-        <source>Place the emblem BMP FILE at the emblem position.</source>
-        <translation>Place the emblem BMP FILE at the emblem position.</translation>
-    </message>
-    <message>
         <source>Mirror left to right.</source>
         <translation>Mirror left to right.</translation>
     </message>
@@ -310,6 +306,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>--limits: &quot;%1&quot; is neither a set of limits nor a file.</source>
         <translation>--limits: &quot;%1&quot; is neither a set of limits nor a file.</translation>
     </message>
+    <message>
+        <source>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</source>
+        <translation>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -320,10 +320,6 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</source>
         <translation>BMP (*.bmp);;PNG (*.png);;All files (*)</translation>
-    </message>
-    <message>
-        <source>BMP (*.bmp);;Все файлы (*)</source>
-        <translation>BMP (*.bmp);;All files (*)</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -385,6 +381,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>Сохранить пределы как набор с именем:</source>
         <translation>Save the limits as a set named:</translation>
     </message>
+    <message>
+        <source>Гербы (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
+        <translation>Emblems (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -399,6 +399,25 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Floating point division by zero</source>
         <translation>Floating point division by zero</translation>
+    </message>
+</context>
+<context>
+    <name>EmblemFile</name>
+    <message>
+        <source>%1 image is too large to load: %2 x %3 pixels, more than the %4 pixels a picture may have.</source>
+        <translation>%1 image is too large to load: %2 x %3 pixels, more than the %4 pixels a picture may have.</translation>
+    </message>
+    <message>
+        <source>%1 image is damaged: %2</source>
+        <translation>%1 image is damaged: %2</translation>
+    </message>
+    <message>
+        <source>The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems.</source>
+        <translation>The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems.</translation>
+    </message>
+    <message>
+        <source>The emblem of %1 x %2 pixels cannot be kept in a template, which holds at most %3 pixels on a side.</source>
+        <translation>The emblem of %1 x %2 pixels cannot be kept in a template, which holds at most %3 pixels on a side.</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1199,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>новая печать</source>
         <translation>new seal</translation>
     </message>
+    <message>
+        <source>порог герба</source>
+        <translation>emblem threshold</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1431,6 +1454,22 @@ switch whose control is a CheckBox also takes -1 and true or false, as a
 template line does; in a memo, \n is a line break.
 </translation>
     </message>
+    <message>
+        <source>emblem pixels darker than this are ink</source>
+        <translation>emblem pixels darker than this are ink</translation>
+    </message>
+    <message>
+        <source>emblem specks and holes smaller than this go</source>
+        <translation>emblem specks and holes smaller than this go</translation>
+    </message>
+    <message>
+        <source>threshold a BMP emblem too</source>
+        <translation>threshold a BMP emblem too</translation>
+    </message>
+    <message>
+        <source>mm²</source>
+        <translation>mm²</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>
@@ -1568,6 +1607,22 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>Line %1 of the template holds an emblem of %2 x %3 pixels, too large to load: an image may take at most %4 MB.</source>
         <translation>Line %1 of the template holds an emblem of %2 x %3 pixels, too large to load: an image may take at most %4 MB.</translation>
+    </message>
+    <message>
+        <source>a number of square millimetres from %1 to %2, such as 0.1</source>
+        <translation>a number of square millimetres from %1 to %2, such as 0.1</translation>
+    </message>
+    <message>
+        <source>bmp:, png: or jpeg: and the picture&apos;s bytes in base64</source>
+        <translation>bmp:, png: or jpeg: and the picture&apos;s bytes in base64</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>it is not a %1 picture</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template holds an emblem&apos;s original that cannot be read: %2</source>
+        <translation>Line %1 of the template holds an emblem&apos;s original that cannot be read: %2</translation>
     </message>
 </context>
 <context>
@@ -1764,6 +1819,30 @@ template line does; in a memo, \n is a line break.
 «очистить» разложит буквы заново, без исправлений.</source>
         <translation>The letters of this ring were corrected by hand, and the distance, angles, font or “along the circle” have changed since.
 “clear” lays the letters out afresh, without the corrections.</translation>
+    </message>
+    <message>
+        <source>порог, %</source>
+        <translation>threshold, %</translation>
+    </message>
+    <message>
+        <source>Точки герба темнее этой яркости становятся краской, остальные — бумагой</source>
+        <translation>Emblem pixels darker than this become ink, the rest paper</translation>
+    </message>
+    <message>
+        <source>пятна, мм²</source>
+        <translation>specks, mm²</translation>
+    </message>
+    <message>
+        <source>Пятна краски и просветы меньше этой площади в натуральную величину убираются</source>
+        <translation>Specks of ink and holes smaller than this area at true size are removed</translation>
+    </message>
+    <message>
+        <source>и BMP</source>
+        <translation>BMP too</translation>
+    </message>
+    <message>
+        <source>Порог и для герба из BMP; без него краской становится всё, что не белое</source>
+        <translation>The threshold for a BMP emblem too; without it every pixel that is not white is ink</translation>
     </message>
 </context>
 <context>

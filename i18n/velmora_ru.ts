@@ -39,10 +39,6 @@
         <translation>Цвет печати в виде #RRGGBB.</translation>
     </message>
     <message>
-        <source>Place the emblem BMP FILE at the emblem position.</source>
-        <translation>Поставить герб из BMP-файла FILE в место герба.</translation>
-    </message>
-    <message>
         <source>Mirror left to right.</source>
         <translation>Зеркалить слева направо.</translation>
     </message>
@@ -310,6 +306,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>--limits: &quot;%1&quot; is neither a set of limits nor a file.</source>
         <translation>--limits: «%1» — не набор пределов и не файл.</translation>
     </message>
+    <message>
+        <source>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</source>
+        <translation>Поставить герб из файла FILE (BMP, PNG или JPEG) в место герба.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -320,10 +320,6 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</source>
         <translation>BMP (*.bmp);;PNG (*.png);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>BMP (*.bmp);;Все файлы (*)</source>
-        <translation>BMP (*.bmp);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -385,6 +381,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>Сохранить пределы как набор с именем:</source>
         <translation>Сохранить пределы как набор с именем:</translation>
     </message>
+    <message>
+        <source>Гербы (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
+        <translation>Гербы (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -399,6 +399,25 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Floating point division by zero</source>
         <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+</context>
+<context>
+    <name>EmblemFile</name>
+    <message>
+        <source>%1 image is too large to load: %2 x %3 pixels, more than the %4 pixels a picture may have.</source>
+        <translation>Изображение %1 слишком велико для загрузки: %2 x %3 точек, больше %4 точек, допустимых для картинки.</translation>
+    </message>
+    <message>
+        <source>%1 image is damaged: %2</source>
+        <translation>Изображение %1 повреждено: %2</translation>
+    </message>
+    <message>
+        <source>The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems.</source>
+        <translation>Герб — рисунок SVG: эта версия читает гербы BMP, PNG и JPEG.</translation>
+    </message>
+    <message>
+        <source>The emblem of %1 x %2 pixels cannot be kept in a template, which holds at most %3 pixels on a side.</source>
+        <translation>Герб %1 x %2 точек нельзя сохранить в шаблоне: в нём помещается не больше %3 точек по стороне.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1201,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>новая печать</source>
         <translation>новая печать</translation>
     </message>
+    <message>
+        <source>порог герба</source>
+        <translation>порог герба</translation>
+    </message>
 </context>
 <context>
     <name>SealPrinting</name>
@@ -1433,6 +1456,22 @@ template line does; in a memo, \n is a line break.
 в многострочном тексте \n — перевод строки.
 </translation>
     </message>
+    <message>
+        <source>emblem pixels darker than this are ink</source>
+        <translation>точки герба темнее этого — краска</translation>
+    </message>
+    <message>
+        <source>emblem specks and holes smaller than this go</source>
+        <translation>пятна и просветы герба меньше этого убираются</translation>
+    </message>
+    <message>
+        <source>threshold a BMP emblem too</source>
+        <translation>порог и для герба из BMP</translation>
+    </message>
+    <message>
+        <source>mm²</source>
+        <translation>мм²</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>
@@ -1570,6 +1609,22 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>Line %1 of the template holds an emblem of %2 x %3 pixels, too large to load: an image may take at most %4 MB.</source>
         <translation>Строка %1 шаблона содержит герб размером %2 x %3 пикселей, слишком большой для загрузки: изображение может занимать не более %4 МБ.</translation>
+    </message>
+    <message>
+        <source>a number of square millimetres from %1 to %2, such as 0.1</source>
+        <translation>число квадратных миллиметров от %1 до %2, например 0.1</translation>
+    </message>
+    <message>
+        <source>bmp:, png: or jpeg: and the picture&apos;s bytes in base64</source>
+        <translation>bmp:, png: или jpeg: и байты рисунка в base64</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>это не рисунок %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the template holds an emblem&apos;s original that cannot be read: %2</source>
+        <translation>Строка %1 шаблона хранит исходный рисунок герба, который не читается: %2</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1821,30 @@ template line does; in a memo, \n is a line break.
 «очистить» разложит буквы заново, без исправлений.</source>
         <translation>Буквы этого круга исправлены вручную, а расстояние, углы, шрифт или «по кругу» с тех пор изменились.
 «очистить» разложит буквы заново, без исправлений.</translation>
+    </message>
+    <message>
+        <source>порог, %</source>
+        <translation>порог, %</translation>
+    </message>
+    <message>
+        <source>Точки герба темнее этой яркости становятся краской, остальные — бумагой</source>
+        <translation>Точки герба темнее этой яркости становятся краской, остальные — бумагой</translation>
+    </message>
+    <message>
+        <source>пятна, мм²</source>
+        <translation>пятна, мм²</translation>
+    </message>
+    <message>
+        <source>Пятна краски и просветы меньше этой площади в натуральную величину убираются</source>
+        <translation>Пятна краски и просветы меньше этой площади в натуральную величину убираются</translation>
+    </message>
+    <message>
+        <source>и BMP</source>
+        <translation>и BMP</translation>
+    </message>
+    <message>
+        <source>Порог и для герба из BMP; без него краской становится всё, что не белое</source>
+        <translation>Порог и для герба из BMP; без него краской становится всё, что не белое</translation>
     </message>
 </context>
 <context>

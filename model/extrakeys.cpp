@@ -56,6 +56,13 @@ QString expectedValue(const ExtraKeyRow &row)
     }
     case ValueKind::Image:
         return QCoreApplication::translate("TemplateFile", "a PNG image in base64");
+    case ValueKind::Area:
+        return QCoreApplication::translate("TemplateFile",
+                                           "a number of square millimetres from %1 to %2, such as 0.1")
+            .arg(number(row.lowest), number(row.highest));
+    case ValueKind::Picture:
+        return QCoreApplication::translate("TemplateFile",
+                                           "bmp:, png: or jpeg: and the picture's bytes in base64");
     }
     return {};
 }
@@ -83,6 +90,22 @@ std::optional<ExtraValue> readExtraValue(const ExtraKeyRow &row, QStringView tex
         if (!v || !(*v > row.lowest) || *v > row.highest)
             return fail();
         return ExtraValue(*v);
+    }
+    case ValueKind::Area: {
+        const std::optional<double> v = readDecimal(text);
+        if (!v || *v < row.lowest || *v > row.highest)
+            return fail();
+        return ExtraValue(*v);
+    }
+    case ValueKind::Picture: {
+        const qsizetype colon = text.indexOf(u':');
+        const QStringView type = colon < 0 ? QStringView() : text.first(colon);
+        if (type != u"bmp" && type != u"png" && type != u"jpeg")
+            return fail();
+        if (!QByteArray::fromBase64Encoding(text.sliced(colon + 1).toLatin1(),
+                                            QByteArray::AbortOnBase64DecodingErrors))
+            return fail();
+        return ExtraValue(text.toString());
     }
     case ValueKind::Colour:
         if (const std::optional<ColorRef> c = readColorText(text))

@@ -26,6 +26,8 @@ enum class ValueKind {
     FontFace,    // one line, not empty, cut to 31 characters
     Format,      // an output format by name: PDF, SVG, PNG, TIFF, BMP, JPEG
     Image,       // a PNG image in base64
+    Area,        // square millimetres: a decimal from the row's lowest to its highest
+    Picture,     // a picture file's bytes, "bmp:", "png:" or "jpeg:" and base64
 };
 
 // What a design holds beyond the 58 value lines, key by key, in the order they are written.
@@ -54,6 +56,10 @@ enum class ExtraKey {
     Negative,
     Bilevel,
     Emblem,
+    EmblemSource,
+    EmblemThreshold,
+    EmblemSpecks,
+    EmblemThresholdBmp,
 };
 
 struct ExtraKeyRow {
@@ -71,7 +77,7 @@ inline constexpr double kIntLowest = std::numeric_limits<std::int32_t>::min();
 inline constexpr double kIntHighest = std::numeric_limits<std::int32_t>::max();
 
 // clang-format off
-inline constexpr std::array<ExtraKeyRow, 24> kExtraKeys = {{
+inline constexpr std::array<ExtraKeyRow, 28> kExtraKeys = {{
     {ExtraKey::FirstRingFontFace,  "FirstRingFontFace",  ValueKind::FontFace,    0, "Tahoma", 0, 0, nullptr},
     {ExtraKey::FirstRingFontSize,  "FirstRingFontSize",  ValueKind::WholeNumber, 8, nullptr, kIntLowest, kIntHighest, nullptr},
     {ExtraKey::FirstRingFontColor, "FirstRingFontColor", ValueKind::Colour,      0x00FF0000, nullptr, 0, 0, nullptr},
@@ -96,6 +102,10 @@ inline constexpr std::array<ExtraKeyRow, 24> kExtraKeys = {{
     {ExtraKey::Negative,           "Negative",           ValueKind::Switch,      0, nullptr, 0, 1, "negative"},
     {ExtraKey::Bilevel,            "Bilevel",            ValueKind::Switch,      0, nullptr, 0, 1, "bilevel"},
     {ExtraKey::Emblem,             "Emblem",             ValueKind::Image,       0, nullptr, 0, 0, nullptr},
+    {ExtraKey::EmblemSource,       "EmblemSource",       ValueKind::Picture,     0, nullptr, 0, 0, nullptr},
+    {ExtraKey::EmblemThreshold,    "EmblemThreshold",    ValueKind::WholeNumber, 50, nullptr, 0, 100, nullptr},
+    {ExtraKey::EmblemSpecks,       "EmblemSpecks",       ValueKind::Area,        0.1, nullptr, 0, 100, nullptr},
+    {ExtraKey::EmblemThresholdBmp, "EmblemThresholdBmp", ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
 }};
 // clang-format on
 

@@ -43,8 +43,9 @@ const QList<Name> &names()
         list.append({QStringLiteral("RingFontSize"), Kind::FontSize, int(SetFont::Ring)});
         extras(ExtraKey::FirstRingFontFace, ExtraKey::RingFontWeight4);
         list.append({QStringLiteral("StampColor"), Kind::Color, int(SetColorOf::Stamp)});
-        // The emblem comes from a BMP file, with -e.
+        // The emblem comes from its file, with -e; how it becomes ink is set here.
         extras(ExtraKey::Diameter, ExtraKey::Bilevel);
+        extras(ExtraKey::EmblemThreshold, ExtraKey::EmblemThresholdBmp);
         return list;
     }();
     return all;

@@ -70,7 +70,8 @@ struct SetColor {
     bool operator==(const SetColor &) const = default;
 };
 
-// A production value of the design: Diameter, Format, Dpi, Black, Negative, Bilevel.
+// A production value of the design (Diameter, Format, Dpi, Black, Negative, Bilevel) or how
+// its emblem becomes ink (EmblemThreshold, EmblemSpecks, EmblemThresholdBmp).
 struct SetProduction {
     ExtraKey key;
     ExtraValue value;

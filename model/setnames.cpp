@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 // clang-format off
-constexpr std::array<SetNameRow, 89> kSetNames = {{
+constexpr std::array<SetNameRow, 92> kSetNames = {{
     {"ring1.text",         "Edit1",               SetUnit::Text,         QT_TRANSLATE_NOOP("SetNames", "ring text")},
     {"ring1.on",           "CheckBox4",           SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "ring drawn")},
     {"ring1.distance",     "SpinEdit11",          SetUnit::DesignPixels, QT_TRANSLATE_NOOP("SetNames", "distance from the edge")},
@@ -93,6 +93,9 @@ constexpr std::array<SetNameRow, 89> kSetNames = {{
     {"centre2.size",       "SpinEdit23",          SetUnit::Points,       QT_TRANSLATE_NOOP("SetNames", "font size")},
     {"emblem.x",           "SpinEdit38",          SetUnit::DesignPixels, QT_TRANSLATE_NOOP("SetNames", "left edge of the emblem")},
     {"emblem.y",           "SpinEdit37",          SetUnit::DesignPixels, QT_TRANSLATE_NOOP("SetNames", "top edge of the emblem")},
+    {"emblem.threshold",   "EmblemThreshold",     SetUnit::Percent,      QT_TRANSLATE_NOOP("SetNames", "emblem pixels darker than this are ink")},
+    {"emblem.specks",      "EmblemSpecks",        SetUnit::SquareMillimetres, QT_TRANSLATE_NOOP("SetNames", "emblem specks and holes smaller than this go")},
+    {"emblem.thresholdbmp", "EmblemThresholdBmp", SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "threshold a BMP emblem too")},
     {"mirror.horizontal",  "CheckBox12",          SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "mirrored left to right")},
     {"mirror.vertical",    "CheckBox13",          SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "mirrored top to bottom")},
     {"blur.strength",      "SpinEdit35",          SetUnit::Strength,     QT_TRANSLATE_NOOP("SetNames", "blur strength")},
@@ -208,6 +211,10 @@ QString setUnitText(SetUnit unit, bool translate)
         return translated(QT_TRANSLATE_NOOP("SetNames", "format"), translate);
     case SetUnit::Strength:
         return translated(QT_TRANSLATE_NOOP("SetNames", "number"), translate);
+    case SetUnit::Percent:
+        return QStringLiteral("%");
+    case SetUnit::SquareMillimetres:
+        return translated(QT_TRANSLATE_NOOP("SetNames", "mm²"), translate);
     }
     return {};
 }

@@ -24,8 +24,10 @@ enum class SetUnit {
     Colour, // #RRGGBB
     Millimetres,
     DotsPerInch,
-    Format,  // PDF, SVG, PNG, TIFF, BMP, JPEG
-    Strength // the blur's, a whole number
+    Format,   // PDF, SVG, PNG, TIFF, BMP, JPEG
+    Strength, // the blur's, a whole number
+    Percent,
+    SquareMillimetres
 };
 
 // One value --set takes, under both its names: the readable one a person types, and the

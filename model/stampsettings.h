@@ -55,6 +55,33 @@ using LetterTable = QStringList;
 inline constexpr char kRecordSeparator[] = "**----**";
 
 // Every value of a seal design that the user can set, as the window shows it.
+// How a picture emblem becomes ink: the threshold and the speck size at true size. A BMP keeps
+// its own rule (every pixel not exactly white is ink) unless the threshold is asked for it too.
+struct EmblemInkSettings {
+    int thresholdPercent = int(extraDefault(ExtraKey::EmblemThreshold));
+    double specksMm2 = extraDefault(ExtraKey::EmblemSpecks);
+    bool thresholdBmp = extraDefault(ExtraKey::EmblemThresholdBmp) != 0;
+
+    // Sets the value of an emblem key as read by readExtraValue; false for any other key.
+    bool assign(ExtraKey key, const ExtraValue &value)
+    {
+        switch (key) {
+        case ExtraKey::EmblemThreshold:
+            thresholdPercent = std::get<int>(value);
+            return true;
+        case ExtraKey::EmblemSpecks:
+            specksMm2 = std::get<double>(value);
+            return true;
+        case ExtraKey::EmblemThresholdBmp:
+            thresholdBmp = std::get<bool>(value);
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool operator==(const EmblemInkSettings &) const = default;
+};
+
 struct StampSettings {
     std::array<QString, kIntFieldCount> intTexts; // shown texts of the integer fields
     std::array<bool, kSwitchCount> switches{};
@@ -67,6 +94,7 @@ struct StampSettings {
     // ringFont, later changes of it included.
     std::array<std::optional<FontSpec>, kRingCount - 1> ownRingFonts{};
     ProductionValues production;
+    EmblemInkSettings emblemInk;
     // Keys of the template's extra section that this version does not know, in file order:
     // written back for the version that wrote them.
     QList<std::pair<QString, QString>> otherKeys;

@@ -3,6 +3,8 @@
 #include "render/emblem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace velmora {
 
@@ -11,7 +13,95 @@ namespace {
 constexpr QRgb kRgbMask = 0x00FFFFFF;
 constexpr QRgb kOpaque = 0xFF000000;
 
+constexpr QRgb kInk = 0xFF000000;
+constexpr QRgb kPaper = 0xFFFFFFFF;
+
+// Turns over each patch of `colour` with fewer than `most` pixels. Ink patches join across
+// corners (a diagonal stroke stays one stroke), paper patches only along sides, so that the two
+// never cross each other. A paper patch that touches the border joins the paper around the
+// picture and is never a speck.
+void removeSpecks(QImage &image, QRgb colour, bool diagonals, qint64 most)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb other = colour == kInk ? kPaper : kInk;
+    std::vector<quint8> seen(std::size_t(w) * std::size_t(h), 0);
+    std::vector<QPoint> patch;
+    std::vector<QPoint> stack;
+    const auto at = [&](int x, int y) -> QRgb & { return reinterpret_cast<QRgb *>(image.scanLine(y))[x]; };
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            const std::size_t i0 = std::size_t(y0) * std::size_t(w) + std::size_t(x0);
+            if (seen[i0] || at(x0, y0) != colour)
+                continue;
+            patch.clear();
+            stack.assign(1, QPoint(x0, y0));
+            seen[i0] = 1;
+            bool border = false;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                patch.push_back(p);
+                border = border || p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if ((dx == 0 && dy == 0) || (!diagonals && dx != 0 && dy != 0))
+                            continue;
+                        const int x = p.x() + dx;
+                        const int y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= w || y >= h)
+                            continue;
+                        const std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
+                        if (seen[i] || at(x, y) != colour)
+                            continue;
+                        seen[i] = 1;
+                        stack.emplace_back(x, y);
+                    }
+                }
+            }
+            if (qint64(patch.size()) >= most || (border && colour == kPaper))
+                continue;
+            for (const QPoint &p : patch)
+                at(p.x(), p.y()) = other;
+        }
+    }
+}
+
 } // namespace
+
+QImage thresholdEmblem(const QImage &picture, const EmblemInkRule &rule)
+{
+    if (picture.isNull())
+        return {};
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_RGB32);
+    // Luminance in 0..255 * 1000 (Rec. 601 weights), compared without rounding.
+    const qint64 below = qint64(std::clamp(rule.thresholdPercent, 0, 100)) * 255 * 1000 / 100;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb c = from[x];
+            const qint64 luminance = 299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c);
+            to[x] = luminance < below && qAlpha(c) * 2 >= 255 ? kInk : kPaper;
+        }
+    }
+    if (rule.speckPixels > 0) {
+        const auto most = qint64(std::ceil(rule.speckPixels));
+        removeSpecks(out, kInk, true, most);
+        removeSpecks(out, kPaper, false, most);
+    }
+    // An emblem is drawn without the colour of its bottom-left pixel; a row of paper below one
+    // whose corner is ink keeps its ink and leaves its paper clear, wherever it is drawn.
+    if (out.pixel(0, out.height() - 1) == kInk) {
+        QImage padded(out.width(), out.height() + 1, QImage::Format_RGB32);
+        padded.fill(kPaper);
+        for (int y = 0; y < out.height(); ++y)
+            std::copy_n(out.constScanLine(y), out.bytesPerLine(), padded.scanLine(y));
+        out = std::move(padded);
+    }
+    return out;
+}
 
 void recolourEmblem(QImage &emblem, ColorRef stampColor)
 {

@@ -8,6 +8,17 @@
 
 namespace velmora {
 
+// How a picture becomes ink and paper: luminance below the threshold with alpha at least 50 %
+// is ink; then every patch of ink or of paper smaller than the speck area is turned over.
+struct EmblemInkRule {
+    int thresholdPercent = 50;
+    double speckPixels = 0; // in the picture's own pixels; 0 keeps every patch
+};
+
+// The picture as black ink on white paper, in QImage::Format_RGB32; one row of paper taller
+// where its bottom-left pixel would otherwise be ink.
+QImage thresholdEmblem(const QImage &picture, const EmblemInkRule &rule);
+
 // Every pixel that is not exactly white takes the seal colour.
 void recolourEmblem(QImage &emblem, ColorRef stampColor);
 

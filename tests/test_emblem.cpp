@@ -7,11 +7,16 @@
 #include "render/emblem.h"
 #include "windowtestsupport.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -275,8 +280,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << "missing.bmp" << QByteArray() << "Cannot open file \"%1\". ";
         QTest::newRow("short file") << "short.bmp" << QByteArray("BM\0\0", 4) << "Stream read error";
-        QTest::newRow("not a bitmap") << "png.bmp" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0\0\0\0\0", 16)
-                                      << "Bitmap image is not valid";
+        // Told by its content, not its name: a damaged PNG called .bmp is a damaged PNG.
+        QTest::newRow("damaged png named bmp")
+            << "png.bmp" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0\0\0\0\0", 16) << "PNG image is damaged: ";
+        QTest::newRow("not a picture") << "text.bmp" << QByteArray(80, 'x') << "Bitmap image is not valid";
         QTest::newRow("cut short") << "cut.bmp" << bmp24(kEmblemRows).chopped(3)
                                    << "Bitmap image is not valid";
     }
@@ -370,6 +377,53 @@ private slots:
         QImage blurred = flipped;
         QVERIFY(BlurImage(blurred, 20));
         QCOMPARE(doc.viewImage(), blurred);
+    }
+
+    // A PNG emblem's threshold, speck size and BMP switch in the emblem group: the view follows
+    // each change at once, each is one undo step, and undo shows the value again.
+    void inkControls()
+    {
+        QImage grey(30, 30, QImage::Format_ARGB32);
+        grey.fill(Qt::transparent);
+        QPainter(&grey).fillRect(QRect(5, 5, 20, 20), QColor(150, 150, 150)); // luminance 59 %
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        grey.save(&buffer, "PNG");
+        SealDocument doc;
+        ScriptedDialogs dialogs;
+        dialogs.files = {writeFile("grey.png", png)};
+        MainWindow window(doc, dialogs, QStringLiteral("http://127.0.0.1:1/"));
+        auto *threshold = window.findChild<QSpinBox *>(QStringLiteral("EmblemThreshold"));
+        auto *specks = window.findChild<QDoubleSpinBox *>(QStringLiteral("EmblemSpecks"));
+        auto *bmp = window.findChild<QCheckBox *>(QStringLiteral("EmblemThresholdBmp"));
+        QVERIFY(threshold && specks && bmp);
+        QCOMPARE(threshold->value(), 50);
+        QCOMPARE(specks->value(), 0.1);
+        QVERIFY(!bmp->isChecked());
+        QVERIFY(doc.compose());
+        window.findChild<QPushButton *>(QStringLiteral("Button21"))->click();
+        QVERIFY(dialogs.errors.isEmpty());
+        const QPoint middle(doc.value(role::emblemX) + 15, doc.value(role::emblemY) + 15);
+        QCOMPARE(rgbAt(doc.viewImage(), middle.x(), middle.y()), kWhite);
+
+        const int steps = doc.undoStack().count();
+        threshold->setValue(70);
+        QCOMPARE(doc.emblemInk().thresholdPercent, 70);
+        QVERIFY(rgbAt(doc.viewImage(), middle.x(), middle.y()) != kWhite);
+        specks->setValue(0.5);
+        bmp->setChecked(true);
+        QCOMPARE(doc.emblemInk(), (EmblemInkSettings{70, 0.5, true}));
+        QCOMPARE(doc.undoStack().count(), steps + 3);
+
+        doc.undoStack().undo();
+        doc.undoStack().undo();
+        doc.undoStack().undo();
+        QCOMPARE(threshold->value(), 50);
+        QCOMPARE(specks->value(), 0.1);
+        QVERIFY(!bmp->isChecked());
+        QCOMPARE(rgbAt(doc.viewImage(), middle.x(), middle.y()), kWhite);
+        QCOMPARE(doc.undoStack().count(), steps + 3); // showing the values made no step
     }
 
     // The command line runs the same steps: compose, emblem, mirror, mirror top-bottom, blur.

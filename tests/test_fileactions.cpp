@@ -60,6 +60,17 @@ private slots:
         QVERIFY(w.dialogs.errors.isEmpty()); // cancelled dialogs say nothing
     }
 
+    // The emblem's open dialog shows every picture an emblem may be, BMP, PNG and JPEG together.
+    void emblemDialogOffersEveryFormat()
+    {
+        QtDialogs dialogs;
+        const std::unique_ptr<QFileDialog> dialog =
+            dialogs.fileDialog(Dialogs::FileKind::Emblem, QFileDialog::AcceptOpen, QDir::tempPath() + u'/');
+        const QString first = dialog->nameFilters().value(0);
+        for (const char *pattern : {"*.bmp", "*.png", "*.jpg", "*.jpeg"})
+            QVERIFY2(first.contains(QLatin1String(pattern)), qPrintable(first));
+    }
+
     // The file dialogs only choose a name. A deleting dialog would ask for a confirmation, which
     // is answered yes here, so a fault shows as a lost file rather than as a test that hangs.
     void fileDialogsDeleteNothing_data()

@@ -218,7 +218,7 @@ private slots:
         emblem.setPixel(30, 20, qRgb(0, 0, 0));
         doc.replaceDesign(
             newSealSettings(f, SealLayout::TwoRingsEmblem, proposedTexts(f, SealLayout::TwoRingsEmblem)),
-            emblem);
+            EmblemOriginal{EmblemKind::Bmp, {}, emblem});
         QCOMPARE(doc.loadedEmblem().size(), emblem.size());
         QCOMPARE(doc.value(role::emblemX), 250 - 30);
         QCOMPARE(doc.value(role::emblemY), 250 - 20);

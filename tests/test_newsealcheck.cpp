@@ -60,7 +60,7 @@ private slots:
         QFETCH(SealLayout, layout);
         QVERIFY(organisationLine(fields).size() <= 60);
         SealDocument doc;
-        QImage emblem;
+        EmblemOriginal emblem;
         if (layout == SealLayout::TwoRingsEmblem)
             QVERIFY(readEmblemFile(QStringLiteral(VELMORA_SAMPLES "/gerb/star.bmp"), &emblem));
         const Status fitted =

@@ -45,6 +45,10 @@ std::pair<QString, QString> twoValues(SetUnit unit)
         return {QStringLiteral("svg"), QStringLiteral("png")};
     case SetUnit::Strength:
         return {QStringLiteral("5"), QStringLiteral("9")};
+    case SetUnit::Percent:
+        return {QStringLiteral("40"), QStringLiteral("70")};
+    case SetUnit::SquareMillimetres:
+        return {QStringLiteral("0.2"), QStringLiteral("0.05")};
     }
     return {};
 }

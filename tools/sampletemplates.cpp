@@ -73,7 +73,7 @@ int main(int argc, char **argv)
          "star.bmp"},
     };
     for (const Sample &sample : samples) {
-        QImage emblem;
+        EmblemOriginal emblem;
         if (sample.emblem) {
             if (Status s = readEmblemFile(gerb.filePath(QLatin1String(sample.emblem)), &emblem); !s) {
                 err << sample.emblem << ": " << s.message() << '\n';

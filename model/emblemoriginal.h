@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace velmora {
+
+// The picture formats an emblem may come in, told by their content.
+enum class EmblemKind { Bmp, Png, Jpeg };
+
+// An emblem's file as read: its bytes, what they are and the picture they hold. A null image
+// is no emblem.
+struct EmblemOriginal {
+    EmblemKind kind = EmblemKind::Bmp;
+    QByteArray bytes; // empty for an emblem that only a template's PNG brought
+    QImage image;
+    bool operator==(const EmblemOriginal &) const = default;
+};
+
+} // namespace velmora
