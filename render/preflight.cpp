@@ -237,7 +237,8 @@ double gapToCircle(const InkMask &t, const InkRing &c, double scale)
     // No edge on the line: the line lies wholly inside the ink or wholly outside it, and any one
     // point of the line tells which.
     const QPointF onLine = (c.centre + QPointF(c.rx, 0)) * scale;
-    if (t.inkAt(QPoint(int(std::floor(onLine.x())), int(std::floor(onLine.y())))))
+    if (QRectF(t.box()).contains(onLine) &&
+        t.inkAt(QPoint(int(std::floor(onLine.x())), int(std::floor(onLine.y())))))
         return -1.0;
     return best;
 }
@@ -309,7 +310,8 @@ std::optional<EmblemInk> emblemInkOf(const EmblemItem &item, const QTransform &f
     const QRectF placed = flips.mapRect(
         QRectF(double(item.x) + e.part.x(), double(item.y) + e.part.y(), e.part.width(), e.part.height()));
     const QRectF raster(placed.topLeft() * scale, placed.size() * scale);
-    if (raster.width() > kMaxMaskSide || raster.height() > kMaxMaskSide)
+    if (!(scale > 0) || raster.width() > kMaxMaskSide || raster.height() > kMaxMaskSide ||
+        std::abs(raster.left()) > 1e8 || std::abs(raster.top()) > 1e8)
         return e;
     InkMask &mask = e.ink;
     mask.origin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
