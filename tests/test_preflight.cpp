@@ -313,6 +313,14 @@ const std::vector<Case> &cases()
              d.extras.push_back(EmblemItem{squareEmblem(20), 240, 90});
          },
          {{E, Kind::EmblemOverlap, "герб и круг 2: краска сливается"}}},
+        {"emblem over all of circle 2",
+         [](Design &d) {
+             d.setSwitch(circleControls(1).drawn, true);
+             d.setInt(circleControls(1).size, 280);
+             d.setInt(circleControls(1).width, 4);
+             d.extras.push_back(EmblemItem{squareEmblem(80), 210, 210});
+         },
+         {{E, Kind::EmblemOverlap, "герб и круг 2: краска сливается"}}},
         {"emblem close to circle 2",
          [](Design &d) {
              d.setSwitch(circleControls(1).drawn, true);
@@ -342,7 +350,8 @@ const std::vector<Case> &cases()
         {"emblem over centre text 1",
          [](Design &d) {
              d.withCentreText("ООО", 30, 200, 230);
-             d.extras.push_back(EmblemItem{squareEmblem(80), 190, 220});
+             // The text lies wholly in the emblem's ink: no edge of the emblem crosses it.
+             d.extras.push_back(EmblemItem{squareEmblem(140), 180, 190});
          },
          {{E, Kind::EmblemOverlap, "герб и центральный текст 1: краска сливается"}}},
 
