@@ -336,8 +336,7 @@ std::optional<EmblemInk> emblemInkOf(const EmblemItem &item, const QTransform &f
 // The emblem's ink on a raster of its own, `scale` raster pixels to an emblem pixel with `margin`
 // pixels of paper all round, unmirrored: mirroring changes no width. Its pixels are squares, so
 // the corners the opening shaves off are the convex corners of ink and of paper where the grid's
-// vertices have one or three ink pixels around them; where two ink pixels meet only at a vertex,
-// both ink and paper pinch to nothing there, which is no stroke end.
+// vertices have one or three ink pixels around them.
 struct EmblemRaster {
     std::vector<std::uint8_t> ink;
     int width = 0, height = 0;
@@ -367,14 +366,44 @@ EmblemRaster emblemRaster(const EmblemInk &e, double scale, int margin)
                 inkAt(columns[std::size_t(x)], rows[std::size_t(y)]);
 
     constexpr double kRightAngle = std::numbers::pi / 2;
+    // A drawn spike (a star's point) is a staircase of right-angled corners that narrows to its
+    // tip, where any disc shaves it as it would the spike's own sharp corner. A corner is such a
+    // tip where its side holds less than a sixth of a small disc round it, all to one side of it
+    // (a thin line through the disc holds as little, but on both sides); the angle is that share.
+    // Elsewhere the pixel's own right angle stands, so a thin line is still the thin line it is.
+    constexpr int kSpikeReach = 3;
+    auto spikeAngle = [&](int x, int y, bool ink) {
+        int same = 0, all = 0;
+        QPointF towards;
+        for (int py = y - kSpikeReach; py < y + kSpikeReach; ++py) {
+            for (int px = x - kSpikeReach; px < x + kSpikeReach; ++px) {
+                const QPointF d(px + 0.5 - x, py + 0.5 - y);
+                if (QPointF::dotProduct(d, d) > kSpikeReach * kSpikeReach)
+                    continue;
+                ++all;
+                if (inkAt(px, py) == ink) {
+                    ++same;
+                    towards += d;
+                }
+            }
+        }
+        const double angle = 2 * std::numbers::pi * same / all;
+        const bool oneSided = same > 0 && std::hypot(towards.x(), towards.y()) / same > kSpikeReach / 3.0;
+        return angle < std::numbers::pi / 3 && oneSided ? angle : kRightAngle;
+    };
     for (int y = e.part.top(); y <= e.part.bottom() + 1; ++y) {
         for (int x = e.part.left(); x <= e.part.right() + 1; ++x) {
             const bool tl = inkAt(x - 1, y - 1), tr = inkAt(x, y - 1), bl = inkAt(x - 1, y), br = inkAt(x, y);
             const int around = tl + tr + bl + br;
+            const QPointF tip(x * scale - origin.x(), y * scale - origin.y());
+            // Where ink pixels meet only at their corners, the ink pinches to nothing, which is
+            // no stroke end; the white on either side is as wide as it is, its corners shaved.
+            if (around == 2 && tl == br)
+                r.paperCorners.push_back({tip, kRightAngle});
             if (around != 1 && around != 3)
                 continue;
-            const QPointF tip(x * scale - origin.x(), y * scale - origin.y());
-            (around == 1 ? r.inkCorners : r.paperCorners).push_back({tip, kRightAngle});
+            const bool inkCorner = around == 1;
+            (inkCorner ? r.inkCorners : r.paperCorners).push_back({tip, spikeAngle(x, y, inkCorner)});
         }
     }
     // Past the margin the raster ends, which the white's measure takes as ink: its corners are

@@ -272,6 +272,33 @@ const std::vector<Case> &cases()
                                            230, 230});
          },
          {}},
+        // A star's points narrow to nothing as any sharp corner does: no thin stroke.
+        {"emblem with a star's sharp points",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{drawnEmblem(60, 60,
+                                                       [](QPainter &p) {
+                                                           QPolygonF star;
+                                                           for (int i = 0; i < 10; ++i) {
+                                                               const double r = i % 2 ? 11 : 28;
+                                                               const double a = i * M_PI / 5 - M_PI / 2;
+                                                               star << QPointF(30 + r * std::cos(a),
+                                                                               31 + r * std::sin(a));
+                                                           }
+                                                           p.drawPolygon(star);
+                                                       }),
+                                           220, 220});
+         },
+         {}},
+        {"emblem with a thin slanting line",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                       [](QPainter &p) {
+                                                           p.setPen(QPen(Qt::black, 1));
+                                                           p.drawLine(3, 10, 36, 17);
+                                                       }),
+                                           230, 230});
+         },
+         {{E, Kind::EmblemThinStroke, "герб: штрих 0,08 мм, тоньше 0,1 мм"}}},
         {"emblem with a 0.05 mm bar",
          [](Design &d) {
              d.diameter = 0.05 * sealInkWidth(*d.scene()); // an emblem pixel is 0.05 mm
