@@ -607,6 +607,28 @@ private slots:
         }
     }
 
+    // The emblem's measure is kept between checks of the same emblem: a new limit or diameter
+    // measures it again.
+    void sameEmblemMeasuredAgainForNewLimitsAndSize()
+    {
+        Design d;
+        d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                  [](QPainter &p) {
+                                                      p.drawRect(2, 2, 20, 20);
+                                                      p.drawRect(22, 10, 15, 2);
+                                                  }),
+                                      230, 230});
+        const SceneRef scene = d.scene();
+        QCOMPARE(linesOf(runPreflight(*scene, 40.0)), QStringList());
+        PreflightLimits strict;
+        strict.strokeWarning = 0.2;
+        QCOMPARE(linesOf(runPreflight(*scene, 40.0, strict)),
+                 QStringList{QStringLiteral("1 8 герб: штрих 0,16 мм, тоньше 0,2 мм")});
+        QCOMPARE(linesOf(runPreflight(*scene, 15.0)).filter(QStringLiteral("герб")),
+                 QStringList{QStringLiteral("0 8 герб: штрих 0,06 мм, тоньше 0,1 мм")});
+        QCOMPARE(linesOf(runPreflight(*scene, 40.0)), QStringList());
+    }
+
     void inkWidthOfTheDefaultSeal()
     {
         const Composition c = composeSeal(StampSettings::defaults(), {});
