@@ -245,6 +245,21 @@ QString preflightHint(const PreflightFinding &f)
                 .arg(ring);
         return QCoreApplication::translate(
             "PreflightDialog", "Увеличьте шрифт или выберите шрифт с линиями толще, например полужирный.");
+    // The emblem is drawn elsewhere: its lines and white are mended in its own file.
+    case Kind::EmblemThinStroke:
+        return QCoreApplication::translate(
+            "PreflightDialog",
+            "Сделайте линии герба толще в его файле и загрузите его снова: «загрузить герб».");
+    case Kind::EmblemNarrowGap:
+        if (f.ring >= 0 || f.centre >= 0 || f.circle >= 0)
+            return QCoreApplication::translate("PreflightDialog",
+                                               "Отодвиньте герб: «Расположение х у» герба или «по центру».");
+        return QCoreApplication::translate(
+            "PreflightDialog",
+            "Сделайте просветы герба шире в его файле и загрузите его снова: «загрузить герб».");
+    case Kind::EmblemOverlap:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Сдвиньте герб с надписей и линий: «Расположение х у» герба.");
     }
     return {};
 }

@@ -799,6 +799,34 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>кольцо %1: буквы «%2» не совпадают с текстом «%3»</source>
         <translation>ring %1: the letters &quot;%2&quot; do not spell its text &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>герб и кольцо %1: %2, краска сливается</source>
+        <translation>emblem and ring %1: %2, the ink merges</translation>
+    </message>
+    <message>
+        <source>герб и кольцо %1: %2 ближе %3 мм</source>
+        <translation>emblem and ring %1: %2 closer than %3 mm</translation>
+    </message>
+    <message>
+        <source>герб</source>
+        <translation>emblem</translation>
+    </message>
+    <message>
+        <source>%1: белый зазор %2 мм, меньше %3 мм</source>
+        <translation>%1: white gap %2 mm, less than %3 mm</translation>
+    </message>
+    <message>
+        <source>%1 и %2: краска сливается</source>
+        <translation>%1 and %2: the ink merges</translation>
+    </message>
+    <message>
+        <source>%1 и %2: зазор %3 мм, меньше %4 мм</source>
+        <translation>%1 and %2: gap %3 mm, less than %4 mm</translation>
+    </message>
+    <message>
+        <source>круг %1</source>
+        <translation>circle %1</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -965,6 +993,22 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Набор пределов</source>
         <translation>Set of limits</translation>
+    </message>
+    <message>
+        <source>Сделайте линии герба толще в его файле и загрузите его снова: «загрузить герб».</source>
+        <translation>Make the emblem&apos;s lines thicker in its file and load it again: &quot;load emblem&quot;.</translation>
+    </message>
+    <message>
+        <source>Отодвиньте герб: «Расположение х у» герба или «по центру».</source>
+        <translation>Move the emblem away: the emblem&apos;s &quot;Position x y&quot; or &quot;centre&quot;.</translation>
+    </message>
+    <message>
+        <source>Сделайте просветы герба шире в его файле и загрузите его снова: «загрузить герб».</source>
+        <translation>Make the white in the emblem wider in its file and load it again: &quot;load emblem&quot;.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте герб с надписей и линий: «Расположение х у» герба.</source>
+        <translation>Move the emblem off the lettering and the lines: the emblem&apos;s &quot;Position x y&quot;.</translation>
     </message>
 </context>
 <context>

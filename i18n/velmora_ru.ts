@@ -801,6 +801,34 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>кольцо %1: буквы «%2» не совпадают с текстом «%3»</source>
         <translation>кольцо %1: буквы «%2» не совпадают с текстом «%3»</translation>
     </message>
+    <message>
+        <source>герб и кольцо %1: %2, краска сливается</source>
+        <translation>герб и кольцо %1: %2, краска сливается</translation>
+    </message>
+    <message>
+        <source>герб и кольцо %1: %2 ближе %3 мм</source>
+        <translation>герб и кольцо %1: %2 ближе %3 мм</translation>
+    </message>
+    <message>
+        <source>герб</source>
+        <translation>герб</translation>
+    </message>
+    <message>
+        <source>%1: белый зазор %2 мм, меньше %3 мм</source>
+        <translation>%1: белый зазор %2 мм, меньше %3 мм</translation>
+    </message>
+    <message>
+        <source>%1 и %2: краска сливается</source>
+        <translation>%1 и %2: краска сливается</translation>
+    </message>
+    <message>
+        <source>%1 и %2: зазор %3 мм, меньше %4 мм</source>
+        <translation>%1 и %2: зазор %3 мм, меньше %4 мм</translation>
+    </message>
+    <message>
+        <source>круг %1</source>
+        <translation>круг %1</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -967,6 +995,22 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Набор пределов</source>
         <translation>Набор пределов</translation>
+    </message>
+    <message>
+        <source>Сделайте линии герба толще в его файле и загрузите его снова: «загрузить герб».</source>
+        <translation>Сделайте линии герба толще в его файле и загрузите его снова: «загрузить герб».</translation>
+    </message>
+    <message>
+        <source>Отодвиньте герб: «Расположение х у» герба или «по центру».</source>
+        <translation>Отодвиньте герб: «Расположение х у» герба или «по центру».</translation>
+    </message>
+    <message>
+        <source>Сделайте просветы герба шире в его файле и загрузите его снова: «загрузить герб».</source>
+        <translation>Сделайте просветы герба шире в его файле и загрузите его снова: «загрузить герб».</translation>
+    </message>
+    <message>
+        <source>Сдвиньте герб с надписей и линий: «Расположение х у» герба.</source>
+        <translation>Сдвиньте герб с надписей и линий: «Расположение х у» герба.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,12 @@ bool failsCheck(const std::vector<PreflightFinding> &findings, bool strict)
     return strict ? !findings.empty() : countErrors(findings) > 0;
 }
 
+bool isEmblemFinding(PreflightFinding::Kind kind)
+{
+    using Kind = PreflightFinding::Kind;
+    return kind == Kind::EmblemThinStroke || kind == Kind::EmblemNarrowGap || kind == Kind::EmblemOverlap;
+}
+
 QString findingKindName(PreflightFinding::Kind kind)
 {
     using Kind = PreflightFinding::Kind;
@@ -59,6 +65,12 @@ QString findingKindName(PreflightFinding::Kind kind)
         return QStringLiteral("thin-stroke");
     case Kind::RingNotSpelt:
         return QStringLiteral("ring-not-spelt");
+    case Kind::EmblemThinStroke:
+        return QStringLiteral("emblem-thin-stroke");
+    case Kind::EmblemNarrowGap:
+        return QStringLiteral("emblem-narrow-gap");
+    case Kind::EmblemOverlap:
+        return QStringLiteral("emblem-overlap");
     }
     return QStringLiteral("unknown");
 }
@@ -101,6 +113,9 @@ FindingRemedy findingRemedy(const PreflightFinding &f)
 {
     using Kind = PreflightFinding::Kind;
     using Remedy = FindingRemedy::Kind;
+    // Fitting a ring or a text moves letters, not the emblem they meet.
+    if (isEmblemFinding(f.kind))
+        return {};
     // Whatever is wrong with a ring's or a centre text's letters, fitting them mends it; cut-off
     // ink goes back with the ring or text it belongs to.
     if (f.ring >= 0)

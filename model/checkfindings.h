@@ -36,7 +36,10 @@ struct PreflightFinding {
         LettersTouch,
         NarrowGap,
         ThinStroke,
-        RingNotSpelt
+        RingNotSpelt,
+        EmblemThinStroke, // the emblem's own ink
+        EmblemNarrowGap,  // white within the emblem, or between its ink and a letter's or a circle's
+        EmblemOverlap     // the emblem's ink meets a letter's, a text's or a circle's
     };
     Severity severity = Severity::Warning;
     Kind kind = Kind::ThinLine;
@@ -51,6 +54,7 @@ struct PreflightFinding {
     bool circlePlaces = false;
     // What the finding is about, counted from 0, or -1: the ring of its letters, its centre
     // text, the circle involved (a thin or cut line, or the circle letters come too close to).
+    // An emblem's finding names what its ink meets.
     int ring = -1;
     int centre = -1;
     int circle = -1;
@@ -71,7 +75,8 @@ QString tableLetters(const LetterTable &table);
 bool lettersSpell(int ring, const QString &letters, const QString &text);
 
 // What the document can do by itself about a finding: set a circle's pen, fit a ring or fit a
-// centre text. A cut circle or emblem has none: where it should go is the user's choice.
+// centre text. A cut circle and anything about the emblem have none: where it should go, and
+// how its lines are drawn, are the user's choice.
 struct FindingRemedy {
     enum class Kind { None, CirclePen, Ring, CentreText };
     Kind kind = Kind::None;
@@ -92,6 +97,8 @@ int countErrors(const std::vector<PreflightFinding> &findings);
 // Whether the findings fail a check: errors do, and with `strict` warnings too.
 bool failsCheck(const std::vector<PreflightFinding> &findings, bool strict);
 
+// Whether the kind is about the emblem's ink (its cut by the edge is a CutByEdge like any other).
+bool isEmblemFinding(PreflightFinding::Kind kind);
 // A word for the kind that stays the same in every version and language, for programs that
 // read the report.
 QString findingKindName(PreflightFinding::Kind kind);

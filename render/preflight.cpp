@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <tuple>
 
@@ -43,14 +44,48 @@ struct CircleInk {
     InkRing ring;
 };
 
+// Ink on the check's raster: a mask and the ink pixels next to paper.
+struct InkMask {
+    QImage mask;              // Format_Grayscale8, ink where > 127
+    QPoint origin;            // raster position of the mask's top-left pixel
+    std::vector<QPoint> edge; // raster positions of ink pixels next to paper
+
+    bool inkAt(QPoint p) const
+    {
+        const QPoint local = p - origin;
+        return local.x() >= 0 && local.y() >= 0 && local.x() < mask.width() && local.y() < mask.height() &&
+               mask.constScanLine(local.y())[local.x()] > 127;
+    }
+    QRect box() const { return QRect(origin, mask.size()); }
+    void findEdge()
+    {
+        for (int y = 0; y < mask.height(); ++y) {
+            for (int x = 0; x < mask.width(); ++x) {
+                const QPoint p = origin + QPoint(x, y);
+                if (inkAt(p) && (!inkAt(p + QPoint(-1, 0)) || !inkAt(p + QPoint(1, 0)) ||
+                                 !inkAt(p + QPoint(0, -1)) || !inkAt(p + QPoint(0, 1))))
+                    edge.push_back(p);
+            }
+        }
+    }
+};
+
 // A text run's ink: its outline in design pixels and, where it fits, a mask on the raster.
 struct TextInk {
     const TextItem *item = nullptr;
-    QPainterPath outline;     // design pixels, mirroring applied
-    QRectF bounds;            // of the outline
-    QImage mask;              // Format_Grayscale8, ink where > 127
-    QPoint maskOrigin;        // raster position of the mask's top-left pixel
-    std::vector<QPoint> edge; // raster positions of ink pixels next to paper
+    QPainterPath outline; // design pixels, mirroring applied
+    QRectF bounds;        // of the outline
+    InkMask ink;
+};
+
+// An emblem's ink: which of its own pixels are ink, and those that land on the design area on the
+// check's raster.
+struct EmblemInk {
+    qint64 imageKey = 0; // the emblem image's QImage::cacheKey
+    QImage pixels;       // Format_Grayscale8 in the emblem's pixels, 255 where ink
+    QRect part;          // the emblem's pixels that hold its ink on the area
+    QRectF box;          // the box of its ink in design pixels, mirroring applied
+    InkMask ink;
 };
 
 // Numbers in the texts are written as their language writes them ("0,08" in Russian).
@@ -161,36 +196,26 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
     if (raster.width() > kMaxMaskSide || raster.height() > kMaxMaskSide || std::abs(raster.left()) > 1e8 ||
         std::abs(raster.top()) > 1e8)
         return ink;
-    ink.maskOrigin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
-    const QSize size(int(std::ceil(raster.right())) - ink.maskOrigin.x() + 2,
-                     int(std::ceil(raster.bottom())) - ink.maskOrigin.y() + 2);
-    ink.mask = QImage(size, QImage::Format_Grayscale8);
-    ink.mask.fill(0);
+    InkMask &mask = ink.ink;
+    mask.origin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
+    const QSize size(int(std::ceil(raster.right())) - mask.origin.x() + 2,
+                     int(std::ceil(raster.bottom())) - mask.origin.y() + 2);
+    mask.mask = QImage(size, QImage::Format_Grayscale8);
+    mask.mask.fill(0);
     {
-        QPainter p(&ink.mask);
+        QPainter p(&mask.mask);
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.translate(-ink.maskOrigin.x(), -ink.maskOrigin.y());
+        p.translate(-mask.origin.x(), -mask.origin.y());
         p.scale(scale, scale);
         p.fillPath(ink.outline, Qt::white);
     }
-    const int w = ink.mask.width(), h = ink.mask.height();
-    auto inked = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < w && y < h && ink.mask.constScanLine(y)[x] > 127;
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (!inked(x, y))
-                continue;
-            if (!inked(x - 1, y) || !inked(x + 1, y) || !inked(x, y - 1) || !inked(x, y + 1))
-                ink.edge.emplace_back(x + ink.maskOrigin.x(), y + ink.maskOrigin.y());
-        }
-    }
+    mask.findEdge();
     return ink;
 }
 
 // Closest approach of a letter's ink to a circle's ink, in raster pixels of white between them
 // (0 or below: they touch).
-double gapToCircle(const TextInk &t, const InkRing &c, double scale)
+double gapToCircle(const InkMask &t, const InkRing &c, double scale)
 {
     const double halfPen = c.width / 2;
     double best = std::numeric_limits<double>::infinity();
@@ -209,29 +234,32 @@ double gapToCircle(const TextInk &t, const InkRing &c, double scale)
             return -1.0;
         best = std::min(best, gap - 0.5);
     }
+    // No edge on the line: the line lies wholly inside the ink or wholly outside it, and any one
+    // point of the line tells which.
+    const QPointF onLine = (c.centre + QPointF(c.rx, 0)) * scale;
+    if (QRectF(t.box()).contains(onLine) &&
+        t.inkAt(QPoint(int(std::floor(onLine.x())), int(std::floor(onLine.y())))))
+        return -1.0;
     return best;
 }
 
-// White between two letters' ink in raster pixels (0 or below: they touch or overlap).
-double gapBetween(const TextInk &a, const TextInk &b, double reach)
+// White between two pieces of ink in raster pixels (0 or below: they touch or overlap).
+double gapBetween(const InkMask &a, const InkMask &b, double reach)
 {
-    const QRect boxB(b.maskOrigin, b.mask.size());
-    const QRect boxA(a.maskOrigin, a.mask.size());
-    auto inkOf = [](const TextInk &t, QPoint p) {
-        const QPoint local = p - t.maskOrigin;
-        return local.x() >= 0 && local.y() >= 0 && local.x() < t.mask.width() &&
-               local.y() < t.mask.height() && t.mask.constScanLine(local.y())[local.x()] > 127;
-    };
     const int r = int(std::ceil(reach)) + 1;
     std::vector<QPoint> nearA, nearB;
     for (const QPoint &p : a.edge)
-        if (boxB.adjusted(-r, -r, r, r).contains(p))
+        if (b.box().adjusted(-r, -r, r, r).contains(p))
             nearA.push_back(p);
     for (const QPoint &p : b.edge)
-        if (boxA.adjusted(-r, -r, r, r).contains(p))
+        if (a.box().adjusted(-r, -r, r, r).contains(p))
             nearB.push_back(p);
+    // Either ink may lie wholly inside the other's, with no edge crossing.
     for (const QPoint &p : nearA)
-        if (inkOf(b, p))
+        if (b.inkAt(p))
+            return -1.0;
+    for (const QPoint &p : nearB)
+        if (a.inkAt(p))
             return -1.0;
     double best = std::numeric_limits<double>::infinity();
     for (const QPoint &p : nearA) {
@@ -241,6 +269,149 @@ double gapBetween(const TextInk &a, const TextInk &b, double reach)
         }
     }
     return best;
+}
+
+// The emblem's ink by its own pixels, as the painters take it: every pixel that is neither
+// white nor its transparent colour (its bottom-left pixel's).
+QImage emblemInkPixels(const QImage &emblem)
+{
+    const QImage source =
+        emblem.format() == QImage::Format_RGB32 ? emblem : emblem.convertToFormat(QImage::Format_RGB32);
+    QImage ink(source.size(), QImage::Format_Grayscale8);
+    const QRgb transparent = source.pixel(0, source.height() - 1) & 0xFFFFFF;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        uchar *out = ink.scanLine(y);
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb rgb = row[x] & 0xFFFFFF;
+            out[x] = rgb == transparent || rgb == 0xFFFFFF ? 0 : 255;
+        }
+    }
+    return ink;
+}
+
+// Only the emblem's ink counts, never its box: a white margin past the edge loses nothing, and
+// only ink on the design area can meet other ink.
+std::optional<EmblemInk> emblemInkOf(const EmblemItem &item, const QTransform &flips, const QRectF &area,
+                                     double scale)
+{
+    const QRect inkBox = emblemInk(item.image);
+    if (inkBox.isEmpty())
+        return std::nullopt;
+    EmblemInk e;
+    e.imageKey = item.image.cacheKey();
+    e.pixels = emblemInkPixels(item.image);
+    e.box = flips.mapRect(
+        QRectF(double(item.x) + inkBox.x(), double(item.y) + inkBox.y(), inkBox.width(), inkBox.height()));
+    e.part = inkBox & emblemPart(item.image, item.x, item.y, area.size().toSize());
+    if (e.part.isEmpty())
+        return e;
+
+    const QRectF placed = flips.mapRect(
+        QRectF(double(item.x) + e.part.x(), double(item.y) + e.part.y(), e.part.width(), e.part.height()));
+    const QRectF raster(placed.topLeft() * scale, placed.size() * scale);
+    if (!(scale > 0) || raster.width() > kMaxMaskSide || raster.height() > kMaxMaskSide ||
+        std::abs(raster.left()) > 1e8 || std::abs(raster.top()) > 1e8)
+        return e;
+    InkMask &mask = e.ink;
+    mask.origin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
+    mask.mask = QImage(int(std::ceil(raster.right())) - mask.origin.x() + 2,
+                       int(std::ceil(raster.bottom())) - mask.origin.y() + 2, QImage::Format_Grayscale8);
+    // Each raster pixel takes the emblem pixel under its centre.
+    const QTransform toEmblem =
+        flips.inverted() * QTransform::fromTranslate(-double(item.x), -double(item.y));
+    for (int y = 0; y < mask.mask.height(); ++y) {
+        uchar *row = mask.mask.scanLine(y);
+        for (int x = 0; x < mask.mask.width(); ++x) {
+            const QPointF at =
+                toEmblem.map(QPointF(mask.origin.x() + x + 0.5, mask.origin.y() + y + 0.5) / scale);
+            const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
+            row[x] = e.part.contains(pixel) ? e.pixels.constScanLine(pixel.y())[pixel.x()] : 0;
+        }
+    }
+    mask.findEdge();
+    return e;
+}
+
+// The emblem's ink on a raster of its own, `scale` raster pixels to an emblem pixel with `margin`
+// pixels of paper all round, unmirrored: mirroring changes no width. Its pixels are squares, so
+// the corners the opening shaves off are the convex corners of ink and of paper where the grid's
+// vertices have one or three ink pixels around them.
+struct EmblemRaster {
+    std::vector<std::uint8_t> ink;
+    int width = 0, height = 0;
+    std::vector<OutlineCorner> inkCorners, paperCorners;
+};
+
+EmblemRaster emblemRaster(const EmblemInk &e, double scale, int margin)
+{
+    EmblemRaster r;
+    const QPoint origin(int(std::floor(e.part.left() * scale)) - margin,
+                        int(std::floor(e.part.top() * scale)) - margin);
+    r.width = int(std::ceil((e.part.right() + 1) * scale)) + margin - origin.x();
+    r.height = int(std::ceil((e.part.bottom() + 1) * scale)) + margin - origin.y();
+    auto inkAt = [&](int x, int y) { return e.part.contains(x, y) && e.pixels.constScanLine(y)[x] > 127; };
+    // The emblem pixel under each raster column and row, once.
+    auto pixelsOf = [&](int count, int from) {
+        std::vector<int> index(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            index[std::size_t(i)] = int(std::floor((from + i + 0.5) / scale));
+        return index;
+    };
+    const std::vector<int> columns = pixelsOf(r.width, origin.x()), rows = pixelsOf(r.height, origin.y());
+    r.ink.resize(std::size_t(r.width) * std::size_t(r.height));
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            r.ink[std::size_t(y) * std::size_t(r.width) + std::size_t(x)] =
+                inkAt(columns[std::size_t(x)], rows[std::size_t(y)]);
+
+    constexpr double kRightAngle = std::numbers::pi / 2;
+    // A drawn spike (a star's point) is a staircase of right-angled corners that narrows to its
+    // tip, where any disc shaves it as it would the spike's own sharp corner. A corner is such a
+    // tip where its side holds less than a sixth of a small disc round it, all to one side of it
+    // (a thin line through the disc holds as little, but on both sides); the angle is that share.
+    // Elsewhere the pixel's own right angle stands, so a thin line is still the thin line it is.
+    constexpr int kSpikeReach = 3;
+    auto spikeAngle = [&](int x, int y, bool ink) {
+        int same = 0, all = 0;
+        QPointF towards;
+        for (int py = y - kSpikeReach; py < y + kSpikeReach; ++py) {
+            for (int px = x - kSpikeReach; px < x + kSpikeReach; ++px) {
+                const QPointF d(px + 0.5 - x, py + 0.5 - y);
+                if (QPointF::dotProduct(d, d) > kSpikeReach * kSpikeReach)
+                    continue;
+                ++all;
+                if (inkAt(px, py) == ink) {
+                    ++same;
+                    towards += d;
+                }
+            }
+        }
+        const double angle = 2 * std::numbers::pi * same / all;
+        const bool oneSided = same > 0 && std::hypot(towards.x(), towards.y()) / same > kSpikeReach / 3.0;
+        return angle < std::numbers::pi / 3 && oneSided ? angle : kRightAngle;
+    };
+    for (int y = e.part.top(); y <= e.part.bottom() + 1; ++y) {
+        for (int x = e.part.left(); x <= e.part.right() + 1; ++x) {
+            const bool tl = inkAt(x - 1, y - 1), tr = inkAt(x, y - 1), bl = inkAt(x - 1, y), br = inkAt(x, y);
+            const int around = tl + tr + bl + br;
+            const QPointF tip(x * scale - origin.x(), y * scale - origin.y());
+            // Where ink pixels meet only at their corners, the ink pinches to nothing, which is
+            // no stroke end; the white on either side is as wide as it is, its corners shaved.
+            if (around == 2 && tl == br)
+                r.paperCorners.push_back({tip, kRightAngle});
+            if (around != 1 && around != 3)
+                continue;
+            const bool inkCorner = around == 1;
+            (inkCorner ? r.inkCorners : r.paperCorners).push_back({tip, spikeAngle(x, y, inkCorner)});
+        }
+    }
+    // Past the margin the raster ends, which the white's measure takes as ink: its corners are
+    // the white's too.
+    for (const QPointF tip :
+         {QPointF(0, 0), QPointF(r.width, 0), QPointF(0, r.height), QPointF(r.width, r.height)})
+        r.paperCorners.push_back({tip, kRightAngle});
+    return r;
 }
 
 struct Raw {
@@ -259,6 +430,14 @@ QString mergedLine(const Raw &r, int count, double measured)
 {
     const QString ring = QCoreApplication::translate("Preflight", "кольцо %1: ").arg(r.ring + 1);
     switch (r.kind) {
+    case Kind::EmblemOverlap:
+        return QCoreApplication::translate("Preflight", "герб и кольцо %1: %2, краска сливается")
+            .arg(r.ring + 1)
+            .arg(letters(count));
+    case Kind::EmblemNarrowGap:
+        return QCoreApplication::translate("Preflight", "герб и кольцо %1: %2 ближе %3 мм")
+            .arg(r.ring + 1)
+            .arg(letters(count), limit(r.limitMm));
     case Kind::SmallLetters:
         return ring + QCoreApplication::translate("Preflight", "%1 ниже %2 мм")
                           .arg(letters(count), limit(r.limitMm));
@@ -284,6 +463,7 @@ QString mergedLine(const Raw &r, int count, double measured)
                    .arg(letters(count), limit(r.limitMm), mm(measured));
     case Kind::ThinLine:
     case Kind::RingNotSpelt:
+    case Kind::EmblemThinStroke:
         break;
     }
     return r.single;
@@ -298,7 +478,7 @@ struct MeasuredScene {
     QTransform shown; // the mirroring taken off, put back on the places found
     std::vector<CircleInk> circles;
     std::vector<TextInk> texts;
-    std::vector<QRectF> emblems; // the box of each emblem's ink
+    std::vector<EmblemInk> emblems;
 };
 
 // Stage 1: every circle's ring, every inked run's outline and raster mask, every emblem's ink.
@@ -331,11 +511,8 @@ MeasuredScene measureScene(const Scene &scene, double diameterMm, const Prefligh
                                m.texts.push_back(textInk(t, item.flips, m.scale, fonts));
                        },
                        [&](const EmblemItem &e) {
-                           // Only its ink counts: a white margin past the edge loses nothing.
-                           const QRect ink = emblemInk(e.image);
-                           if (!ink.isEmpty())
-                               m.emblems.push_back(item.flips.mapRect(QRectF(
-                                   double(e.x) + ink.x(), double(e.y) + ink.y(), ink.width(), ink.height())));
+                           if (std::optional<EmblemInk> ink = emblemInkOf(e, item.flips, m.area, m.scale))
+                               m.emblems.push_back(std::move(*ink));
                        },
                        SkipScreenMarks{},
                    },
@@ -345,12 +522,12 @@ MeasuredScene measureScene(const Scene &scene, double diameterMm, const Prefligh
 }
 
 // Stage 2: an emblem whose ink crosses the edge.
-void addEmblemFindings(const MeasuredScene &m, std::vector<Raw> &raw)
+void addEmblemEdgeFindings(const MeasuredScene &m, std::vector<Raw> &raw)
 {
-    for (const QRectF &box : m.emblems) {
-        if (!m.area.contains(box))
+    for (const EmblemInk &e : m.emblems) {
+        if (!m.area.contains(e.box))
             raw.push_back({Severity::Error, Kind::CutByEdge, -1, -1, -1,
-                           QCoreApplication::translate("Preflight", "герб: за краем"), 0, 0, box});
+                           QCoreApplication::translate("Preflight", "герб: за краем"), 0, 0, e.box});
     }
 }
 
@@ -403,10 +580,10 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
             raw.push_back({Severity::Error, Kind::CutByEdge, ring, centre, -1,
                            QCoreApplication::translate("Preflight", "%1: за краем").arg(subjectName(*t.item)),
                            0, 0, t.bounds});
-        if (!letter || t.edge.empty())
+        if (!letter || t.ink.edge.empty())
             continue;
         for (const CircleInk &c : m.circles) {
-            const double gap = gapToCircle(t, c.ring, m.scale);
+            const double gap = gapToCircle(t.ink, c.ring, m.scale);
             if (gap <= 0) {
                 raw.push_back({Severity::Error, Kind::LetterOnCircle, ring, -1, c.circle,
                                QCoreApplication::translate("Preflight", "%1: на линии круга %2")
@@ -433,16 +610,16 @@ void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits
     const double gapPx = limits.gapWarning / limits.rasterStepMm;
     for (std::size_t i = 0; i < m.texts.size(); ++i) {
         const TextInk &a = m.texts[i];
-        if (a.item->origin.kind != ItemOrigin::Kind::RingLetter || a.edge.empty())
+        if (a.item->origin.kind != ItemOrigin::Kind::RingLetter || a.ink.edge.empty())
             continue;
         const QRectF reachA =
             a.bounds.adjusted(-gapPx / m.scale, -gapPx / m.scale, gapPx / m.scale, gapPx / m.scale);
         for (std::size_t j = i + 1; j < m.texts.size(); ++j) {
             const TextInk &b = m.texts[j];
-            if (b.item->origin.kind != ItemOrigin::Kind::RingLetter || b.edge.empty() ||
+            if (b.item->origin.kind != ItemOrigin::Kind::RingLetter || b.ink.edge.empty() ||
                 !reachA.intersects(b.bounds))
                 continue;
-            const double gap = gapBetween(a, b, gapPx);
+            const double gap = gapBetween(a.ink, b.ink, gapPx);
             const QString pair = QCoreApplication::translate("Preflight", "%1 и %2")
                                      .arg(subjectName(*a.item), a.item->origin.group == b.item->origin.group
                                                                     ? letterName(*b.item)
@@ -470,22 +647,18 @@ struct GlyphStroke {
     double limitMm = 0;
 };
 
-// Draws one glyph on its own stroke raster and measures it against the limits. The glyph is
-// measured as its font draws it, unturned: a ring's letter is that glyph turned and moved,
-// which changes no stroke's width, so each letter of a ring is measured once whatever its
-// place.
-GlyphStroke glyphStroke(const QPainterPath &glyph, double mmPerPx, const PreflightLimits &limits)
+// A limit in raster pixels of `step` mm, rounded where the limit divides the step but for the
+// last bits.
+double limitPx(double limitMm, double step)
+{
+    return std::round(limitMm / step * 1e6) / 1e6;
+}
+
+// What a stroke measure on a raster of `step` mm gives against the stroke limits.
+GlyphStroke strokeAgainstLimits(const StrokeWidth &stroke, double step, const PreflightLimits &limits)
 {
     GlyphStroke result;
-    const QRectF box = glyph.boundingRect();
-    const double extentMm = std::max(box.width(), box.height()) * mmPerPx;
-    if (box.isEmpty() || !std::isfinite(extentMm) || !(mmPerPx > 0))
-        return result;
-    const double step = std::max(limits.strokeStepMm, extentMm / kMaxStrokeSide);
-    const StrokeWidth stroke = strokeOfOutline(glyph, mmPerPx / step);
-    // In raster pixels, rounded where a limit divides the step but for the last bits.
-    auto pixels = [&](double limitMm) { return std::round(limitMm / step * 1e6) / 1e6; };
-    const double errorPx = pixels(limits.strokeError), warningPx = pixels(limits.strokeWarning);
+    const double errorPx = limitPx(limits.strokeError, step), warningPx = limitPx(limits.strokeWarning, step);
     // Most letters pass the wider limit, and one opening tells them apart from the rest.
     const bool errorWider = errorPx >= warningPx;
     if (!stroke.thinnerThan(std::max(errorPx, warningPx)))
@@ -500,6 +673,20 @@ GlyphStroke glyphStroke(const QPainterPath &glyph, double mmPerPx, const Preflig
         result = {true, Severity::Warning, thinnest * step, limits.strokeWarning};
     }
     return result;
+}
+
+// Draws one glyph on its own stroke raster and measures it against the limits. The glyph is
+// measured as its font draws it, unturned: a ring's letter is that glyph turned and moved,
+// which changes no stroke's width, so each letter of a ring is measured once whatever its
+// place.
+GlyphStroke glyphStroke(const QPainterPath &glyph, double mmPerPx, const PreflightLimits &limits)
+{
+    const QRectF box = glyph.boundingRect();
+    const double extentMm = std::max(box.width(), box.height()) * mmPerPx;
+    if (box.isEmpty() || !std::isfinite(extentMm) || !(mmPerPx > 0))
+        return {};
+    const double step = std::max(limits.strokeStepMm, extentMm / kMaxStrokeSide);
+    return strokeAgainstLimits(strokeOfOutline(glyph, mmPerPx / step), step, limits);
 }
 
 // Stage 6: ring letters and centre texts with a stroke thinner than the stroke limits, each
@@ -542,7 +729,112 @@ void addStrokeFindings(const MeasuredScene &m, const PreflightLimits &limits, st
     }
 }
 
-// Stage 7: rings whose records spell something else than their text, all their letters marked.
+// What the emblem's own ink gives: its thinnest stroke against the stroke limits, and its
+// narrowest white (or -1) where it is under the gap limit, both in mm.
+struct EmblemWidths {
+    GlyphStroke stroke;
+    double narrowestWhite = -1;
+};
+
+// Its strokes and white on a raster of its own at strokeStepMm, with paper past the gap limit
+// all round, kept to kMaxStrokeSide a side as a letter's is.
+EmblemWidths measureEmblem(const EmblemInk &e, double mmPerPx, const PreflightLimits &limits)
+{
+    EmblemWidths result;
+    const bool strokes = std::max(limits.strokeError, limits.strokeWarning) > 0;
+    const double marginMm = std::max(limits.gapWarning, 0.0) + 0.05;
+    const double extentMm = std::max(e.part.width(), e.part.height()) * mmPerPx + 2 * marginMm;
+    if (!(strokes || limits.gapWarning > 0) || !(limits.strokeStepMm > 0) || !(mmPerPx > 0) ||
+        !std::isfinite(extentMm))
+        return result;
+    const double step = std::max(limits.strokeStepMm, extentMm / kMaxStrokeSide);
+    const EmblemRaster r = emblemRaster(e, mmPerPx / step, int(std::ceil(marginMm / step)));
+    if (strokes)
+        result.stroke =
+            strokeAgainstLimits(StrokeWidth(r.ink, r.width, r.height, r.inkCorners), step, limits);
+    const double whitePx = limitPx(limits.gapWarning, step);
+    if (whitePx > 0) {
+        std::vector<std::uint8_t> paper(r.ink.size());
+        for (std::size_t i = 0; i < paper.size(); ++i)
+            paper[i] = !r.ink[i];
+        const StrokeWidth white(paper, r.width, r.height, r.paperCorners);
+        if (white.thinnerThan(whitePx))
+            result.narrowestWhite = white.thinnestPx(int(std::ceil(whitePx))) * step;
+    }
+    return result;
+}
+
+// The check runs again on every change while its list is open, and the emblem rarely is what
+// changed: its last measure is kept, per thread, as long as its pixels, the part of it on the
+// area, the scale and the limits stay.
+EmblemWidths emblemWidths(const EmblemInk &e, double mmPerPx, const PreflightLimits &limits)
+{
+    using Key = std::tuple<qint64, int, int, int, int, double, double, double, double, double>;
+    thread_local std::optional<std::pair<Key, EmblemWidths>> last;
+    const Key key{
+        e.imageKey, e.part.x(),         e.part.y(),           e.part.width(),    e.part.height(),
+        mmPerPx,    limits.strokeError, limits.strokeWarning, limits.gapWarning, limits.strokeStepMm};
+    if (!last || last->first != key)
+        last.emplace(key, measureEmblem(e, mmPerPx, limits));
+    return last->second;
+}
+
+// Stage 7: each emblem's strokes and white, and where its ink meets or comes close to a
+// circle's, a letter's or a text's on the check's raster.
+void addEmblemInkFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
+    const QString emblem = QCoreApplication::translate("Preflight", "герб");
+    const double gapPx = limits.gapWarning / limits.rasterStepMm;
+    for (const EmblemInk &e : m.emblems) {
+        if (e.part.isEmpty())
+            continue;
+        const EmblemWidths widths = emblemWidths(e, m.mmPerPx, limits);
+        if (const GlyphStroke &g = widths.stroke; g.thin)
+            raw.push_back({g.severity, Kind::EmblemThinStroke, -1, -1, -1,
+                           QCoreApplication::translate("Preflight", "%1: штрих %2 мм, тоньше %3 мм")
+                               .arg(emblem, mm(g.thinnestMm), limit(g.limitMm)),
+                           g.thinnestMm, g.limitMm, e.box});
+        if (widths.narrowestWhite >= 0)
+            raw.push_back({Severity::Warning, Kind::EmblemNarrowGap, -1, -1, -1,
+                           QCoreApplication::translate("Preflight", "%1: белый зазор %2 мм, меньше %3 мм")
+                               .arg(emblem, mm(widths.narrowestWhite), limit(limits.gapWarning)),
+                           widths.narrowestWhite, limits.gapWarning, e.box});
+        if (e.ink.edge.empty())
+            continue;
+
+        // What it meets: an error, as the inks run together; too little white between: a warning.
+        auto meets = [&](double gap, int ring, int centre, int circle, const QString &other,
+                         const QRectF &place) {
+            if (gap <= 0) {
+                raw.push_back(
+                    {Severity::Error, Kind::EmblemOverlap, ring, centre, circle,
+                     QCoreApplication::translate("Preflight", "%1 и %2: краска сливается").arg(emblem, other),
+                     0, 0, place});
+            } else if (gap < gapPx) {
+                const double gapMm = gap * limits.rasterStepMm;
+                raw.push_back({Severity::Warning, Kind::EmblemNarrowGap, ring, centre, circle,
+                               QCoreApplication::translate("Preflight", "%1 и %2: зазор %3 мм, меньше %4 мм")
+                                   .arg(emblem, other, mm(gapMm), limit(limits.gapWarning)),
+                               gapMm, limits.gapWarning, place});
+            }
+        };
+        for (const CircleInk &c : m.circles)
+            meets(gapToCircle(e.ink, c.ring, m.scale), -1, -1, c.circle,
+                  QCoreApplication::translate("Preflight", "круг %1").arg(c.circle + 1), e.box);
+        const double reach = gapPx / m.scale;
+        const QRectF reachBox = e.box.adjusted(-reach, -reach, reach, reach);
+        for (const TextInk &t : m.texts) {
+            if (t.ink.edge.empty() || !reachBox.intersects(t.bounds))
+                continue;
+            const ItemOrigin &o = t.item->origin;
+            meets(gapBetween(e.ink, t.ink, gapPx), o.kind == ItemOrigin::Kind::RingLetter ? o.group : -1,
+                  o.kind == ItemOrigin::Kind::CentreText ? o.group : -1, -1, subjectName(*t.item),
+                  e.box.united(t.bounds));
+        }
+    }
+}
+
+// Stage 8: rings whose records spell something else than their text, all their letters marked.
 void addSpellingFindings(const MeasuredScene &m, const std::vector<RingMisspelling> &misspelt,
                          std::vector<Raw> &raw)
 {
@@ -561,7 +853,7 @@ void addSpellingFindings(const MeasuredScene &m, const std::vector<RingMisspelli
     }
 }
 
-// Stage 8: the places shown as the view shows them, findings of one kind in one ring merged
+// Stage 9: the places shown as the view shows them, findings of one kind in one ring merged
 // into one line that counts them, errors first.
 std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransform &shown)
 {
@@ -589,7 +881,8 @@ std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransf
         f.kind = first.kind;
         f.limitMm = first.limitMm;
         f.measuredMm = first.measured;
-        f.circlePlaces = first.circle >= 0 && first.ring < 0 && first.centre < 0;
+        f.circlePlaces =
+            first.circle >= 0 && first.ring < 0 && first.centre < 0 && !isEmblemFinding(first.kind);
         f.ring = first.ring;
         f.centre = first.centre;
         f.circle = first.circle;
@@ -620,11 +913,12 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
 {
     const MeasuredScene measured = measureScene(scene, diameterMm, limits);
     std::vector<Raw> raw;
-    addEmblemFindings(measured, raw);
+    addEmblemEdgeFindings(measured, raw);
     addCircleFindings(measured, limits, raw);
     addTextFindings(measured, limits, raw);
     addLetterPairFindings(measured, limits, raw);
     addStrokeFindings(measured, limits, raw);
+    addEmblemInkFindings(measured, limits, raw);
     addSpellingFindings(measured, misspelt, raw);
     return mergedFindings(std::move(raw), measured.shown);
 }

@@ -1023,8 +1023,10 @@ private slots:
         const QJsonArray findings = json[QStringLiteral("findings")].toArray();
         QCOMPARE(findings.size(), reported.size());
         int errors = 0;
-        const QStringList kinds{"thin-line",     "small-letters", "cut-by-edge", "letter-on-circle",
-                                "letters-touch", "narrow-gap",    "thin-stroke", "ring-not-spelt"};
+        const QStringList kinds{"thin-line",         "small-letters",  "cut-by-edge",
+                                "letter-on-circle",  "letters-touch",  "narrow-gap",
+                                "thin-stroke",       "ring-not-spelt", "emblem-thin-stroke",
+                                "emblem-narrow-gap", "emblem-overlap"};
         for (qsizetype i = 0; i < findings.size(); ++i) {
             const QJsonObject f = findings[i].toObject();
             const QString severity = f[QStringLiteral("severity")].toString();

@@ -53,6 +53,13 @@ private slots:
         QTest::newRow("centre text cut off") << Kind::CutByEdge << -1 << 0 << -1 << Remedy::CentreText << 0;
         QTest::newRow("circle cut off") << Kind::CutByEdge << -1 << -1 << 0 << Remedy::None << -1;
         QTest::newRow("emblem cut off") << Kind::CutByEdge << -1 << -1 << -1 << Remedy::None << -1;
+        // What the emblem meets names a ring, a text or a circle, yet fitting them moves no emblem.
+        QTest::newRow("emblem's thin stroke")
+            << Kind::EmblemThinStroke << -1 << -1 << -1 << Remedy::None << -1;
+        QTest::newRow("emblem on ring letters") << Kind::EmblemOverlap << 1 << -1 << -1 << Remedy::None << -1;
+        QTest::newRow("emblem on a centre text")
+            << Kind::EmblemOverlap << -1 << 0 << -1 << Remedy::None << -1;
+        QTest::newRow("emblem near a circle") << Kind::EmblemNarrowGap << -1 << -1 << 2 << Remedy::None << -1;
     }
     void remedyOfEachFinding()
     {

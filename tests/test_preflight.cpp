@@ -9,6 +9,8 @@
 #include "render/preflight.h"
 #include "testsupport.h"
 
+#include <QPainter>
+
 #include <functional>
 
 using namespace velmora;
@@ -54,6 +56,24 @@ QImage marginEmblem()
         for (int x = 5; x < 30; ++x)
             e.setPixel(x, y, qRgb(0, 0, 0));
     return e;
+}
+
+// A white emblem of the given size with black drawn on it, pixel-exact as a logo's bitmap.
+QImage drawnEmblem(int width, int height, const std::function<void(QPainter &)> &draw)
+{
+    QImage e(width, height, QImage::Format_RGB32);
+    e.fill(Qt::white);
+    QPainter p(&e);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    draw(p);
+    return e;
+}
+
+// A solid square of `side` pixels and nothing else.
+QImage squareEmblem(int side)
+{
+    return drawnEmblem(side + 2, side + 2, [&](QPainter &p) { p.drawRect(1, 1, side, side); });
 }
 
 // What a row checks: the settings and tables composed, items laid over them as the view lays
@@ -216,7 +236,7 @@ const std::vector<Case> &cases()
          {{E, Kind::CutByEdge, "кольцо 2, буква 1 «Н»: за краем"}}},
         {"emblem's ink cut by the edge",
          [](Design &d) {
-             d.extras.push_back(EmblemItem{marginEmblem(), 200, 475});
+             d.extras.push_back(EmblemItem{marginEmblem(), 480, 480});
          },
          {{E, Kind::CutByEdge, "герб: за краем"}}},
         {"emblem's margin past the edge",
@@ -236,6 +256,131 @@ const std::vector<Case> &cases()
              d.extras.push_back(EmblemItem{paper, 480, 480});
          },
          {}},
+
+        // The emblem's ink, measured as letters are: its strokes, its white, and the ink it meets.
+        {"clean emblem",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                       [](QPainter &p) {
+                                                           p.drawEllipse(QPoint(20, 20), 18, 18);
+                                                           p.setBrush(Qt::white);
+                                                           p.drawEllipse(QPoint(20, 20), 13, 13);
+                                                           p.setBrush(Qt::black);
+                                                           p.drawEllipse(QPoint(20, 20), 8, 8);
+                                                           p.drawRect(17, 2, 6, 36);
+                                                       }),
+                                           230, 230});
+         },
+         {}},
+        // A star's points narrow to nothing as any sharp corner does: no thin stroke.
+        {"emblem with a star's sharp points",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{drawnEmblem(60, 60,
+                                                       [](QPainter &p) {
+                                                           QPolygonF star;
+                                                           for (int i = 0; i < 10; ++i) {
+                                                               const double r = i % 2 ? 11 : 28;
+                                                               const double a = i * M_PI / 5 - M_PI / 2;
+                                                               star << QPointF(30 + r * std::cos(a),
+                                                                               31 + r * std::sin(a));
+                                                           }
+                                                           p.drawPolygon(star);
+                                                       }),
+                                           220, 220});
+         },
+         {}},
+        {"emblem with a thin slanting line",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                       [](QPainter &p) {
+                                                           p.setPen(QPen(Qt::black, 1));
+                                                           p.drawLine(3, 10, 36, 17);
+                                                       }),
+                                           230, 230});
+         },
+         {{E, Kind::EmblemThinStroke, "герб: штрих 0,08 мм, тоньше 0,1 мм"}}},
+        {"emblem with a 0.05 mm bar",
+         [](Design &d) {
+             d.diameter = 0.05 * sealInkWidth(*d.scene()); // an emblem pixel is 0.05 mm
+             d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                       [](QPainter &p) {
+                                                           p.drawRect(2, 2, 20, 20);
+                                                           p.drawRect(22, 10, 15, 1);
+                                                       }),
+                                           230, 230});
+         },
+         // Five raster pixels across: an odd width measures to the pixel above.
+         {{E, Kind::EmblemThinStroke, "герб: штрих 0,06 мм, тоньше 0,1 мм"}}},
+        {"emblem with a 0.12 mm bar",
+         [](Design &d) {
+             d.diameter = 0.06 * sealInkWidth(*d.scene());
+             d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                       [](QPainter &p) {
+                                                           p.drawRect(2, 2, 20, 20);
+                                                           p.drawRect(22, 10, 15, 2);
+                                                       }),
+                                           230, 230});
+         },
+         {{W, Kind::EmblemThinStroke, "герб: штрих 0,12 мм, тоньше 0,15 мм"}}},
+        {"emblem with a narrow white slot",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                       [](QPainter &p) {
+                                                           p.drawRect(2, 2, 30, 30);
+                                                           p.fillRect(16, 8, 1, 18, Qt::white);
+                                                       }),
+                                           230, 230});
+         },
+         {{W, Kind::EmblemNarrowGap, "герб: белый зазор 0,08 мм, меньше 0,2 мм"}}},
+        {"emblem on circle 2",
+         [](Design &d) {
+             d.setSwitch(circleControls(1).drawn, true);
+             d.setInt(circleControls(1).size, 400);
+             d.setInt(circleControls(1).width, 4);
+             d.extras.push_back(EmblemItem{squareEmblem(20), 240, 90});
+         },
+         {{E, Kind::EmblemOverlap, "герб и круг 2: краска сливается"}}},
+        {"emblem over all of circle 2",
+         [](Design &d) {
+             d.setSwitch(circleControls(1).drawn, true);
+             d.setInt(circleControls(1).size, 280);
+             d.setInt(circleControls(1).width, 4);
+             d.extras.push_back(EmblemItem{squareEmblem(80), 210, 210});
+         },
+         {{E, Kind::EmblemOverlap, "герб и круг 2: краска сливается"}}},
+        {"emblem close to circle 2",
+         [](Design &d) {
+             d.setSwitch(circleControls(1).drawn, true);
+             d.setInt(circleControls(1).size, 400);
+             d.setInt(circleControls(1).width, 4);
+             d.extras.push_back(EmblemItem{squareEmblem(20), 240, 104});
+         },
+         {{W, Kind::EmblemNarrowGap, "герб и круг 2: зазор 0,18 мм, меньше 0,2 мм"}}},
+        {"emblem on a letter",
+         [](Design &d) {
+             d.withRing(record("Н", 240, 200));
+             d.extras.push_back(EmblemItem{squareEmblem(20), 230, 205});
+         },
+         {{E, Kind::EmblemOverlap, "герб и кольцо 2, буква 1 «Н»: краска сливается"}}},
+        {"emblem on 2 letters",
+         [](Design &d) {
+             d.withRing(record("Н", 200, 200) + record("Н", 260, 200));
+             d.extras.push_back(EmblemItem{squareEmblem(60), 210, 190});
+         },
+         {{E, Kind::EmblemOverlap, "герб и кольцо 2: 2 буквы, краска сливается"}}},
+        {"emblem close to a letter",
+         [](Design &d) {
+             d.withRing(record("Н", 240, 200));
+             d.extras.push_back(EmblemItem{squareEmblem(20), 219, 205});
+         },
+         {{W, Kind::EmblemNarrowGap, "герб и кольцо 2, буква 1 «Н»: зазор 0,18 мм, меньше 0,2 мм"}}},
+        {"emblem over centre text 1",
+         [](Design &d) {
+             d.withCentreText("ООО", 30, 200, 230);
+             // The text lies wholly in the emblem's ink: no edge of the emblem crosses it.
+             d.extras.push_back(EmblemItem{squareEmblem(140), 180, 190});
+         },
+         {{E, Kind::EmblemOverlap, "герб и центральный текст 1: краска сливается"}}},
 
         // Letters and circles, letters and letters.
         {"a letter on circle 2",
@@ -460,6 +605,28 @@ private slots:
             for (std::size_t p = 0; p < plain[i].places.size(); ++p)
                 QCOMPARE(mirrored[i].places[p], flip.mapRect(plain[i].places[p]));
         }
+    }
+
+    // The emblem's measure is kept between checks of the same emblem: a new limit or diameter
+    // measures it again.
+    void sameEmblemMeasuredAgainForNewLimitsAndSize()
+    {
+        Design d;
+        d.extras.push_back(EmblemItem{drawnEmblem(40, 40,
+                                                  [](QPainter &p) {
+                                                      p.drawRect(2, 2, 20, 20);
+                                                      p.drawRect(22, 10, 15, 2);
+                                                  }),
+                                      230, 230});
+        const SceneRef scene = d.scene();
+        QCOMPARE(linesOf(runPreflight(*scene, 40.0)), QStringList());
+        PreflightLimits strict;
+        strict.strokeWarning = 0.2;
+        QCOMPARE(linesOf(runPreflight(*scene, 40.0, strict)),
+                 QStringList{QStringLiteral("1 8 герб: штрих 0,16 мм, тоньше 0,2 мм")});
+        QCOMPARE(linesOf(runPreflight(*scene, 15.0)).filter(QStringLiteral("герб")),
+                 QStringList{QStringLiteral("0 8 герб: штрих 0,06 мм, тоньше 0,1 мм")});
+        QCOMPARE(linesOf(runPreflight(*scene, 40.0)), QStringList());
     }
 
     void inkWidthOfTheDefaultSeal()

@@ -457,6 +457,20 @@ private slots:
             << K::NarrowGap << 1 << -1 << -1
             << QStringLiteral("Оставьте больше белого между буквами: больший «начальный, "
                               "конечный угол» кольца 2, меньший шрифт или «вписать».");
+        QTest::newRow("emblem's thin stroke")
+            << K::EmblemThinStroke << -1 << -1 << -1
+            << QStringLiteral(
+                   "Сделайте линии герба толще в его файле и загрузите его снова: «загрузить герб».");
+        QTest::newRow("emblem's narrow white")
+            << K::EmblemNarrowGap << -1 << -1 << -1
+            << QStringLiteral(
+                   "Сделайте просветы герба шире в его файле и загрузите его снова: «загрузить герб».");
+        QTest::newRow("emblem near a letter")
+            << K::EmblemNarrowGap << 1 << -1 << -1
+            << QStringLiteral("Отодвиньте герб: «Расположение х у» герба или «по центру».");
+        QTest::newRow("emblem on a circle")
+            << K::EmblemOverlap << -1 << -1 << 0
+            << QStringLiteral("Сдвиньте герб с надписей и линий: «Расположение х у» герба.");
     }
     void hintsNameTheControl()
     {
