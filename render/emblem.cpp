@@ -145,19 +145,54 @@ void drawEmblem(QImage &target, const QImage &emblem, int x, int y)
     }
 }
 
+namespace {
+
+QImage asRgb32(const QImage &emblem)
+{
+    return emblem.format() == QImage::Format_RGB32 ? emblem : emblem.convertToFormat(QImage::Format_RGB32);
+}
+
+// What of an emblem leaves ink: neither its transparent colour (its bottom-left pixel's) nor
+// white, which stays paper.
+QRgb transparentOf(const QImage &rgb32)
+{
+    return rgb32.pixel(0, rgb32.height() - 1) & kRgbMask;
+}
+bool isInk(QRgb pixel, QRgb transparent)
+{
+    const QRgb rgb = pixel & kRgbMask;
+    return rgb != transparent && rgb != kRgbMask;
+}
+
+} // namespace
+
+QImage emblemInkMask(const QImage &emblem)
+{
+    if (emblem.isNull())
+        return {};
+    const QImage source = asRgb32(emblem);
+    const QRgb transparent = transparentOf(source);
+    QImage ink(source.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        uchar *out = ink.scanLine(y);
+        for (int x = 0; x < source.width(); ++x)
+            out[x] = isInk(row[x], transparent) ? 255 : 0;
+    }
+    return ink;
+}
+
 QRect emblemInk(const QImage &emblem)
 {
     if (emblem.isNull())
         return {};
-    const QImage source =
-        emblem.format() == QImage::Format_RGB32 ? emblem : emblem.convertToFormat(QImage::Format_RGB32);
-    const QRgb transparent = source.pixel(0, source.height() - 1) & kRgbMask;
+    const QImage source = asRgb32(emblem);
+    const QRgb transparent = transparentOf(source);
     int left = source.width(), right = -1, top = source.height(), bottom = -1;
     for (int y = 0; y < source.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         for (int x = 0; x < source.width(); ++x) {
-            const QRgb rgb = row[x] & kRgbMask;
-            if (rgb == transparent || rgb == kRgbMask)
+            if (!isInk(row[x], transparent))
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);

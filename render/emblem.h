@@ -29,6 +29,8 @@ void drawEmblem(QImage &target, const QImage &emblem, int x, int y);
 // The box of the emblem's pixels that leave ink, in its own pixels: neither its transparent
 // colour nor white, which stays paper. Empty when it has none.
 QRect emblemInk(const QImage &emblem);
+// The same ink as a mask of the emblem's own pixels: 255 where there is ink, 0 for paper.
+QImage emblemInkMask(const QImage &emblem);
 
 // The part of an emblem placed at (x, y) that lands on an area of the given size, in the
 // emblem's own pixels; empty when none does.

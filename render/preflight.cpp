@@ -271,25 +271,6 @@ double gapBetween(const InkMask &a, const InkMask &b, double reach)
     return best;
 }
 
-// The emblem's ink by its own pixels, as the painters take it: every pixel that is neither
-// white nor its transparent colour (its bottom-left pixel's).
-QImage emblemInkPixels(const QImage &emblem)
-{
-    const QImage source =
-        emblem.format() == QImage::Format_RGB32 ? emblem : emblem.convertToFormat(QImage::Format_RGB32);
-    QImage ink(source.size(), QImage::Format_Grayscale8);
-    const QRgb transparent = source.pixel(0, source.height() - 1) & 0xFFFFFF;
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        uchar *out = ink.scanLine(y);
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb rgb = row[x] & 0xFFFFFF;
-            out[x] = rgb == transparent || rgb == 0xFFFFFF ? 0 : 255;
-        }
-    }
-    return ink;
-}
-
 // Only the emblem's ink counts, never its box: a white margin past the edge loses nothing, and
 // only ink on the design area can meet other ink.
 std::optional<EmblemInk> emblemInkOf(const EmblemItem &item, const QTransform &flips, const QRectF &area,
@@ -300,7 +281,7 @@ std::optional<EmblemInk> emblemInkOf(const EmblemItem &item, const QTransform &f
         return std::nullopt;
     EmblemInk e;
     e.imageKey = item.image.cacheKey();
-    e.pixels = emblemInkPixels(item.image);
+    e.pixels = emblemInkMask(item.image);
     e.box = flips.mapRect(
         QRectF(double(item.x) + inkBox.x(), double(item.y) + inkBox.y(), inkBox.width(), inkBox.height()));
     e.part = inkBox & emblemPart(item.image, item.x, item.y, area.size().toSize());
