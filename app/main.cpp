@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -88,13 +89,20 @@ public:
         m_dir.emplace(QDir::tempPath() + QStringLiteral("/velmora-runtime-XXXXXX"));
         if (!m_dir->isValid())
             return;
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->path()));
+        // Qt makes the runtime folder again when it finds it missing, which it may do while a
+        // signal's removal runs. The folder Qt is given lies inside ours: once ours is gone,
+        // Qt cannot make it again, so nothing is left.
+        const QString runtime = m_dir->path() + QStringLiteral("/run");
+        if (!QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         std::thread([path = m_dir->path()] {
             const sigset_t waited = endingSignals();
             int signal = 0;
             if (sigwait(&waited, &signal) != 0)
                 return;
-            QDir(path).removeRecursively();
+            for (int tries = 0; tries < 100 && QFileInfo::exists(path); ++tries)
+                QDir(path).removeRecursively();
             std::signal(signal, SIG_DFL);
             sigset_t one;
             sigemptyset(&one);
