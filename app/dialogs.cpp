@@ -51,9 +51,10 @@ QString filterFor(Dialogs::FileKind kind)
     case Dialogs::FileKind::Image:
         return QCoreApplication::translate("Dialogs", "BMP (*.bmp);;PNG (*.png);;Все файлы (*)");
     case Dialogs::FileKind::Emblem:
-        return QCoreApplication::translate(
-            "Dialogs", "Гербы (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;"
-                       "Все файлы (*)");
+        return QCoreApplication::translate("Dialogs",
+                                           "Гербы (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG "
+                                           "(*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;"
+                                           "Все файлы (*)");
     case Dialogs::FileKind::Production:
         return QCoreApplication::translate(
             "Dialogs", "PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;"

@@ -339,6 +339,7 @@ void MainWindow::bindControls()
         connect(c.centreTextButtons[std::size_t(k)], &QPushButton::clicked, this,
                 [this, k] { m_doc.centreText(k); });
     connect(c.centreEmblemButton, &QPushButton::clicked, this, [this] { m_doc.centreEmblem(); });
+    connect(c.fitEmblemButton, &QPushButton::clicked, this, [this] { m_doc.fitEmblem(); });
     bindEmblemInk(m_doc, c, this);
     for (int ring = 0; ring < kRingCount; ++ring)
         connect(c.fitRingButtons[std::size_t(ring)], &QPushButton::clicked, this,

@@ -260,6 +260,10 @@ QString preflightHint(const PreflightFinding &f)
     case Kind::EmblemOverlap:
         return QCoreApplication::translate("PreflightDialog",
                                            "Сдвиньте герб с надписей и линий: «Расположение х у» герба.");
+    case Kind::EmblemLowResolution:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Загрузите герб с большим числом точек, уменьшите «ширина, мм» "
+                                           "или нажмите «Векторизовать».");
     }
     return {};
 }

@@ -44,6 +44,13 @@ QString productionHelp(ExtraKey key)
     case ExtraKey::Bilevel:
         return QCoreApplication::translate("CommandLine",
                                            "1-bit image: every pixel ink or paper (not with JPEG).");
+    case ExtraKey::EmblemSizeMm:
+        return QCoreApplication::translate("CommandLine",
+                                           "The emblem's width in millimetres at the production diameter; "
+                                           "its height follows its proportions.");
+    case ExtraKey::EmblemTrace:
+        return QCoreApplication::translate(
+            "CommandLine", "Trace a picture emblem into outlines, kept as vectors in PDF and SVG.");
     default:
         return {};
     }
@@ -73,7 +80,7 @@ struct RenderOptions {
     QCommandLineOption emblem{
         QStringList{QStringLiteral("e"), QStringLiteral("emblem")},
         QCoreApplication::translate("CommandLine",
-                                    "Place the emblem FILE (BMP, PNG or JPEG) at the emblem position."),
+                                    "Place the emblem FILE (BMP, PNG, JPEG or SVG) at the emblem position."),
         QStringLiteral("FILE")};
     QCommandLineOption alongCircle{
         QStringLiteral("along-circle"),
@@ -453,6 +460,12 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
         case ExtraKey::Bilevel:
             job.bilevel = std::get<bool>(*value);
             break;
+        case ExtraKey::EmblemSizeMm:
+            job.emblemSizeMm = std::get<double>(*value);
+            break;
+        case ExtraKey::EmblemTrace:
+            job.emblemTrace = std::get<bool>(*value);
+            break;
         default:
             break;
         }
@@ -575,6 +588,12 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
     if (job.emblem) {
         if (Status s = doc.loadEmblem(*job.emblem); !s)
             return failed(s);
+    }
+    if (job.emblemSizeMm || job.emblemTrace) {
+        EmblemInkSettings ink = doc.emblemInk();
+        ink.sizeMm = job.emblemSizeMm.value_or(ink.sizeMm);
+        ink.trace = job.emblemTrace.value_or(ink.trace);
+        doc.setEmblemInk(ink);
     }
     if (Status s = doc.compose(); !s)
         return failed(s);

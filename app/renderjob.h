@@ -41,6 +41,9 @@ struct RenderJob {
     std::optional<bool> black;
     std::optional<bool> negative;
     std::optional<bool> bilevel;
+    // The emblem's width in mm and its tracing, set after the emblem is placed.
+    std::optional<double> emblemSizeMm;
+    std::optional<bool> emblemTrace;
     std::optional<QString> saveTemplate;
     // The check's limits (also those --fit aims at); none given: the default set, whoever runs it.
     LimitChoice limits;

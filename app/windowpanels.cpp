@@ -5,6 +5,7 @@
 #include "app/integerfield.h"
 #include "app/letterlist.h"
 #include "app/memoedit.h"
+#include "model/extrakeys.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -165,6 +166,40 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     ink->addWidget(c.emblemThresholdBmp);
     ink->addStretch();
     layout->addLayout(ink);
+    // Its size at true size and its tracing into outlines.
+    auto *shape = new QHBoxLayout;
+    shape->addWidget(label(page, QCoreApplication::translate("WindowPanels", "ширина, мм")));
+    c.emblemSizeMm = new QDoubleSpinBox(page);
+    c.emblemSizeMm->setObjectName(QStringLiteral("EmblemSizeMm"));
+    c.emblemSizeMm->setRange(0, extraKey(ExtraKey::EmblemSizeMm).highest);
+    c.emblemSizeMm->setDecimals(2);
+    c.emblemSizeMm->setSingleStep(0.5);
+    c.emblemSizeMm->setSpecialValueText(QCoreApplication::translate("WindowPanels", "по точкам"));
+    c.emblemSizeMm->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Ширина герба на печати производственного диаметра; высота — по пропорциям"));
+    shape->addWidget(c.emblemSizeMm);
+    c.fitEmblemButton = button(page, "FitEmblem", QCoreApplication::translate("WindowPanels", "вписать"));
+    c.fitEmblemButton->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Герб наибольшего размера, что помещается внутри колец, по центру"));
+    shape->addWidget(c.fitEmblemButton);
+    shape->addStretch();
+    layout->addLayout(shape);
+    auto *tracing = new QHBoxLayout;
+    c.emblemTrace = new QCheckBox(QCoreApplication::translate("WindowPanels", "Векторизовать"), page);
+    c.emblemTrace->setObjectName(QStringLiteral("EmblemTrace"));
+    c.emblemTrace->setToolTip(QCoreApplication::translate(
+        "WindowPanels", "Обвести краску картинки контурами: в PDF и SVG герб станет векторным"));
+    tracing->addWidget(c.emblemTrace);
+    tracing->addWidget(label(page, QCoreApplication::translate("WindowPanels", "сглаживание")));
+    c.emblemSmoothness = new QSpinBox(page);
+    c.emblemSmoothness->setObjectName(QStringLiteral("EmblemSmoothness"));
+    c.emblemSmoothness->setRange(int(extraKey(ExtraKey::EmblemSmoothness).lowest),
+                                 int(extraKey(ExtraKey::EmblemSmoothness).highest));
+    c.emblemSmoothness->setToolTip(
+        QCoreApplication::translate("WindowPanels", "0 — все углы контура острые, 133 — все скруглены"));
+    tracing->addWidget(c.emblemSmoothness);
+    tracing->addStretch();
+    layout->addLayout(tracing);
 
     layout->addStretch();
     // Production artwork sits in the free space above the save buttons, moving nothing.

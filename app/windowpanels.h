@@ -37,6 +37,10 @@ struct WindowControls {
     QSpinBox *emblemThreshold = nullptr;                             // percent of luminance
     QDoubleSpinBox *emblemSpecks = nullptr;                          // mm^2 at true size
     QCheckBox *emblemThresholdBmp = nullptr;                         // the threshold for a BMP too
+    QPushButton *fitEmblemButton = nullptr;                          // "вписать" of the emblem
+    QDoubleSpinBox *emblemSizeMm = nullptr;                          // width at true size, 0: pixels
+    QCheckBox *emblemTrace = nullptr;                                // "Векторизовать"
+    QSpinBox *emblemSmoothness = nullptr;                            // the tracer's corner rounding
     std::array<QPushButton *, kRingCount> fitRingButtons{};          // "вписать"
     std::array<QPushButton *, kCentreTextCount> fitCentreButtons{};  // "вписать"
     QPushButton *fitAll = nullptr;                                   // "Подогнать всё"

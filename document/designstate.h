@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/emblemoriginal.h"
+#include "model/emblempaths.h"
 #include "model/ringlayoutinputs.h"
 #include "model/scene.h"
 #include "model/stampsettings.h"
@@ -48,6 +49,9 @@ struct DesignState {
     EmblemOriginal emblemOriginal; // the emblem's file, thresholded again when its ink changes
     QImage loadedEmblem;           // its ink and paper as drawn, before recolouring
     QImage emblem;                 // recoloured in the seal colour of its last placing
+    // A vector emblem's ink (an SVG's, or a picture's traced), drawn in place of the picture,
+    // which then is the outlines filled at their own units, for what reads pixels.
+    EmblemPaths emblemPaths;
     std::array<RingOrigin, kRingCount> origins;
     // The template this design was loaded from or saved to; empty before either. Undoing a load
     // gives back the file of the design before it, so that a save never writes one design into

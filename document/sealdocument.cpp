@@ -328,7 +328,10 @@ void SealDocument::centreEmblem()
 {
     if (m_state.emblem.isNull())
         return;
-    const QPoint at = centredEmblem(m_state.emblem.size(), value(role::outerCircleSize));
+    const QSizeF drawn = emblemItem().drawnSize();
+    const QPoint at = centredEmblem(QSize(int(std::lround(std::min(drawn.width(), 1e9))),
+                                          int(std::lround(std::min(drawn.height(), 1e9)))),
+                                    value(role::outerCircleSize));
     const ComposeHold hold(*this);
     setValue(role::emblemX, at.x());
     setValue(role::emblemY, at.y());

@@ -159,9 +159,19 @@ public:
     const QImage &loadedEmblem() const { return m_state.loadedEmblem; }
     const EmblemOriginal &emblemOriginal() const { return m_state.emblemOriginal; }
     const EmblemInkSettings &emblemInk() const { return m_state.settings.emblemInk; }
-    // The emblem's threshold and speck size: the emblem is made again from its file, one undo
-    // step.
+    // The emblem's threshold and speck size, its size, its tracing: the emblem is made again
+    // from its file where its ink changes, one undo step.
     void setEmblemInk(const EmblemInkSettings &ink);
+    const EmblemPaths &emblemPaths() const { return m_state.emblemPaths; }
+    // The emblem as the view draws it now: its picture or paths, its place and its size in
+    // design pixels (its width in mm at the production diameter, the height in proportion).
+    EmblemItem emblemItem() const;
+    // Design pixels per millimetre of the seal at its production diameter, as the emblem's size
+    // is converted.
+    double emblemPixelsPerMm() const;
+    // "вписать" of the emblem: the largest size whose ink fits the free inner disc, centred;
+    // one undo step. Nothing changes without an emblem.
+    Status fitEmblem(const PreflightLimits &limits = {});
 
     // The operations of the buttons.
     Status compose();                                      // "создать печать"
@@ -280,6 +290,13 @@ private:
     void drawEmblemIntoView();
     void recolourLoadedEmblem();
     QImage emblemInkImage(const EmblemOriginal &original) const;
+    // The emblem's picture and, for a vector one, its paths, made from its original by the ink
+    // settings; a status when they cannot be made (a tracer out of memory, say).
+    Status makeEmblem(const EmblemOriginal &original, QImage *ink, EmblemPaths *paths) const;
+    // The emblem's size and place set to fit the free disc, within a step already begun.
+    void placeFittedEmblem(const PreflightLimits &limits);
+    // The view made again with the emblem as it now is.
+    void redrawEmblem();
     // The emblem made again from its original, where its ink settings or its true size changed
     // what it is.
     void rethresholdEmblem();

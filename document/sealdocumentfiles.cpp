@@ -28,8 +28,27 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
         EmblemOriginal original;
         if (Status s = readEmblem(bytes, &original); !s)
             return s;
-        m_state.loadedEmblem = emblemInkImage(original);
+        QImage ink;
+        EmblemPaths paths;
+        if (Status s = makeEmblem(original, &ink, &paths); !s)
+            return s;
+        m_state.loadedEmblem = std::move(ink);
+        m_state.emblemPaths = std::move(paths);
+        const bool fitted = original.kind != EmblemKind::Bmp && !original.image.isNull();
         m_state.emblemOriginal = std::move(original);
+        // A BMP is drawn at its own pixels until it is given a size; any other picture starts
+        // as large as the free disc holds it, centred.
+        EmblemInkSettings settings = m_state.settings.emblemInk;
+        settings.sizeMm = extraDefault(ExtraKey::EmblemSizeMm);
+        m_state.settings.emblemInk = settings;
+        // Also for the kind of emblem, which tells what of its settings apply.
+        emit emblemInkChanged();
+        if (fitted) {
+            recolourLoadedEmblem();
+            placeFittedEmblem({});
+            redrawEmblem();
+            return Status::ok();
+        }
     }
     recolourLoadedEmblem();
     drawEmblemIntoView();
@@ -73,6 +92,7 @@ TemplateData SealDocument::templateData() const
     TemplateData data = templateFromSettings(m_state.settings, m_state.tables);
     data.extras.emblem = m_state.loadedEmblem;
     data.extras.emblemInk = m_state.settings.emblemInk;
+    data.extras.emblemPaths = m_state.emblemPaths;
     // The original is kept where the emblem is more than its BMP, so that it can be
     // thresholded again; an emblem that came from a template without one is kept as a BMP.
     const EmblemOriginal &original = m_state.emblemOriginal;
@@ -202,6 +222,16 @@ void SealDocument::applyTemplate(const TemplateData &data)
     m_state.loadedEmblem =
         data.extras.emblem.isNull() ? emblemInkImage(m_state.emblemOriginal) : data.extras.emblem;
     m_state.emblem = m_state.loadedEmblem;
+    // Stored outlines are drawn as they were saved; an SVG or a traced picture that came
+    // without them gets them from its original.
+    m_state.emblemPaths = data.extras.emblemPaths;
+    if (m_state.emblemPaths.isEmpty() && !m_state.emblemOriginal.image.isNull() &&
+        (m_state.emblemOriginal.kind == EmblemKind::Svg || m_state.settings.emblemInk.trace)) {
+        QImage ink;
+        EmblemPaths paths;
+        if (makeEmblem(m_state.emblemOriginal, &ink, &paths))
+            m_state.emblemPaths = std::move(paths);
+    }
 
     for (int ring = 0; ring < kRingCount; ++ring)
         setTable(ring, data.tables[std::size_t(ring)]);

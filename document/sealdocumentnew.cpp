@@ -28,7 +28,12 @@ Status SealDocument::replaceDesign(const StampSettings &settings, const EmblemOr
     // restore() tells what changed, and the composition below the rings' states.
     restore(fresh);
     // Thresholded at the new design's own scale.
-    m_state.loadedEmblem = emblemInkImage(original);
+    QImage ink;
+    EmblemPaths paths;
+    if (Status s = makeEmblem(original, &ink, &paths); !s)
+        return s;
+    m_state.loadedEmblem = std::move(ink);
+    m_state.emblemPaths = std::move(paths);
     recolourLoadedEmblem();
 
     const ComposeHold hold(*this);
@@ -41,7 +46,19 @@ Status SealDocument::replaceDesign(const StampSettings &settings, const EmblemOr
     }
     if (Status s = compose(); !s)
         return s;
-    return fitAll(limits);
+    if (Status s = fitAll(limits); !s)
+        return s;
+    // A picture other than a BMP fills the free disc the fitted rings leave, where no centre
+    // text is drawn there.
+    bool centreTexts = false;
+    for (int centre = 0; centre < kCentreTextCount; ++centre)
+        centreTexts = centreTexts || isChecked(centreTextControls(centre).drawn);
+    if (original.kind != EmblemKind::Bmp && !original.image.isNull() && !centreTexts) {
+        const ComposeHold again(*this);
+        placeFittedEmblem(limits);
+        redrawEmblem();
+    }
+    return Status::ok();
 }
 
 } // namespace velmora

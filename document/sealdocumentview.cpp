@@ -70,7 +70,7 @@ void SealDocument::addViewExtras()
     // then the mirroring the boxes show. The blur is a one-off and is not repeated.
     if (!m_state.emblem.isNull() && !m_view.isNull()) {
         recolourLoadedEmblem();
-        addViewItem(EmblemItem{m_state.emblem, value(role::emblemX), value(role::emblemY)});
+        addViewItem(emblemItem());
     }
     if (isChecked(role::mirrorLeftRight))
         addViewItem(MirrorItem{true});
@@ -143,7 +143,7 @@ void SealDocument::drawEmblemIntoView()
         m_state.viewHasImage = true;
     }
     if (!m_view.isNull() && !m_state.emblem.isNull())
-        addViewItem(EmblemItem{m_state.emblem, value(role::emblemX), value(role::emblemY)});
+        addViewItem(emblemItem());
     emit viewChanged();
 }
 
@@ -173,29 +173,33 @@ void SealDocument::setEmblemInk(const EmblemInkSettings &ink)
 {
     if (m_state.settings.emblemInk == ink)
         return;
-    const Step step(*this, QCoreApplication::translate("SealDocument", "порог герба"));
+    EmblemInkSettings sized = m_state.settings.emblemInk;
+    sized.sizeMm = ink.sizeMm;
+    const bool sizeOnly = sized == ink;
+    const Step step(*this, sizeOnly ? QCoreApplication::translate("SealDocument", "размер герба")
+                                    : QCoreApplication::translate("SealDocument", "порог герба"));
     m_state.settings.emblemInk = ink;
     emit emblemInkChanged();
-    rethresholdEmblem();
+    if (sizeOnly)
+        redrawEmblem();
+    else
+        rethresholdEmblem();
 }
 
 void SealDocument::rethresholdEmblem()
 {
     if (m_state.emblemOriginal.image.isNull())
         return;
-    QImage ink = emblemInkImage(m_state.emblemOriginal);
-    if (ink == m_state.loadedEmblem)
+    QImage ink;
+    EmblemPaths paths;
+    if (Status s = makeEmblem(m_state.emblemOriginal, &ink, &paths); !s)
+        return;
+    if (ink == m_state.loadedEmblem && paths == m_state.emblemPaths)
         return;
     m_state.loadedEmblem = std::move(ink);
+    m_state.emblemPaths = std::move(paths);
     recolourLoadedEmblem();
-    if (m_state.hasStamp) {
-        showStamp();
-        designChanged();
-    } else {
-        // The view holds nothing but emblems: the new one replaces them.
-        m_state.viewHasImage = false;
-        drawEmblemIntoView();
-    }
+    redrawEmblem();
 }
 
 void SealDocument::ensureEffectImage()

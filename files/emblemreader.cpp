@@ -7,6 +7,10 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -46,6 +50,8 @@ QString formatName(EmblemKind kind)
         return QStringLiteral("PNG");
     case EmblemKind::Jpeg:
         return QStringLiteral("JPEG");
+    case EmblemKind::Svg:
+        return QStringLiteral("SVG");
     }
     return {};
 }
@@ -89,6 +95,35 @@ Status readWithQt(const QByteArray &bytes, EmblemKind kind, QImage *image)
     return Status::ok();
 }
 
+// Qt's renderer says whether it could read the document; its picture is drawn black on white at
+// kSvgPictureSide pixels along its longer side.
+Status readSvg(const QByteArray &bytes, QImage *image)
+{
+    QSvgRenderer renderer;
+    renderer.load(bytes);
+    QSizeF size = renderer.viewBoxF().size();
+    if (size.isEmpty())
+        size = QSizeF(renderer.defaultSize());
+    if (!renderer.isValid())
+        return Status::error(
+            QCoreApplication::translate("EmblemFile", "SVG image is damaged: Qt cannot read it."));
+    if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) ||
+        !std::isfinite(size.height()))
+        return Status::error(
+            QCoreApplication::translate("EmblemFile", "SVG image is damaged: the picture has no size."));
+    const double scale = kSvgPictureSide / std::max(size.width(), size.height());
+    QImage picture(std::clamp(int(std::lround(size.width() * scale)), 1, kSvgPictureSide),
+                   std::clamp(int(std::lround(size.height() * scale)), 1, kSvgPictureSide),
+                   QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+    }
+    *image = std::move(picture);
+    return Status::ok();
+}
+
 } // namespace
 
 Status readEmblem(const QByteArray &bytes, EmblemOriginal *emblem)
@@ -97,8 +132,8 @@ Status readEmblem(const QByteArray &bytes, EmblemOriginal *emblem)
     read.bytes = bytes;
     switch (sniff(bytes)) {
     case Sniffed::Svg:
-        return Status::error(QCoreApplication::translate(
-            "EmblemFile", "The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems."));
+        read.kind = EmblemKind::Svg;
+        break;
     case Sniffed::Png:
         read.kind = EmblemKind::Png;
         break;
@@ -113,6 +148,9 @@ Status readEmblem(const QByteArray &bytes, EmblemOriginal *emblem)
     }
     if (read.kind == EmblemKind::Bmp) {
         if (Status s = readBmp(bytes, &read.image); !s)
+            return s;
+    } else if (read.kind == EmblemKind::Svg) {
+        if (Status s = readSvg(bytes, &read.image); !s)
             return s;
     } else if (Status s = readWithQt(bytes, read.kind, &read.image); !s) {
         return s;
@@ -138,7 +176,7 @@ QString emblemKindName(EmblemKind kind)
 
 bool emblemKindNamed(QStringView name, EmblemKind *kind)
 {
-    for (const EmblemKind k : {EmblemKind::Bmp, EmblemKind::Png, EmblemKind::Jpeg}) {
+    for (const EmblemKind k : {EmblemKind::Bmp, EmblemKind::Png, EmblemKind::Jpeg, EmblemKind::Svg}) {
         if (name == emblemKindName(k)) {
             *kind = k;
             return true;

@@ -328,6 +328,20 @@ std::optional<QString> extraText(ExtraKey key, const TemplateExtras &x)
         return decimalText(x.emblemInk.specksMm2);
     case ExtraKey::EmblemThresholdBmp:
         return x.emblemInk.thresholdBmp ? std::optional(flag(true)) : std::nullopt;
+    case ExtraKey::EmblemSizeMm:
+        if (!(x.emblemInk.sizeMm > 0))
+            return std::nullopt;
+        return decimalText(x.emblemInk.sizeMm);
+    case ExtraKey::EmblemTrace:
+        return x.emblemInk.trace ? std::optional(flag(true)) : std::nullopt;
+    case ExtraKey::EmblemSmoothness:
+        if (x.emblemInk.smoothnessPercent == int(extraDefault(key)))
+            return std::nullopt;
+        return QString::number(x.emblemInk.smoothnessPercent);
+    case ExtraKey::EmblemPaths:
+        if (x.emblemPaths.isEmpty())
+            return std::nullopt;
+        return emblemPathsText(x.emblemPaths);
     case ExtraKey::Emblem:
     case ExtraKey::EmblemSource:
         break;
@@ -376,6 +390,9 @@ void setExtra(ExtraKey key, const ExtraValue &value, TemplateExtras &x)
         break;
     case ExtraKey::EmblemSource:
         break; // decoded where it is read, which can refuse it
+    case ExtraKey::EmblemPaths:
+        x.emblemPaths = readEmblemPaths(std::get<QString>(value)).value_or(EmblemPaths{});
+        break;
     default:
         if (!x.emblemInk.assign(key, value))
             x.production.assign(key, value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/emblemreader.h"
+#include "model/emblempaths.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
 
@@ -45,6 +46,8 @@ struct TemplateExtras {
     // empty. Kept only where the emblem is not simply its BMP.
     EmblemOriginal emblemSource;
     EmblemInkSettings emblemInk;
+    // A vector emblem's outlines, drawn in place of its picture; none when empty.
+    EmblemPaths emblemPaths;
     // Keys this version does not know, in file order, written back after the known ones.
     QList<std::pair<QString, QString>> otherKeys;
 

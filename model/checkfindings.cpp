@@ -42,7 +42,8 @@ bool failsCheck(const std::vector<PreflightFinding> &findings, bool strict)
 bool isEmblemFinding(PreflightFinding::Kind kind)
 {
     using Kind = PreflightFinding::Kind;
-    return kind == Kind::EmblemThinStroke || kind == Kind::EmblemNarrowGap || kind == Kind::EmblemOverlap;
+    return kind == Kind::EmblemThinStroke || kind == Kind::EmblemNarrowGap || kind == Kind::EmblemOverlap ||
+           kind == Kind::EmblemLowResolution;
 }
 
 QString findingKindName(PreflightFinding::Kind kind)
@@ -71,6 +72,8 @@ QString findingKindName(PreflightFinding::Kind kind)
         return QStringLiteral("emblem-narrow-gap");
     case Kind::EmblemOverlap:
         return QStringLiteral("emblem-overlap");
+    case Kind::EmblemLowResolution:
+        return QStringLiteral("emblem-low-resolution");
     }
     return QStringLiteral("unknown");
 }

@@ -26,6 +26,9 @@ struct PreflightLimits {
     double strokeStepMm = 0.01;  // the finer raster each letter's strokes are measured on
 };
 
+// A picture emblem printed with fewer pixels to the inch than this is blocky on a plate.
+inline constexpr double kEmblemLeastDpi = 600.0;
+
 struct PreflightFinding {
     enum class Severity { Error, Warning };
     enum class Kind {
@@ -37,9 +40,10 @@ struct PreflightFinding {
         NarrowGap,
         ThinStroke,
         RingNotSpelt,
-        EmblemThinStroke, // the emblem's own ink
-        EmblemNarrowGap,  // white within the emblem, or between its ink and a letter's or a circle's
-        EmblemOverlap     // the emblem's ink meets a letter's, a text's or a circle's
+        EmblemThinStroke,   // the emblem's own ink
+        EmblemNarrowGap,    // white within the emblem, or between its ink and a letter's or a circle's
+        EmblemOverlap,      // the emblem's ink meets a letter's, a text's or a circle's
+        EmblemLowResolution // a picture emblem has too few pixels to the inch at true size
     };
     Severity severity = Severity::Warning;
     Kind kind = Kind::ThinLine;

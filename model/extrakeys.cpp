@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/extrakeys.h"
 
+#include "model/emblempaths.h"
 #include "model/numbers.h"
 #include "model/outputformat.h"
 
@@ -62,7 +63,10 @@ QString expectedValue(const ExtraKeyRow &row)
             .arg(number(row.lowest), number(row.highest));
     case ValueKind::Picture:
         return QCoreApplication::translate("TemplateFile",
-                                           "bmp:, png: or jpeg: and the picture's bytes in base64");
+                                           "bmp:, png:, jpeg: or svg: and the picture's bytes in base64");
+    case ValueKind::Paths:
+        return QCoreApplication::translate("TemplateFile", "a box's width and height, a fill rule and "
+                                                           "outlines of M, L, C and Z");
     }
     return {};
 }
@@ -100,7 +104,7 @@ std::optional<ExtraValue> readExtraValue(const ExtraKeyRow &row, QStringView tex
     case ValueKind::Picture: {
         const qsizetype colon = text.indexOf(u':');
         const QStringView type = colon < 0 ? QStringView() : text.first(colon);
-        if (type != u"bmp" && type != u"png" && type != u"jpeg")
+        if (type != u"bmp" && type != u"png" && type != u"jpeg" && type != u"svg")
             return fail();
         if (!QByteArray::fromBase64Encoding(text.sliced(colon + 1).toLatin1(),
                                             QByteArray::AbortOnBase64DecodingErrors))
@@ -119,6 +123,10 @@ std::optional<ExtraValue> readExtraValue(const ExtraKeyRow &row, QStringView tex
         if (const std::optional<OutputFormat> f = formatNamed(text))
             return ExtraValue(int(*f));
         return fail();
+    case ValueKind::Paths:
+        if (!readEmblemPaths(text))
+            return fail();
+        return ExtraValue(text.toString());
     case ValueKind::Image: {
         if (text.isEmpty())
             return ExtraValue(QImage());

@@ -27,7 +27,8 @@ enum class ValueKind {
     Format,      // an output format by name: PDF, SVG, PNG, TIFF, BMP, JPEG
     Image,       // a PNG image in base64
     Area,        // square millimetres: a decimal from the row's lowest to its highest
-    Picture,     // a picture file's bytes, "bmp:", "png:" or "jpeg:" and base64
+    Picture,     // a picture file's bytes, "bmp:", "png:", "jpeg:" or "svg:" and base64
+    Paths,       // outlines as emblemPathsText writes them
 };
 
 // What a design holds beyond the 58 value lines, key by key, in the order they are written.
@@ -60,6 +61,10 @@ enum class ExtraKey {
     EmblemThreshold,
     EmblemSpecks,
     EmblemThresholdBmp,
+    EmblemSizeMm,
+    EmblemTrace,
+    EmblemSmoothness,
+    EmblemPaths,
 };
 
 struct ExtraKeyRow {
@@ -77,7 +82,7 @@ inline constexpr double kIntLowest = std::numeric_limits<std::int32_t>::min();
 inline constexpr double kIntHighest = std::numeric_limits<std::int32_t>::max();
 
 // clang-format off
-inline constexpr std::array<ExtraKeyRow, 28> kExtraKeys = {{
+inline constexpr std::array<ExtraKeyRow, 32> kExtraKeys = {{
     {ExtraKey::FirstRingFontFace,  "FirstRingFontFace",  ValueKind::FontFace,    0, "Tahoma", 0, 0, nullptr},
     {ExtraKey::FirstRingFontSize,  "FirstRingFontSize",  ValueKind::WholeNumber, 8, nullptr, kIntLowest, kIntHighest, nullptr},
     {ExtraKey::FirstRingFontColor, "FirstRingFontColor", ValueKind::Colour,      0x00FF0000, nullptr, 0, 0, nullptr},
@@ -106,6 +111,10 @@ inline constexpr std::array<ExtraKeyRow, 28> kExtraKeys = {{
     {ExtraKey::EmblemThreshold,    "EmblemThreshold",    ValueKind::WholeNumber, 50, nullptr, 0, 100, nullptr},
     {ExtraKey::EmblemSpecks,       "EmblemSpecks",       ValueKind::Area,        0.1, nullptr, 0, 100, nullptr},
     {ExtraKey::EmblemThresholdBmp, "EmblemThresholdBmp", ValueKind::Switch,      0, nullptr, 0, 1, nullptr},
+    {ExtraKey::EmblemSizeMm,       "EmblemSizeMm",       ValueKind::Millimetres, 0, nullptr, 0, 1000, "emblem-size"},
+    {ExtraKey::EmblemTrace,        "EmblemTrace",        ValueKind::Switch,      0, nullptr, 0, 1, "emblem-trace"},
+    {ExtraKey::EmblemSmoothness,   "EmblemSmoothness",   ValueKind::WholeNumber, 100, nullptr, 0, 133, nullptr},
+    {ExtraKey::EmblemPaths,        "EmblemPaths",        ValueKind::Paths,       0, nullptr, 0, 0, nullptr},
 }};
 // clang-format on
 

@@ -5,7 +5,9 @@
 #include "model/stampsettings.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -53,12 +55,35 @@ struct TextItem {
     bool operator==(const TextItem &) const = default;
 };
 
-// The emblem, already recoloured, with its top-left pixel at (x, y); pixels of the colour of
-// its bottom-left pixel are not drawn.
+// The emblem with the top-left of its box at (x, y). A picture emblem is its image, already
+// recoloured: pixels of the colour of its bottom-left pixel are not drawn. A vector emblem is
+// `paths`, laid out on a box of `units` with (0, 0) its top-left and filled in `color`; its
+// image, if any, is not drawn. `size` is the box's drawn width and height in design pixels;
+// empty, a picture is drawn at its own pixel size.
 struct EmblemItem {
+    EmblemItem() = default;
+    EmblemItem(QImage picture, int left, int top) : image(std::move(picture)), x(left), y(top) {}
+
     QImage image;
     int x = 0, y = 0;
-    bool operator==(const EmblemItem &o) const { return x == o.x && y == o.y && image == o.image; }
+    QSizeF size;
+    QPainterPath paths;
+    QSizeF units;
+    ColorRef color = 0;
+
+    bool isVector() const { return !paths.isEmpty() && !units.isEmpty(); }
+    // The box's drawn size in design pixels.
+    QSizeF drawnSize() const
+    {
+        if (!size.isEmpty())
+            return size;
+        return isVector() ? units : QSizeF(image.size());
+    }
+    bool operator==(const EmblemItem &o) const
+    {
+        return x == o.x && y == o.y && size == o.size && units == o.units && color == o.color &&
+               image == o.image && paths == o.paths;
+    }
 };
 
 // The whole picture flipped, left to right or top to bottom.

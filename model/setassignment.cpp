@@ -45,7 +45,7 @@ const QList<Name> &names()
         list.append({QStringLiteral("StampColor"), Kind::Color, int(SetColorOf::Stamp)});
         // The emblem comes from its file, with -e; how it becomes ink is set here.
         extras(ExtraKey::Diameter, ExtraKey::Bilevel);
-        extras(ExtraKey::EmblemThreshold, ExtraKey::EmblemThresholdBmp);
+        extras(ExtraKey::EmblemThreshold, ExtraKey::EmblemSmoothness);
         return list;
     }();
     return all;

@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 // clang-format off
-constexpr std::array<SetNameRow, 92> kSetNames = {{
+constexpr std::array<SetNameRow, 95> kSetNames = {{
     {"ring1.text",         "Edit1",               SetUnit::Text,         QT_TRANSLATE_NOOP("SetNames", "ring text")},
     {"ring1.on",           "CheckBox4",           SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "ring drawn")},
     {"ring1.distance",     "SpinEdit11",          SetUnit::DesignPixels, QT_TRANSLATE_NOOP("SetNames", "distance from the edge")},
@@ -96,6 +96,9 @@ constexpr std::array<SetNameRow, 92> kSetNames = {{
     {"emblem.threshold",   "EmblemThreshold",     SetUnit::Percent,      QT_TRANSLATE_NOOP("SetNames", "emblem pixels darker than this are ink")},
     {"emblem.specks",      "EmblemSpecks",        SetUnit::SquareMillimetres, QT_TRANSLATE_NOOP("SetNames", "emblem specks and holes smaller than this go")},
     {"emblem.thresholdbmp", "EmblemThresholdBmp", SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "threshold a BMP emblem too")},
+    {"emblem.size",        "EmblemSizeMm",        SetUnit::Millimetres,  QT_TRANSLATE_NOOP("SetNames", "width of the emblem at the production diameter")},
+    {"emblem.trace",       "EmblemTrace",         SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "trace a picture emblem into outlines")},
+    {"emblem.smoothness",  "EmblemSmoothness",    SetUnit::Percent,      QT_TRANSLATE_NOOP("SetNames", "how much traced corners are rounded")},
     {"mirror.horizontal",  "CheckBox12",          SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "mirrored left to right")},
     {"mirror.vertical",    "CheckBox13",          SetUnit::OnOff,        QT_TRANSLATE_NOOP("SetNames", "mirrored top to bottom")},
     {"blur.strength",      "SpinEdit35",          SetUnit::Strength,     QT_TRANSLATE_NOOP("SetNames", "blur strength")},

@@ -61,6 +61,11 @@ struct EmblemInkSettings {
     int thresholdPercent = int(extraDefault(ExtraKey::EmblemThreshold));
     double specksMm2 = extraDefault(ExtraKey::EmblemSpecks);
     bool thresholdBmp = extraDefault(ExtraKey::EmblemThresholdBmp) != 0;
+    // The emblem's drawn width at the production diameter; 0 draws a picture at its own pixels.
+    double sizeMm = extraDefault(ExtraKey::EmblemSizeMm);
+    // A picture traced into outlines, and how smooth they are (100: the tracer's own default).
+    bool trace = extraDefault(ExtraKey::EmblemTrace) != 0;
+    int smoothnessPercent = int(extraDefault(ExtraKey::EmblemSmoothness));
 
     // Sets the value of an emblem key as read by readExtraValue; false for any other key.
     bool assign(ExtraKey key, const ExtraValue &value)
@@ -74,6 +79,15 @@ struct EmblemInkSettings {
             return true;
         case ExtraKey::EmblemThresholdBmp:
             thresholdBmp = std::get<bool>(value);
+            return true;
+        case ExtraKey::EmblemSizeMm:
+            sizeMm = std::get<double>(value);
+            return true;
+        case ExtraKey::EmblemTrace:
+            trace = std::get<bool>(value);
+            return true;
+        case ExtraKey::EmblemSmoothness:
+            smoothnessPercent = std::get<int>(value);
             return true;
         default:
             return false;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/emblem.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -216,6 +218,116 @@ QRect emblemPart(const QImage &emblem, int x, int y, const QSize &area)
     if (right <= left || bottom <= top)
         return {};
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+QRectF emblemBox(const EmblemItem &item)
+{
+    return QRectF(QPointF(double(item.x), double(item.y)), item.drawnSize());
+}
+
+QTransform emblemPlacement(const EmblemItem &item)
+{
+    const QSizeF units = item.isVector() ? item.units : QSizeF(item.image.size());
+    const QSizeF drawn = item.drawnSize();
+    if (units.isEmpty() || drawn.isEmpty())
+        return QTransform::fromTranslate(double(item.x), double(item.y));
+    return QTransform(drawn.width() / units.width(), 0, 0, drawn.height() / units.height(), double(item.x),
+                      double(item.y));
+}
+
+QRect emblemPart(const EmblemItem &item, const QSize &area)
+{
+    if (item.image.isNull())
+        return {};
+    if (item.size.isEmpty() || item.size == QSizeF(item.image.size()))
+        return emblemPart(item.image, item.x, item.y, area);
+    const QRectF shown = emblemBox(item) & QRectF(QPointF(0, 0), QSizeF(area));
+    if (shown.isEmpty())
+        return {};
+    const double sx = item.image.width() / item.size.width();
+    const double sy = item.image.height() / item.size.height();
+    const auto within = [](double v, int most) { return int(std::clamp(v, 0.0, double(most))); };
+    const int left = within(std::floor((shown.left() - item.x) * sx), item.image.width());
+    const int top = within(std::floor((shown.top() - item.y) * sy), item.image.height());
+    const int right = within(std::ceil((shown.right() - item.x) * sx), item.image.width());
+    const int bottom = within(std::ceil((shown.bottom() - item.y) * sy), item.image.height());
+    if (right <= left || bottom <= top)
+        return {};
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPainterPath placedEmblemPaths(const EmblemItem &item, const QTransform &place, const QRectF &window)
+{
+    if (!item.isVector())
+        return {};
+    const QTransform toPlace = emblemPlacement(item) * place;
+    QPainterPath placed = toPlace.map(item.paths);
+    // Far past the window the raster engine loses its coordinates and files their figures.
+    constexpr double kReach = 4.0;
+    const QRectF reach = place.mapRect(window);
+    const double margin = kReach * std::max(reach.width(), reach.height());
+    if (!reach.adjusted(-margin, -margin, margin, margin).contains(placed.controlPointRect())) {
+        QPainterPath cut;
+        cut.addRect(reach.adjusted(-2, -2, 2, 2));
+        placed = placed.intersected(cut);
+    }
+    return placed;
+}
+
+void drawEmblemItem(QImage &target, const EmblemItem &item)
+{
+    if (target.isNull())
+        return;
+    if (item.isVector()) {
+        if (target.format() != QImage::Format_RGB32)
+            target.convertTo(QImage::Format_RGB32);
+        const QRectF area(QPointF(0, 0), QSizeF(target.size()));
+        const QPainterPath placed = placedEmblemPaths(item, QTransform(), area);
+        if (placed.isEmpty())
+            return;
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(placed, toQColor(item.color));
+        return;
+    }
+    if (item.image.isNull())
+        return;
+    if (item.size.isEmpty() || item.size == QSizeF(item.image.size())) {
+        drawEmblem(target, item.image, item.x, item.y);
+        return;
+    }
+    if (target.format() != QImage::Format_RGB32)
+        target.convertTo(QImage::Format_RGB32);
+    const QImage source = item.image.format() == QImage::Format_RGB32
+                              ? item.image
+                              : item.image.convertToFormat(QImage::Format_RGB32);
+    const QRgb transparent = source.pixel(0, source.height() - 1) & kRgbMask;
+    const QRectF box = emblemBox(item);
+    const QRectF shown = box & QRectF(QPointF(0, 0), QSizeF(target.size()));
+    if (shown.isEmpty())
+        return;
+    const double sx = source.width() / box.width();
+    const double sy = source.height() / box.height();
+    const int x0 = int(std::floor(shown.left())), x1 = int(std::ceil(shown.right()));
+    const int y0 = int(std::floor(shown.top())), y1 = int(std::ceil(shown.bottom()));
+    // The picture's column under each pixel's centre, once.
+    std::vector<int> columns;
+    for (int x = x0; x < x1; ++x)
+        columns.push_back(int(std::floor((x + 0.5 - box.left()) * sx)));
+    for (int y = y0; y < y1; ++y) {
+        const int sy0 = int(std::floor((y + 0.5 - box.top()) * sy));
+        if (sy0 < 0 || sy0 >= source.height())
+            continue;
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sy0));
+        auto *to = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = x0; x < x1; ++x) {
+            const int sx0 = columns[std::size_t(x - x0)];
+            if (sx0 < 0 || sx0 >= source.width())
+                continue;
+            if ((from[sx0] & kRgbMask) != transparent)
+                to[x] = from[sx0] | kOpaque;
+        }
+    }
 }
 
 } // namespace velmora

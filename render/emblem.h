@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/scene.h"
 #include "model/stampsettings.h"
 
 #include <QImage>
+#include <QRectF>
+#include <QTransform>
 
 namespace velmora {
 
@@ -35,5 +38,21 @@ QImage emblemInkMask(const QImage &emblem);
 // The part of an emblem placed at (x, y) that lands on an area of the given size, in the
 // emblem's own pixels; empty when none does.
 QRect emblemPart(const QImage &emblem, int x, int y, const QSize &area);
+
+// Where an emblem item's box lies, in design pixels.
+QRectF emblemBox(const EmblemItem &item);
+// Maps an emblem's own units (its picture's pixels, or its paths' units) to design pixels.
+QTransform emblemPlacement(const EmblemItem &item);
+// The part of a picture emblem's pixels whose drawn box lands on an area of the given size, in
+// those pixels; empty when none does. At its own pixel size, as emblemPart above.
+QRect emblemPart(const EmblemItem &item, const QSize &area);
+
+// Draws an emblem item on a design-pixel image: a picture at its own size pixel for pixel as
+// drawEmblem does, at any other size each pixel taking the picture's pixel under its centre; a
+// vector emblem filled, smoothed at its edges. Only what lands on the image is visited.
+void drawEmblemItem(QImage &target, const EmblemItem &item);
+// A vector emblem's paths placed in the coordinates of a painter whose design area is `window`
+// or less: cut to the window where its box reaches far past it, so that no coordinate is huge.
+QPainterPath placedEmblemPaths(const EmblemItem &item, const QTransform &place, const QRectF &window);
 
 } // namespace velmora

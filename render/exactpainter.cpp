@@ -31,10 +31,7 @@ void paintItem(Canvas &canvas, const SceneItem &item)
                        canvas.setPen(frame.color, 1);
                        canvas.frameBorder();
                    },
-                   [&](const EmblemItem &emblem) {
-                       if (!canvas.image().isNull() && !emblem.image.isNull())
-                           drawEmblem(canvas.image(), emblem.image, emblem.x, emblem.y);
-                   },
+                   [&](const EmblemItem &emblem) { drawEmblemItem(canvas.image(), emblem); },
                    [&](const MirrorItem &mirror) { MirrorBitmap(canvas.image(), mirror.leftToRight); },
                    [&](const BlurItem &blur) {
                        if (!canvas.image().isNull())
@@ -60,11 +57,17 @@ void paintInkItem(Canvas &canvas, const SceneItem &item, const InkStyle &ink)
                    [&](const FrameItem &frame) { paintItem(canvas, FrameItem{ink.map(frame.color)}); },
                    [&](const EmblemItem &emblem) {
                        QImage &image = canvas.image();
-                       const QRect shown = emblemPart(emblem.image, emblem.x, emblem.y, image.size());
+                       if (emblem.isVector()) {
+                           EmblemItem mapped = emblem;
+                           mapped.color = ink.map(emblem.color);
+                           drawEmblemItem(image, mapped);
+                           return;
+                       }
+                       const QRect shown = emblemPart(emblem, image.size());
                        if (shown.isEmpty())
                            return;
                        QPainter painter(&image);
-                       painter.drawImage(shown.topLeft() + QPoint(emblem.x, emblem.y),
+                       painter.drawImage(emblemPlacement(emblem).mapRect(QRectF(shown)),
                                          ink.emblem(emblem.image).copy(shown));
                    },
                    [&](const MirrorItem &) { paintItem(canvas, item); },

@@ -148,6 +148,7 @@ public:
     void keepInnerRingsSmaller(const std::vector<int> &ringsOutsideIn);
     void keepSmallerThanOuter(int ring);
     void fitCentreTexts(int centre);
+    double freeReach();
     double capMm(const FontSpec &font, int size);
     // Runs the check on the composed design and steps the fitted rings it faults down.
     void settleRings();
@@ -663,6 +664,25 @@ void Fitter::fitAllPens()
     measureScale();
 }
 
+double Fitter::freeReach()
+{
+    // The free disc: inside every drawn circle's ink and every ring's letters, with the white
+    // the check asks for.
+    const StampSettings &s = m_design.settings;
+    double free = kCentre;
+    for (const CircleRing &c : circleRings())
+        if (c.inner > 0)
+            free = std::min(free, c.inner);
+    for (int r = 0; r < kRingCount; ++r) {
+        if (!s.isChecked(ringControls(r).drawn))
+            continue;
+        const RingInk ink = currentInk(r);
+        if (!ink.empty())
+            free = std::min(free, ink.minRadius);
+    }
+    return free - gapPx() - marginPx();
+}
+
 void Fitter::fitCentreTexts(int centre)
 {
     StampSettings &s = m_design.settings;
@@ -678,19 +698,7 @@ void Fitter::fitCentreTexts(int centre)
         texts = {centre};
     }
 
-    // The free disc: inside every drawn circle's ink and every ring's letters.
-    double free = kCentre;
-    for (const CircleRing &c : circleRings())
-        if (c.inner > 0)
-            free = std::min(free, c.inner);
-    for (int r = 0; r < kRingCount; ++r) {
-        if (!s.isChecked(ringControls(r).drawn))
-            continue;
-        const RingInk ink = currentInk(r);
-        if (!ink.empty())
-            free = std::min(free, ink.minRadius);
-    }
-    const double reach = free - gapPx() - marginPx();
+    const double reach = freeReach();
     const Composition composed = composeSeal(s, m_design.tables);
     const FontSpec font = composed.centreTextFonts[std::size_t(texts.front())];
 
@@ -822,6 +830,13 @@ FitOutcome fitOneCentreText(FitDesign &design, int centre, double diameterMm, co
     fitter.fitCentreTexts(centre);
     design = fitter.m_design;
     return outcome;
+}
+
+FreeDisc freeInnerDisc(const FitDesign &design, double diameterMm, const PreflightLimits &limits)
+{
+    Fitter fitter(design, diameterMm, limits);
+    fitter.measureScale();
+    return {QPointF(kCentre, kCentre), std::max(0.0, fitter.freeReach())};
 }
 
 FitOutcome fitOneCirclePen(FitDesign &design, int circle, double diameterMm, const PreflightLimits &limits)

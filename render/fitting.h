@@ -6,6 +6,8 @@
 #include "model/stampsettings.h"
 #include "model/status.h"
 
+#include <QPointF>
+
 #include <array>
 
 namespace velmora {
@@ -33,6 +35,13 @@ FitOutcome fitOneRing(FitDesign &design, int ring, double diameterMm, const Pref
 // A centre text (0 or 1) at the largest size that fits the free inner disc; with both centre
 // texts drawn, the two as one block at one size.
 FitOutcome fitOneCentreText(FitDesign &design, int centre, double diameterMm, const PreflightLimits &limits);
+// The free inner disc, inside every drawn circle's ink and every ring's letters, with the white
+// the limits ask for taken off: where centre texts and the emblem are fitted, in design pixels.
+struct FreeDisc {
+    QPointF centre;
+    double radius = 0;
+};
+FreeDisc freeInnerDisc(const FitDesign &design, double diameterMm, const PreflightLimits &limits);
 // A drawn circle's pen (0 to 4) at the thinnest whole pixel that passes the line warning limit.
 FitOutcome fitOneCirclePen(FitDesign &design, int circle, double diameterMm, const PreflightLimits &limits);
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -81,10 +82,14 @@ struct TextInk {
 // An emblem's ink: which of its own pixels are ink, and those that land on the design area on the
 // check's raster.
 struct EmblemInk {
-    qint64 imageKey = 0; // the emblem image's QImage::cacheKey
-    QImage pixels;       // Format_Grayscale8 in the emblem's pixels, 255 where ink
-    QRect part;          // the emblem's pixels that hold its ink on the area
-    QRectF box;          // the box of its ink in design pixels, mirroring applied
+    qint64 imageKey = 0;   // the emblem image's QImage::cacheKey, or its paths' fingerprint
+    QImage pixels;         // Format_Grayscale8 in the emblem's pixels, 255 where ink
+    QTransform toDesign;   // from the emblem's pixels to design pixels, unmirrored
+    double pixelPx = 1;    // design pixels to a side of one of its pixels
+    QRect part;            // the emblem's pixels that hold its ink on the area
+    QRectF box;            // the box of its ink in design pixels, mirroring applied
+    bool picture = true;   // drawn from its pixels, not from paths
+    double printedDpi = 0; // a picture's pixels to the inch at true size
     InkMask ink;
 };
 
@@ -271,25 +276,83 @@ double gapBetween(const InkMask &a, const InkMask &b, double reach)
     return best;
 }
 
-// Only the emblem's ink counts, never its box: a white margin past the edge loses nothing, and
-// only ink on the design area can meet other ink.
-std::optional<EmblemInk> emblemInkOf(const EmblemItem &item, const QTransform &flips, const QRectF &area,
-                                     double scale)
+// A vector emblem is checked on pixels of its own, filled from its paths at about this size.
+constexpr double kVectorEmblemPixelMm = 0.01;
+constexpr int kMostVectorEmblemSide = 2048;
+
+// A fingerprint of a vector emblem's paths, to know them again.
+qint64 pathsKey(const QPainterPath &paths)
 {
+    quint64 h = 1469598103934665603ull;
+    const auto mix = [&h](double v) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (int i = 0; i < paths.elementCount(); ++i) {
+        const QPainterPath::Element e = paths.elementAt(i);
+        mix(e.x);
+        mix(e.y);
+        mix(double(e.type));
+    }
+    return qint64(h >> 1) | (qint64(1) << 62);
+}
+
+// A vector emblem's ink on pixels of about kVectorEmblemPixelMm at true size, and the drawn
+// picture item that gives the same ink.
+EmblemItem vectorAsPicture(const EmblemItem &item, double mmPerPx)
+{
+    const QSizeF drawn = item.drawnSize();
+    const double sideMm = std::max(drawn.width(), drawn.height()) * mmPerPx;
+    double pixels = std::isfinite(sideMm) && sideMm > 0 ? sideMm / kVectorEmblemPixelMm : 1.0;
+    pixels = std::clamp(pixels, 1.0, double(kMostVectorEmblemSide));
+    const double perUnit = pixels / std::max(item.units.width(), item.units.height());
+    // One row of paper more at the bottom: an emblem's bottom-left pixel names its transparent
+    // colour, which must not be its ink.
+    const QSize size(std::max(1, int(std::ceil(item.units.width() * perUnit))),
+                     std::max(1, int(std::ceil(item.units.height() * perUnit))) + 1);
+    QImage mask(size, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.scale(perUnit, perUnit);
+        painter.fillPath(item.paths, Qt::black);
+    }
+    EmblemItem picture;
+    picture.x = item.x;
+    picture.y = item.y;
+    picture.size = QSizeF(size.width() * drawn.width() / (item.units.width() * perUnit),
+                          size.height() * drawn.height() / (item.units.height() * perUnit));
+    picture.image = std::move(mask);
+    return picture;
+}
+
+// Only the emblem's ink counts, never its box: a white margin past the edge loses nothing, and
+// only ink on the design area can meet other ink. A picture drawn at another size, and a
+// vector emblem, are measured on their own pixels placed where they are drawn.
+std::optional<EmblemInk> emblemInkOf(const EmblemItem &drawn, const QTransform &flips, const QRectF &area,
+                                     double scale, double mmPerPx)
+{
+    const bool vector = drawn.isVector();
+    const EmblemItem item = vector ? vectorAsPicture(drawn, mmPerPx) : drawn;
     const QRect inkBox = emblemInk(item.image);
     if (inkBox.isEmpty())
         return std::nullopt;
     EmblemInk e;
-    e.imageKey = item.image.cacheKey();
+    e.picture = !vector;
+    e.imageKey = vector ? pathsKey(drawn.paths) : item.image.cacheKey();
     e.pixels = emblemInkMask(item.image);
-    e.box = flips.mapRect(
-        QRectF(double(item.x) + inkBox.x(), double(item.y) + inkBox.y(), inkBox.width(), inkBox.height()));
-    e.part = inkBox & emblemPart(item.image, item.x, item.y, area.size().toSize());
+    e.toDesign = emblemPlacement(item);
+    e.pixelPx = std::sqrt(std::abs(e.toDesign.determinant()));
+    if (!vector && e.pixelPx > 0 && mmPerPx > 0)
+        e.printedDpi = 25.4 / (e.pixelPx * mmPerPx);
+    e.box = flips.mapRect(e.toDesign.mapRect(QRectF(inkBox)));
+    e.part = inkBox & emblemPart(item, area.size().toSize());
     if (e.part.isEmpty())
         return e;
 
-    const QRectF placed = flips.mapRect(
-        QRectF(double(item.x) + e.part.x(), double(item.y) + e.part.y(), e.part.width(), e.part.height()));
+    const QRectF placed = flips.mapRect(e.toDesign.mapRect(QRectF(e.part)));
     const QRectF raster(placed.topLeft() * scale, placed.size() * scale);
     if (!(scale > 0) || raster.width() > kMaxMaskSide || raster.height() > kMaxMaskSide ||
         std::abs(raster.left()) > 1e8 || std::abs(raster.top()) > 1e8)
@@ -299,8 +362,7 @@ std::optional<EmblemInk> emblemInkOf(const EmblemItem &item, const QTransform &f
     mask.mask = QImage(int(std::ceil(raster.right())) - mask.origin.x() + 2,
                        int(std::ceil(raster.bottom())) - mask.origin.y() + 2, QImage::Format_Grayscale8);
     // Each raster pixel takes the emblem pixel under its centre.
-    const QTransform toEmblem =
-        flips.inverted() * QTransform::fromTranslate(-double(item.x), -double(item.y));
+    const QTransform toEmblem = flips.inverted() * e.toDesign.inverted();
     for (int y = 0; y < mask.mask.height(); ++y) {
         uchar *row = mask.mask.scanLine(y);
         for (int x = 0; x < mask.mask.width(); ++x) {
@@ -445,6 +507,7 @@ QString mergedLine(const Raw &r, int count, double measured)
     case Kind::ThinLine:
     case Kind::RingNotSpelt:
     case Kind::EmblemThinStroke:
+    case Kind::EmblemLowResolution:
         break;
     }
     return r.single;
@@ -479,25 +542,25 @@ MeasuredScene measureScene(const Scene &scene, double diameterMm, const Prefligh
 
     DesignFonts fonts;
     for (const FlippedItem &item : items) {
-        std::visit(Overloaded{
-                       [&](const CircleItem &c) {
-                           const int index = c.origin.kind == ItemOrigin::Kind::Circle
-                                                 ? c.origin.group
-                                                 : int(m.circles.size());
-                           if (std::optional<CircleInk> ink = circleInk(c, index, item.flips))
-                               m.circles.push_back(*ink);
-                       },
-                       [&](const TextItem &t) {
-                           if (showsInk(t.text))
-                               m.texts.push_back(textInk(t, item.flips, m.scale, fonts));
-                       },
-                       [&](const EmblemItem &e) {
-                           if (std::optional<EmblemInk> ink = emblemInkOf(e, item.flips, m.area, m.scale))
-                               m.emblems.push_back(std::move(*ink));
-                       },
-                       SkipScreenMarks{},
-                   },
-                   *item.item);
+        std::visit(
+            Overloaded{
+                [&](const CircleItem &c) {
+                    const int index =
+                        c.origin.kind == ItemOrigin::Kind::Circle ? c.origin.group : int(m.circles.size());
+                    if (std::optional<CircleInk> ink = circleInk(c, index, item.flips))
+                        m.circles.push_back(*ink);
+                },
+                [&](const TextItem &t) {
+                    if (showsInk(t.text))
+                        m.texts.push_back(textInk(t, item.flips, m.scale, fonts));
+                },
+                [&](const EmblemItem &e) {
+                    if (std::optional<EmblemInk> ink = emblemInkOf(e, item.flips, m.area, m.scale, m.mmPerPx))
+                        m.emblems.push_back(std::move(*ink));
+                },
+                SkipScreenMarks{},
+            },
+            *item.item);
     }
     return m;
 }
@@ -724,6 +787,8 @@ EmblemWidths measureEmblem(const EmblemInk &e, double mmPerPx, const PreflightLi
     EmblemWidths result;
     const bool strokes = std::max(limits.strokeError, limits.strokeWarning) > 0;
     const double marginMm = std::max(limits.gapWarning, 0.0) + 0.05;
+    // The emblem's own pixels at true size.
+    mmPerPx *= e.pixelPx;
     const double extentMm = std::max(e.part.width(), e.part.height()) * mmPerPx + 2 * marginMm;
     if (!(strokes || limits.gapWarning > 0) || !(limits.strokeStepMm > 0) || !(mmPerPx > 0) ||
         !std::isfinite(extentMm))
@@ -750,11 +815,11 @@ EmblemWidths measureEmblem(const EmblemInk &e, double mmPerPx, const PreflightLi
 // area, the scale and the limits stay.
 EmblemWidths emblemWidths(const EmblemInk &e, double mmPerPx, const PreflightLimits &limits)
 {
-    using Key = std::tuple<qint64, int, int, int, int, double, double, double, double, double>;
+    using Key = std::tuple<qint64, int, int, int, int, double, double, double, double, double, double>;
     thread_local std::optional<std::pair<Key, EmblemWidths>> last;
-    const Key key{
-        e.imageKey, e.part.x(),         e.part.y(),           e.part.width(),    e.part.height(),
-        mmPerPx,    limits.strokeError, limits.strokeWarning, limits.gapWarning, limits.strokeStepMm};
+    const Key key{e.imageKey,           e.part.x(),        e.part.y(),         e.part.width(),
+                  e.part.height(),      mmPerPx,           e.pixelPx,          limits.strokeError,
+                  limits.strokeWarning, limits.gapWarning, limits.strokeStepMm};
     if (!last || last->first != key)
         last.emplace(key, measureEmblem(e, mmPerPx, limits));
     return last->second;
@@ -769,6 +834,14 @@ void addEmblemInkFindings(const MeasuredScene &m, const PreflightLimits &limits,
     for (const EmblemInk &e : m.emblems) {
         if (e.part.isEmpty())
             continue;
+        if (e.picture && e.printedDpi > 0 && e.printedDpi < kEmblemLeastDpi)
+            raw.push_back(
+                {Severity::Warning, Kind::EmblemLowResolution, -1, -1, -1,
+                 QCoreApplication::translate("Preflight", "%1: %2 точек на дюйм при печати, нужно %3")
+                     .arg(emblem)
+                     .arg(int(std::floor(e.printedDpi)))
+                     .arg(int(kEmblemLeastDpi)),
+                 0, 0, e.box});
         const EmblemWidths widths = emblemWidths(e, m.mmPerPx, limits);
         if (const GlyphStroke &g = widths.stroke; g.thin)
             raw.push_back({g.severity, Kind::EmblemThinStroke, -1, -1, -1,

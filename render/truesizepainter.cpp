@@ -271,12 +271,24 @@ private:
 
     void paintEmblem(const EmblemItem &item, const QTransform &place)
     {
-        const QRect part = emblemPart(item.image, item.x, item.y, m_area.size().toSize());
+        if (item.isVector()) {
+            QPainterPath placed = emblemPlacement(item).map(item.paths);
+            if (!fitsDevice(placed.controlPointRect(), toDevice(place))) {
+                QPainterPath window;
+                window.addRect(m_window);
+                placed = placed.intersected(window);
+            }
+            if (placed.isEmpty())
+                return;
+            setPlace(place);
+            m_painter.fillPath(placed, toQColor(m_ink.map(item.color)));
+            return;
+        }
+        const QRect part = emblemPart(item, m_area.size().toSize());
         if (part.isEmpty())
             return;
         setPlace(place);
-        const QRectF where(double(item.x) + part.x(), double(item.y) + part.y(), part.width(), part.height());
-        m_painter.drawImage(where, m_ink.emblem(item.image).copy(part));
+        m_painter.drawImage(emblemPlacement(item).mapRect(QRectF(part)), m_ink.emblem(item.image).copy(part));
     }
 
     QPainter &m_painter;

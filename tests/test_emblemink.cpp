@@ -119,9 +119,12 @@ private slots:
                                 "0000000049444154"
                                 "35af061e");
         QTest::newRow("png too large") << huge << "PNG image is too large to load: 65536 x 65536 pixels";
-        QTest::newRow("svg") << QByteArray(
-                                    "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
-                             << "The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems.";
+        QTest::newRow("svg of no size")
+            << QByteArray("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+            << "SVG image is damaged: the picture has no size.";
+        QTest::newRow("svg cut short") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                                                     "height=\"10\"><rect width=\"5\" height=")
+                                       << "SVG image is damaged: ";
         QTest::newRow("wider than a template holds")
             << bmp24({QList<QRgb>(1000001, kBlack)})
             << "The emblem of 1000001 x 1 pixels cannot be kept in a template, which holds at most "
@@ -417,7 +420,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown type") << QByteArray("gif:AAAA") << "which is not bmp:, png: or jpeg:";
+        QTest::newRow("unknown type") << QByteArray("gif:AAAA") << "which is not bmp:, png:, jpeg: or svg:";
         QTest::newRow("type that lies") << "png:" + bmp24({{kBlack}}).toBase64() << "it is not a PNG picture";
         QTest::newRow("damaged") << "png:" + QByteArray("\x89PNG\r\n\x1a\n\0\0\0\0", 12).toBase64()
                                  << "PNG image is damaged";

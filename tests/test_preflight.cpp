@@ -71,6 +71,18 @@ QImage drawnEmblem(int width, int height, const std::function<void(QPainter &)> 
 }
 
 // A solid square of `side` pixels and nothing else.
+// A vector emblem filling `ink` of a box `units` a side, drawn over `box` in design pixels.
+EmblemItem vectorEmblem(const QRectF &ink, double units, const QRectF &box)
+{
+    EmblemItem e;
+    e.paths.addRect(ink);
+    e.units = QSizeF(units, units);
+    e.x = int(box.x());
+    e.y = int(box.y());
+    e.size = box.size();
+    return e;
+}
+
 QImage squareEmblem(int side)
 {
     return drawnEmblem(side + 2, side + 2, [&](QPainter &p) { p.drawRect(1, 1, side, side); });
@@ -382,6 +394,46 @@ const std::vector<Case> &cases()
          },
          {{E, Kind::EmblemOverlap, "герб и центральный текст 1: краска сливается"}}},
 
+        // A picture's pixels at true size; a vector emblem is measured on its outlines.
+        {"picture emblem at its own pixels",
+         [](Design &d) {
+             d.extras.push_back(EmblemItem{squareEmblem(20), 230, 230});
+         },
+         {{W, Kind::EmblemLowResolution, "герб: 306 точек на дюйм при печати, нужно 600"}}},
+        {"picture emblem drawn at half its pixels",
+         [](Design &d) {
+             EmblemItem e{squareEmblem(20), 230, 230};
+             e.size = QSizeF(11, 11);
+             d.extras.push_back(e);
+         },
+         {}},
+        {"picture emblem drawn at twice its pixels, over centre text 1",
+         [](Design &d) {
+             d.withCentreText("ООО", 30, 200, 230);
+             EmblemItem e{squareEmblem(70), 180, 190};
+             e.size = QSizeF(144, 144);
+             d.extras.push_back(e);
+         },
+         {{E, Kind::EmblemOverlap, "герб и центральный текст 1: краска сливается"},
+          {W, Kind::EmblemLowResolution, "герб: 153 точек на дюйм при печати, нужно 600"}}},
+        {"vector emblem over centre text 1",
+         [](Design &d) {
+             d.withCentreText("ООО", 30, 200, 230);
+             d.extras.push_back(vectorEmblem(QRectF(1, 1, 14, 14), 16, QRectF(180, 190, 160, 160)));
+         },
+         {{E, Kind::EmblemOverlap, "герб и центральный текст 1: краска сливается"}}},
+        {"vector emblem with a thin bar",
+         [](Design &d) {
+             // 0.05 mm wide at 40 mm: 0.6 design pixels, read to the measure's grain of a pixel.
+             d.extras.push_back(vectorEmblem(QRectF(0, 0, 0.6, 20), 20, QRectF(240, 230, 20, 20)));
+         },
+         {{E, Kind::EmblemThinStroke, "герб: штрих 0,06 мм, тоньше 0,1 мм"}}},
+        {"clean vector emblem",
+         [](Design &d) {
+             d.extras.push_back(vectorEmblem(QRectF(0, 0, 8, 8), 10, QRectF(240, 230, 20, 20)));
+         },
+         {}},
+
         // Letters and circles, letters and letters.
         {"a letter on circle 2",
          [](Design &d) { d.withRing(record("Н", 240, 60) + record("О", 240, 90)); },
@@ -552,7 +604,14 @@ private slots:
     {
         QFETCH(int, index);
         const Design d = designOf(index);
-        const std::vector<PreflightFinding> found = runPreflight(*d.scene(), d.diameter, d.limits);
+        std::vector<PreflightFinding> found = runPreflight(*d.scene(), d.diameter, d.limits);
+        // The fixtures' pictures are drawn at the design's own pixels, 306 dpi at 40 mm: that
+        // warning is shown only by the rows about it.
+        const auto &expected = cases()[std::size_t(index)].findings;
+        if (std::none_of(expected.begin(), expected.end(),
+                         [](const Line &l) { return l.kind == Kind::EmblemLowResolution; }))
+            std::erase_if(found,
+                          [](const PreflightFinding &f) { return f.kind == Kind::EmblemLowResolution; });
         const QStringList lines = linesOf(found);
         QVERIFY2(lines == linesOf(cases()[std::size_t(index)].findings),
                  lines.join(u'\n').toUtf8().constData());
@@ -619,14 +678,21 @@ private slots:
                                                   }),
                                       230, 230});
         const SceneRef scene = d.scene();
-        QCOMPARE(linesOf(runPreflight(*scene, 40.0)), QStringList());
+        // The picture's 306 dpi at 40 mm is not what this is about.
+        const auto measured = [&](double diameter, const PreflightLimits &limits = {}) {
+            std::vector<PreflightFinding> found = runPreflight(*scene, diameter, limits);
+            std::erase_if(found,
+                          [](const PreflightFinding &f) { return f.kind == Kind::EmblemLowResolution; });
+            return linesOf(found);
+        };
+        QCOMPARE(measured(40.0), QStringList());
         PreflightLimits strict;
         strict.strokeWarning = 0.2;
-        QCOMPARE(linesOf(runPreflight(*scene, 40.0, strict)),
+        QCOMPARE(measured(40.0, strict),
                  QStringList{QStringLiteral("1 8 герб: штрих 0,16 мм, тоньше 0,2 мм")});
-        QCOMPARE(linesOf(runPreflight(*scene, 15.0)).filter(QStringLiteral("герб")),
+        QCOMPARE(measured(15.0).filter(QStringLiteral("герб")),
                  QStringList{QStringLiteral("0 8 герб: штрих 0,06 мм, тоньше 0,1 мм")});
-        QCOMPARE(linesOf(runPreflight(*scene, 40.0)), QStringList());
+        QCOMPARE(measured(40.0), QStringList());
     }
 
     void inkWidthOfTheDefaultSeal()

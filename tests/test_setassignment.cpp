@@ -177,7 +177,7 @@ private slots:
         const QStringList names = setAssignmentNames();
         // The switches include the rings' four "по кругу" switches; then the fonts (rings 2 to 4
         // with three keys each), the colours, the six production values and the emblem's three.
-        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 25));
+        QCOMPARE(names.size(), qsizetype(kTextFieldCount + kIntFieldCount + kSwitchCount + 28));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
         for (const char *named :
              {"Edit1", "Memo1", "SpinEdit4", "SpinEdit35", "CheckBox9", "AlongCircle2", "RingFontName",
