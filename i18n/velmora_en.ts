@@ -307,8 +307,16 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <translation>--limits: &quot;%1&quot; is neither a set of limits nor a file.</translation>
     </message>
     <message>
-        <source>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</source>
-        <translation>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</translation>
+        <source>The emblem&apos;s width in millimetres at the production diameter; its height follows its proportions.</source>
+        <translation>The emblem&apos;s width in millimetres at the production diameter; its height follows its proportions.</translation>
+    </message>
+    <message>
+        <source>Trace a picture emblem into outlines, kept as vectors in PDF and SVG.</source>
+        <translation>Trace a picture emblem into outlines, kept as vectors in PDF and SVG.</translation>
+    </message>
+    <message>
+        <source>Place the emblem FILE (BMP, PNG, JPEG or SVG) at the emblem position.</source>
+        <translation>Place the emblem FILE (BMP, PNG, JPEG or SVG) at the emblem position.</translation>
     </message>
 </context>
 <context>
@@ -382,8 +390,8 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <translation>Save the limits as a set named:</translation>
     </message>
     <message>
-        <source>Гербы (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
-        <translation>Emblems (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;All files (*)</translation>
+        <source>Гербы (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;Все файлы (*)</source>
+        <translation>Emblems (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -412,12 +420,16 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <translation>%1 image is damaged: %2</translation>
     </message>
     <message>
-        <source>The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems.</source>
-        <translation>The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems.</translation>
-    </message>
-    <message>
         <source>The emblem of %1 x %2 pixels cannot be kept in a template, which holds at most %3 pixels on a side.</source>
         <translation>The emblem of %1 x %2 pixels cannot be kept in a template, which holds at most %3 pixels on a side.</translation>
+    </message>
+    <message>
+        <source>SVG image is damaged: Qt cannot read it.</source>
+        <translation>SVG image is damaged: Qt cannot read it.</translation>
+    </message>
+    <message>
+        <source>SVG image is damaged: the picture has no size.</source>
+        <translation>SVG image is damaged: the picture has no size.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +839,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>круг %1</source>
         <translation>circle %1</translation>
     </message>
+    <message>
+        <source>%1: %2 точек на дюйм при печати, нужно %3</source>
+        <translation>%1: %2 dots per inch when printed, %3 needed</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -1009,6 +1025,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Сдвиньте герб с надписей и линий: «Расположение х у» герба.</source>
         <translation>Move the emblem off the lettering and the lines: the emblem&apos;s &quot;Position x y&quot;.</translation>
+    </message>
+    <message>
+        <source>Загрузите герб с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</source>
+        <translation>Load an emblem with more pixels, lower “width, mm” or tick “Trace”.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1266,14 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>порог герба</source>
         <translation>emblem threshold</translation>
+    </message>
+    <message>
+        <source>вписать герб</source>
+        <translation>fit the emblem</translation>
+    </message>
+    <message>
+        <source>размер герба</source>
+        <translation>emblem size</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1542,18 @@ template line does; in a memo, \n is a line break.
         <source>mm²</source>
         <translation>mm²</translation>
     </message>
+    <message>
+        <source>width of the emblem at the production diameter</source>
+        <translation>width of the emblem at the production diameter</translation>
+    </message>
+    <message>
+        <source>trace a picture emblem into outlines</source>
+        <translation>trace a picture emblem into outlines</translation>
+    </message>
+    <message>
+        <source>how much traced corners are rounded</source>
+        <translation>how much traced corners are rounded</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>
@@ -1657,16 +1697,20 @@ template line does; in a memo, \n is a line break.
         <translation>a number of square millimetres from %1 to %2, such as 0.1</translation>
     </message>
     <message>
-        <source>bmp:, png: or jpeg: and the picture&apos;s bytes in base64</source>
-        <translation>bmp:, png: or jpeg: and the picture&apos;s bytes in base64</translation>
-    </message>
-    <message>
         <source>it is not a %1 picture</source>
         <translation>it is not a %1 picture</translation>
     </message>
     <message>
         <source>Line %1 of the template holds an emblem&apos;s original that cannot be read: %2</source>
         <translation>Line %1 of the template holds an emblem&apos;s original that cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>bmp:, png:, jpeg: or svg: and the picture&apos;s bytes in base64</source>
+        <translation>bmp:, png:, jpeg: or svg: and the picture&apos;s bytes in base64</translation>
+    </message>
+    <message>
+        <source>a box&apos;s width and height, a fill rule and outlines of M, L, C and Z</source>
+        <translation>a box&apos;s width and height, a fill rule and outlines of M, L, C and Z</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1931,38 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>Порог и для герба из BMP; без него краской становится всё, что не белое</source>
         <translation>The threshold for a BMP emblem too; without it every pixel that is not white is ink</translation>
+    </message>
+    <message>
+        <source>ширина, мм</source>
+        <translation>width, mm</translation>
+    </message>
+    <message>
+        <source>по точкам</source>
+        <translation>by pixels</translation>
+    </message>
+    <message>
+        <source>Ширина герба на печати производственного диаметра; высота — по пропорциям</source>
+        <translation>The emblem&apos;s width on the seal at the production diameter; the height follows its proportions</translation>
+    </message>
+    <message>
+        <source>Герб наибольшего размера, что помещается внутри колец, по центру</source>
+        <translation>The emblem at the largest size that fits inside the rings, centred</translation>
+    </message>
+    <message>
+        <source>Векторизовать</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Обвести краску картинки контурами: в PDF и SVG герб станет векторным</source>
+        <translation>Trace the picture&apos;s ink into outlines: the emblem becomes vectors in PDF and SVG</translation>
+    </message>
+    <message>
+        <source>сглаживание</source>
+        <translation>smoothing</translation>
+    </message>
+    <message>
+        <source>0 — все углы контура острые, 133 — все скруглены</source>
+        <translation>0: every corner of the outline sharp, 133: every one rounded</translation>
     </message>
 </context>
 <context>

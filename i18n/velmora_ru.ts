@@ -307,8 +307,16 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <translation>--limits: «%1» — не набор пределов и не файл.</translation>
     </message>
     <message>
-        <source>Place the emblem FILE (BMP, PNG or JPEG) at the emblem position.</source>
-        <translation>Поставить герб из файла FILE (BMP, PNG или JPEG) в место герба.</translation>
+        <source>The emblem&apos;s width in millimetres at the production diameter; its height follows its proportions.</source>
+        <translation>Ширина герба в миллиметрах при производственном диаметре; высота — по его пропорциям.</translation>
+    </message>
+    <message>
+        <source>Trace a picture emblem into outlines, kept as vectors in PDF and SVG.</source>
+        <translation>Обвести герб-картинку контурами, векторными в PDF и SVG.</translation>
+    </message>
+    <message>
+        <source>Place the emblem FILE (BMP, PNG, JPEG or SVG) at the emblem position.</source>
+        <translation>Поместить герб из ФАЙЛА (BMP, PNG, JPEG или SVG) в позицию герба.</translation>
     </message>
 </context>
 <context>
@@ -382,8 +390,8 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <translation>Сохранить пределы как набор с именем:</translation>
     </message>
     <message>
-        <source>Гербы (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;Все файлы (*)</source>
-        <translation>Гербы (*.bmp *.png *.jpg *.jpeg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;Все файлы (*)</translation>
+        <source>Гербы (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;Все файлы (*)</source>
+        <translation>Гербы (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -412,12 +420,16 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <translation>Изображение %1 повреждено: %2</translation>
     </message>
     <message>
-        <source>The emblem is an SVG picture: this version reads BMP, PNG and JPEG emblems.</source>
-        <translation>Герб — рисунок SVG: эта версия читает гербы BMP, PNG и JPEG.</translation>
-    </message>
-    <message>
         <source>The emblem of %1 x %2 pixels cannot be kept in a template, which holds at most %3 pixels on a side.</source>
         <translation>Герб %1 x %2 точек нельзя сохранить в шаблоне: в нём помещается не больше %3 точек по стороне.</translation>
+    </message>
+    <message>
+        <source>SVG image is damaged: Qt cannot read it.</source>
+        <translation>Изображение SVG повреждено: Qt не может его прочесть.</translation>
+    </message>
+    <message>
+        <source>SVG image is damaged: the picture has no size.</source>
+        <translation>Изображение SVG повреждено: у рисунка нет размера.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +841,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>круг %1</source>
         <translation>круг %1</translation>
     </message>
+    <message>
+        <source>%1: %2 точек на дюйм при печати, нужно %3</source>
+        <translation>%1: %2 точек на дюйм при печати, нужно %3</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -1011,6 +1027,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Сдвиньте герб с надписей и линий: «Расположение х у» герба.</source>
         <translation>Сдвиньте герб с надписей и линий: «Расположение х у» герба.</translation>
+    </message>
+    <message>
+        <source>Загрузите герб с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</source>
+        <translation>Загрузите герб с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1268,14 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>порог герба</source>
         <translation>порог герба</translation>
+    </message>
+    <message>
+        <source>вписать герб</source>
+        <translation>вписать герб</translation>
+    </message>
+    <message>
+        <source>размер герба</source>
+        <translation>размер герба</translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1544,18 @@ template line does; in a memo, \n is a line break.
         <source>mm²</source>
         <translation>мм²</translation>
     </message>
+    <message>
+        <source>width of the emblem at the production diameter</source>
+        <translation>ширина герба при производственном диаметре</translation>
+    </message>
+    <message>
+        <source>trace a picture emblem into outlines</source>
+        <translation>обвести герб-картинку контурами</translation>
+    </message>
+    <message>
+        <source>how much traced corners are rounded</source>
+        <translation>насколько скруглены углы контуров</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>
@@ -1659,16 +1699,20 @@ template line does; in a memo, \n is a line break.
         <translation>число квадратных миллиметров от %1 до %2, например 0.1</translation>
     </message>
     <message>
-        <source>bmp:, png: or jpeg: and the picture&apos;s bytes in base64</source>
-        <translation>bmp:, png: или jpeg: и байты рисунка в base64</translation>
-    </message>
-    <message>
         <source>it is not a %1 picture</source>
         <translation>это не рисунок %1</translation>
     </message>
     <message>
         <source>Line %1 of the template holds an emblem&apos;s original that cannot be read: %2</source>
         <translation>Строка %1 шаблона хранит исходный рисунок герба, который не читается: %2</translation>
+    </message>
+    <message>
+        <source>bmp:, png:, jpeg: or svg: and the picture&apos;s bytes in base64</source>
+        <translation>bmp:, png:, jpeg: или svg: и байты рисунка в base64</translation>
+    </message>
+    <message>
+        <source>a box&apos;s width and height, a fill rule and outlines of M, L, C and Z</source>
+        <translation>ширина и высота рамки, правило заливки и контуры из M, L, C и Z</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1933,38 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>Порог и для герба из BMP; без него краской становится всё, что не белое</source>
         <translation>Порог и для герба из BMP; без него краской становится всё, что не белое</translation>
+    </message>
+    <message>
+        <source>ширина, мм</source>
+        <translation>ширина, мм</translation>
+    </message>
+    <message>
+        <source>по точкам</source>
+        <translation>по точкам</translation>
+    </message>
+    <message>
+        <source>Ширина герба на печати производственного диаметра; высота — по пропорциям</source>
+        <translation>Ширина герба на печати производственного диаметра; высота — по пропорциям</translation>
+    </message>
+    <message>
+        <source>Герб наибольшего размера, что помещается внутри колец, по центру</source>
+        <translation>Герб наибольшего размера, что помещается внутри колец, по центру</translation>
+    </message>
+    <message>
+        <source>Векторизовать</source>
+        <translation>Векторизовать</translation>
+    </message>
+    <message>
+        <source>Обвести краску картинки контурами: в PDF и SVG герб станет векторным</source>
+        <translation>Обвести краску картинки контурами: в PDF и SVG герб станет векторным</translation>
+    </message>
+    <message>
+        <source>сглаживание</source>
+        <translation>сглаживание</translation>
+    </message>
+    <message>
+        <source>0 — все углы контура острые, 133 — все скруглены</source>
+        <translation>0 — все углы контура острые, 133 — все скруглены</translation>
     </message>
 </context>
 <context>

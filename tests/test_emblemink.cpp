@@ -9,6 +9,7 @@
 #include "files/emblemreader.h"
 #include "files/filewriting.h"
 #include "files/templatecodec.h"
+#include "model/emblempaths.h"
 #include "render/emblem.h"
 #include "testsupport.h"
 
@@ -399,6 +400,64 @@ private slots:
     }
 
     // A template written before keeps its emblem exactly and gains no key.
+    // An emblem's size, tracing and outlines are kept by a template and read back the same; a
+    // damaged outline text is refused with the line it is on.
+    void sizeTraceAndOutlinesRoundTrip()
+    {
+        SealDocument doc;
+        TemplateData data = doc.templateData();
+        data.extras.emblem = QImage(4, 3, QImage::Format_RGB32);
+        data.extras.emblem.fill(Qt::black);
+        data.extras.emblemInk.sizeMm = 12.75;
+        data.extras.emblemInk.trace = true;
+        data.extras.emblemInk.smoothnessPercent = 40;
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addEllipse(QRectF(0.5, 0.25, 3, 2.5));
+        ring.addRect(1.5, 1, 1, 1);
+        data.extras.emblemPaths = {ring, QSizeF(4, 3)};
+        QByteArray bytes;
+        QVERIFY(encodeTemplate(data, &bytes));
+        for (const char *key :
+             {"EmblemSizeMm=12.75", "EmblemTrace=1", "EmblemSmoothness=40", "EmblemPaths=4 3 evenodd M"})
+            QVERIFY2(bytes.contains(key), key);
+        TemplateData read;
+        QVERIFY(decodeTemplate(bytes, &read));
+        QCOMPARE(read.extras.emblemInk, data.extras.emblemInk);
+        QCOMPARE(emblemPathsText(read.extras.emblemPaths), emblemPathsText(data.extras.emblemPaths));
+        QCOMPARE(read.extras.emblemPaths.paths.boundingRect(), ring.boundingRect());
+        // Written again, the same bytes.
+        QByteArray again;
+        QVERIFY(encodeTemplate(read, &again));
+        QCOMPARE(again, bytes);
+    }
+    void badOutlinesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("no box") << QByteArray("nonzero M 0 0 L 1 1 Z");
+        QTest::newRow("box of no size") << QByteArray("0 3 nonzero M 0 0 L 1 1 Z");
+        QTest::newRow("unknown rule") << QByteArray("4 3 winding M 0 0 L 1 1 Z");
+        QTest::newRow("line before a move") << QByteArray("4 3 nonzero L 1 1 Z");
+        QTest::newRow("left open") << QByteArray("4 3 nonzero M 0 0 L 1 1");
+        QTest::newRow("curve short of points") << QByteArray("4 3 nonzero M 0 0 C 1 1 2 2 Z");
+        QTest::newRow("not a number") << QByteArray("4 3 nonzero M 0 x L 1 1 Z");
+        QTest::newRow("past a million") << QByteArray("4 3 nonzero M 0 2e6 L 1 1 Z");
+        QTest::newRow("unknown command") << QByteArray("4 3 nonzero M 0 0 Q 1 1 2 2 Z");
+    }
+    void badOutlinesAreRefused()
+    {
+        QFETCH(QByteArray, value);
+        QVERIFY(!readEmblemPaths(QString::fromLatin1(value)));
+        QByteArray bytes = readAll(templatePath(QStringLiteral("velmora_section.txt")));
+        const qsizetype at = bytes.indexOf("\r\nEmblem=");
+        QVERIFY(at > 0);
+        bytes.insert(at + 2, "EmblemPaths=" + value + "\r\n");
+        TemplateData data;
+        const Status s = decodeTemplate(bytes, &data);
+        QVERIFY(!s);
+        QVERIFY2(s.message().contains(QLatin1String("EmblemPaths")), qPrintable(s.message()));
+    }
+
     void oldTemplateDrawsAsBefore()
     {
         const QString path = templatePath(QStringLiteral("velmora_section.txt"));

@@ -5,6 +5,7 @@
 
 #include "document/sealdocument.h"
 #include "files/imageexport.h"
+#include "files/templatecodec.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -438,6 +439,76 @@ private slots:
                     same += dark(drawn.pixel(int((180 + x + 0.5) * drawnScale),
                                              int((300 + y + 0.5) * drawnScale))) == dark(emblem.pixel(x, y));
         QVERIFY2(same > checked * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(checked)));
+    }
+
+    // An emblem's width in mm is what the file shows, measured at 1200 dpi: a picture of its own
+    // size and a vector emblem alike, on a design with nothing else drawn.
+    void emblemWidthInMillimetres_data()
+    {
+        QTest::addColumn<OutputFormat>("format");
+        QTest::addColumn<bool>("vector");
+        QTest::addColumn<double>("widthMm");
+        for (const OutputFormat f : {OutputFormat::Pdf, OutputFormat::Svg, OutputFormat::Png}) {
+            QTest::addRow("picture, 12 mm, %s", qPrintable(displayName(f))) << f << false << 12.0;
+            QTest::addRow("picture, 7.25 mm, %s", qPrintable(displayName(f))) << f << false << 7.25;
+            QTest::addRow("vector, 9.5 mm, %s", qPrintable(displayName(f))) << f << true << 9.5;
+        }
+    }
+    void emblemWidthInMillimetres()
+    {
+        QFETCH(OutputFormat, format);
+        QFETCH(bool, vector);
+        QFETCH(double, widthMm);
+        QTemporaryDir dir;
+        SealDocument doc;
+        for (int k = 0; k < kCircleCount; ++k)
+            doc.setChecked(circleControls(k).drawn, false);
+        for (int ring = 0; ring < kRingCount; ++ring)
+            doc.setChecked(ringControls(ring).drawn, false);
+        for (int c = 0; c < kCentreTextCount; ++c)
+            doc.setChecked(centreTextControls(c).drawn, false);
+        // A black bar of 2 to 1 on nothing at all.
+        QImage picture(120, 60, QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        const QString file = dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(picture.save(file));
+        QVERIFY(doc.loadEmblem(file));
+        TemplateData data = doc.templateData();
+        if (vector) {
+            // Outlines of the same bar, as a traced or SVG emblem has them.
+            data.extras.emblemPaths.units = QSizeF(30, 15);
+            data.extras.emblemPaths.paths.addRect(0, 0, 30, 15);
+        }
+        data.extras.emblemInk.sizeMm = widthMm;
+        doc.applyTemplate(data);
+        doc.setValue(role::emblemX, 100);
+        doc.setValue(role::emblemY, 200);
+        QVERIFY(doc.compose());
+        doc.setProductionOptions({40.0, 1200, true, false, false});
+        const QString path = dir.filePath(QStringLiteral("seal") + extensionOf(format));
+        QVERIFY(doc.exportTrueSize(path, format));
+        if (format == OutputFormat::Pdf) {
+            const QString images =
+                QString::fromLatin1(client(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}));
+            QVERIFY2(images.contains(QRegularExpression(QStringLiteral("\\bimage\\s+\\d+\\s+\\d+"))) ==
+                         !vector,
+                     qPrintable(images));
+        }
+        const QImage image = rendered(path, format, 1200, dir);
+        QVERIFY(!image.isNull());
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (dark(image.pixel(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+        const QSizeF mm = QSizeF(ink.size()) * (25.4 / 1200);
+        QVERIFY2(std::abs(mm.width() - widthMm) <= 0.05, qPrintable(QString::number(mm.width())));
+        QVERIFY2(std::abs(mm.height() - widthMm / 2) <= 0.05, qPrintable(QString::number(mm.height())));
+        // Its top-left corner where the emblem's fields put it, in design pixels of 0.08 mm.
+        QVERIFY2(std::abs(ink.left() * 25.4 / 1200 - 100 * 0.08) <= 0.05,
+                 qPrintable(QString::number(ink.left())));
+        QVERIFY2(std::abs(ink.top() * 25.4 / 1200 - 200 * 0.08) <= 0.05,
+                 qPrintable(QString::number(ink.top())));
     }
 
     // The emblem's hidden pixels are paper under its 1-bit mask in a PDF: poppler smooths the
