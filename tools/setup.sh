@@ -6,13 +6,13 @@
 # "setup.sh --packages NAME..." only installs the packages named that are missing (CI's tools).
 set -euo pipefail
 
-# The third line: SVG output, TIFF (the plugin, and libtiff for 1-bit palettes), and the clients
-# the tests read our files with;
+# The third line: SVG output, TIFF (the plugin, and libtiff for 1-bit palettes), the clients
+# the tests read our files with, and potrace for tracing emblems into paths;
 # the fourth: lupdate/lrelease with their CMake functions, and Qt's own translations; the last:
 # the install and package tests check with these.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev fonts-wine fonts-liberation2 fonts-paratype
           libgtest-dev libbenchmark-dev xvfb xauth
-          qt6-svg-dev qt6-image-formats-plugins poppler-utils librsvg2-bin libtiff-tools libtiff-dev
+          qt6-svg-dev qt6-image-formats-plugins poppler-utils librsvg2-bin libtiff-tools libtiff-dev libpotrace-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           desktop-file-utils appstream man-db dpkg-dev)
 
