@@ -5,6 +5,7 @@
 
 #include "document/sealoutputs.h"
 #include "render/emblem.h"
+#include "render/emblemtrace.h"
 #include "render/fitting.h"
 #include "render/truesizepainter.h"
 
@@ -139,8 +140,20 @@ void SealDocument::redrawEmblem()
 
 Status SealDocument::makeEmblem(const EmblemOriginal &original, QImage *ink, EmblemPaths *paths) const
 {
-    *ink = emblemInkImage(original);
-    *paths = {};
+    QImage picture = emblemInkImage(original);
+    EmblemPaths traced;
+    // A picture traced: its ink, as drawn, becomes the outlines drawn from then on.
+    if (m_state.settings.emblemInk.trace && original.kind != EmblemKind::Svg && !picture.isNull()) {
+        QPainterPath outlines;
+        if (Status s = traceEmblemInk(emblemInkMask(picture),
+                                      m_state.settings.emblemInk.smoothnessPercent / 100.0, 0, &outlines);
+            !s)
+            return s;
+        if (!outlines.isEmpty())
+            traced = {outlines, QSizeF(picture.size())};
+    }
+    *ink = std::move(picture);
+    *paths = std::move(traced);
     return Status::ok();
 }
 

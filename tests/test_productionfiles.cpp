@@ -447,17 +447,20 @@ private slots:
     {
         QTest::addColumn<OutputFormat>("format");
         QTest::addColumn<bool>("vector");
+        QTest::addColumn<bool>("traced");
         QTest::addColumn<double>("widthMm");
         for (const OutputFormat f : {OutputFormat::Pdf, OutputFormat::Svg, OutputFormat::Png}) {
-            QTest::addRow("picture, 12 mm, %s", qPrintable(displayName(f))) << f << false << 12.0;
-            QTest::addRow("picture, 7.25 mm, %s", qPrintable(displayName(f))) << f << false << 7.25;
-            QTest::addRow("vector, 9.5 mm, %s", qPrintable(displayName(f))) << f << true << 9.5;
+            QTest::addRow("picture, 12 mm, %s", qPrintable(displayName(f))) << f << false << false << 12.0;
+            QTest::addRow("picture, 7.25 mm, %s", qPrintable(displayName(f))) << f << false << false << 7.25;
+            QTest::addRow("vector, 9.5 mm, %s", qPrintable(displayName(f))) << f << true << false << 9.5;
+            QTest::addRow("traced, 15 mm, %s", qPrintable(displayName(f))) << f << true << true << 15.0;
         }
     }
     void emblemWidthInMillimetres()
     {
         QFETCH(OutputFormat, format);
         QFETCH(bool, vector);
+        QFETCH(bool, traced);
         QFETCH(double, widthMm);
         QTemporaryDir dir;
         SealDocument doc;
@@ -474,13 +477,15 @@ private slots:
         QVERIFY(picture.save(file));
         QVERIFY(doc.loadEmblem(file));
         TemplateData data = doc.templateData();
-        if (vector) {
+        data.extras.emblemInk.trace = traced;
+        if (vector && !traced) {
             // Outlines of the same bar, as a traced or SVG emblem has them.
             data.extras.emblemPaths.units = QSizeF(30, 15);
             data.extras.emblemPaths.paths.addRect(0, 0, 30, 15);
         }
         data.extras.emblemInk.sizeMm = widthMm;
         doc.applyTemplate(data);
+        QCOMPARE(doc.emblemPaths().isEmpty(), !vector);
         doc.setValue(role::emblemX, 100);
         doc.setValue(role::emblemY, 200);
         QVERIFY(doc.compose());
