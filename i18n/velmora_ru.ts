@@ -433,6 +433,17 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     </message>
 </context>
 <context>
+    <name>EmblemTrace</name>
+    <message>
+        <source>There is not enough memory to trace the emblem of %1 x %2 pixels.</source>
+        <translation>Не хватает памяти, чтобы перевести в контуры герб %1 x %2 точек.</translation>
+    </message>
+    <message>
+        <source>The emblem of %1 x %2 pixels is too large to trace: at most %3 x %3 pixels are traced.</source>
+        <translation>Герб %1 x %2 точек слишком велик, чтобы перевести его в контуры: переводятся гербы не больше %3 x %3 точек.</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>размер круга %1</source>
