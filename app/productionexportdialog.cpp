@@ -10,6 +10,8 @@
 #include "document/workspace.h"
 #include "model/numbers.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -157,6 +159,13 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     connect(m_findings, &FindingsList::placesChosen, this, &ProductionExportDialog::placesChosen);
     connect(this, &QDialog::finished, this, [this] { emit placesChosen({}, false); });
 
+    // A picture emblem too coarse for a plate, said above the buttons as well as in the check.
+    m_emblemResolution = new QLabel(this);
+    m_emblemResolution->setObjectName(QStringLiteral("EmblemResolutionLabel"));
+    m_emblemResolution->setStyleSheet(QStringLiteral("color: #b05000"));
+    m_emblemResolution->setWordWrap(true);
+    m_emblemResolution->setVisible(false);
+
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("ProblemLabel"));
     m_problem->setStyleSheet(QStringLiteral("color: red"));
@@ -176,6 +185,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     layout->addLayout(form);
     layout->addWidget(facts);
     layout->addWidget(preflight);
+    layout->addWidget(m_emblemResolution);
     layout->addWidget(m_problem);
     layout->addWidget(buttons);
 
@@ -234,6 +244,7 @@ void ProductionExportDialog::showPlan()
         m_capHeight->clear();
         m_preflightSummary->clear();
         m_findings->setFindings({});
+        m_emblemResolution->setVisible(false);
         return;
     }
     // What stamp makers ask for at the least: the limits of the check.
@@ -241,6 +252,16 @@ void ProductionExportDialog::showPlan()
     const std::vector<PreflightFinding> findings = checkSeal(m_doc, c.options.diameterMm, limits);
     m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
     m_findings->setFindings(findings);
+    const auto coarse = std::find_if(findings.begin(), findings.end(), [](const PreflightFinding &f) {
+        return f.kind == PreflightFinding::Kind::EmblemLowResolution;
+    });
+    m_emblemResolution->setVisible(coarse != findings.end());
+    if (coarse != findings.end())
+        m_emblemResolution->setText(
+            QCoreApplication::translate("ProductionExportDialog",
+                                        "%1. Герб-картинка будет грубой на клише: загрузите его с большим "
+                                        "числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».")
+                .arg(coarse->text));
     const QSizeF area = facts->geometry.areaMm();
     QString size = QCoreApplication::translate("ProductionExportDialog", "Размер: %1 × %2")
                        .arg(textLocale().toString(area.width(), 'f', 2), mm(area.height()));

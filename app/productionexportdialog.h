@@ -60,6 +60,7 @@ private:
     QLabel *m_thinnestLine = nullptr;
     QLabel *m_capHeight = nullptr;
     QLabel *m_problem = nullptr;
+    QLabel *m_emblemResolution = nullptr;
     QLabel *m_preflightSummary = nullptr;
     FindingsList *m_findings = nullptr;
     QPushButton *m_export = nullptr;

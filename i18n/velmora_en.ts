@@ -1183,6 +1183,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>печать</source>
         <translation>seal</translation>
     </message>
+    <message>
+        <source>%1. Герб-картинка будет грубой на клише: загрузите его с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</source>
+        <translation>%1. A picture emblem will be coarse on the plate: load it with more pixels, lower “width, mm” or tick “Trace”.</translation>
+    </message>
 </context>
 <context>
     <name>SealDocument</name>

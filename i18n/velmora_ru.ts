@@ -1185,6 +1185,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>печать</source>
         <translation>печать</translation>
     </message>
+    <message>
+        <source>%1. Герб-картинка будет грубой на клише: загрузите его с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</source>
+        <translation>%1. Герб-картинка будет грубой на клише: загрузите его с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</translation>
+    </message>
 </context>
 <context>
     <name>SealDocument</name>

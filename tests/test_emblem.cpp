@@ -426,6 +426,70 @@ private slots:
         QCOMPARE(doc.undoStack().count(), steps + 3); // showing the values made no step
     }
 
+    // A PNG starts as large as the free disc holds it, centred; "ширина, мм" sets its width at
+    // the production diameter, "вписать" fits it again, "Векторизовать" traces it: each one
+    // undo step, the view following at once.
+    void sizeFitAndTraceControls()
+    {
+        QImage logo(200, 100, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        QPainter(&logo).fillRect(QRect(0, 0, 200, 100), Qt::black);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        SealDocument doc;
+        ScriptedDialogs dialogs;
+        dialogs.files = {writeFile("logo.png", png)};
+        MainWindow window(doc, dialogs, QStringLiteral("http://127.0.0.1:1/"));
+        auto *size = window.findChild<QDoubleSpinBox *>(QStringLiteral("EmblemSizeMm"));
+        auto *trace = window.findChild<QCheckBox *>(QStringLiteral("EmblemTrace"));
+        auto *smoothness = window.findChild<QSpinBox *>(QStringLiteral("EmblemSmoothness"));
+        auto *fit = window.findChild<QPushButton *>(QStringLiteral("FitEmblem"));
+        QVERIFY(size && trace && smoothness && fit);
+        QCOMPARE(size->value(), 0.0);
+        QVERIFY(doc.compose());
+        window.findChild<QPushButton *>(QStringLiteral("Button21"))->click();
+        QVERIFY(dialogs.errors.isEmpty());
+        const double fitted = size->value();
+        QVERIFY2(fitted > 5 && fitted < 40, qPrintable(QString::number(fitted)));
+        QCOMPARE(doc.emblemInk().sizeMm, fitted);
+        // Centred on the seal, to a pixel.
+        const QRectF box = emblemBox(doc.emblemItem());
+        QVERIFY2(std::abs(box.center().x() - 250) <= 1 && std::abs(box.center().y() - 250) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(box.center().x()).arg(box.center().y())));
+
+        const int steps = doc.undoStack().count();
+        size->setValue(8);
+        const double perMm = doc.emblemPixelsPerMm();
+        // The view's ink along the emblem's middle row is 8 mm wide.
+        const QImage view = doc.viewImage();
+        const int row = doc.value(role::emblemY) + int(4 * perMm / 2);
+        int first = -1, last = -1;
+        for (int x = doc.value(role::emblemX) - 2; x < doc.value(role::emblemX) + int(8 * perMm) + 3; ++x) {
+            if (rgbAt(view, x, row) != kWhite) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        QVERIFY2(std::abs((last - first + 1) - 8 * perMm) <= 1,
+                 qPrintable(QString::number(last - first + 1)));
+        fit->click();
+        QCOMPARE(size->value(), fitted);
+        QVERIFY(!smoothness->isEnabled());
+        trace->setChecked(true);
+        QVERIFY(!doc.emblemPaths().isEmpty());
+        QVERIFY(smoothness->isEnabled());
+        QCOMPARE(doc.undoStack().count(), steps + 3);
+        doc.undoStack().undo();
+        QVERIFY(doc.emblemPaths().isEmpty());
+        QVERIFY(!trace->isChecked());
+        doc.undoStack().undo();
+        QCOMPARE(size->value(), 8.0);
+        doc.undoStack().undo();
+        QCOMPARE(size->value(), fitted);
+    }
+
     // The command line runs the same steps: compose, emblem, mirror, mirror top-bottom, blur.
     void commandLine_data()
     {

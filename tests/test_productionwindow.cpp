@@ -162,6 +162,24 @@ private slots:
         QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("DpiBox"))->isEnabled(), format >= 2);
     }
 
+    // A picture emblem printed under 600 dpi is said above the buttons; traced, it is not.
+    void coarseEmblemIsSaid()
+    {
+        Window w;
+        w.click("Button3");
+        w.dialogs.files = {QStringLiteral(VELMORA_SAMPLES "/gerb/star.bmp")};
+        w.click("Button21");
+        ProductionExportDialog *d = w.openExport();
+        auto *label = d->findChild<QLabel *>(QStringLiteral("EmblemResolutionLabel"));
+        QVERIFY(label);
+        QVERIFY(!label->isHidden());
+        QVERIFY2(label->text().contains(QStringLiteral("герб: 306 точек на дюйм при печати, нужно 600")),
+                 qPrintable(label->text()));
+        w.find<QCheckBox>(QStringLiteral("EmblemTrace"))->setChecked(true);
+        d->findChild<QComboBox *>(QStringLiteral("FormatBox"))->setCurrentIndex(1);
+        QVERIFY(label->isHidden());
+    }
+
     void valuesThatMakeNoFileAreRefused()
     {
         Window w;
