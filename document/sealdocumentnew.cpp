@@ -15,6 +15,10 @@ Status SealDocument::replaceDesign(const StampSettings &settings, const EmblemOr
     const Step step(*this, QCoreApplication::translate("SealDocument", "новая печать"));
     DesignState fresh;
     fresh.settings = settings;
+    // A picture emblem is traced, so that the new seal's emblem is as sharp as its letters at
+    // any resolution a maker prints it at.
+    if (!original.image.isNull() && original.kind != EmblemKind::Svg)
+        fresh.settings.emblemInk.trace = true;
     fresh.emblemOriginal = original;
     const QImage &emblem = original.image;
     fresh.viewSize = m_state.viewSize;

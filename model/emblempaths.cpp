@@ -12,9 +12,11 @@ namespace {
 
 constexpr double kMostUnits = 1e6;
 
+// To a thousandth of a unit, which no drawing shows: a traced outline stays a few kilobytes.
 QString number(double v)
 {
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+    const double rounded = std::round(v * 1000.0) / 1000.0;
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct EmblemPaths {
 };
 
 // Paths are kept as text: "W H RULE" (RULE "nonzero" or "evenodd") then SVG path commands in
-// absolute coordinates, M, L, C and Z, numbers written shortest.
+// absolute coordinates, M, L, C and Z, numbers to a thousandth of a unit.
 QString emblemPathsText(const EmblemPaths &paths);
 // Reads what emblemPathsText writes; nothing for any other text, for numbers that are not
 // finite or past a million units, and for a box of no size.

@@ -215,7 +215,10 @@ private slots:
         // The corner's colour is the emblem's see-through colour.
         QImage emblem(60, 40, QImage::Format_RGB32);
         emblem.fill(Qt::white);
-        emblem.setPixel(30, 20, qRgb(0, 0, 0));
+        // Traced, a patch of ink keeps its middle whole.
+        for (int y = 17; y < 23; ++y)
+            for (int x = 27; x < 33; ++x)
+                emblem.setPixel(x, y, qRgb(0, 0, 0));
         doc.replaceDesign(
             newSealSettings(f, SealLayout::TwoRingsEmblem, proposedTexts(f, SealLayout::TwoRingsEmblem)),
             EmblemOriginal{EmblemKind::Bmp, {}, emblem});

@@ -66,17 +66,10 @@ private slots:
         const Status fitted =
             doc.replaceDesign(newSealSettings(fields, layout, proposedTexts(fields, layout)), emblem);
         QVERIFY2(fitted, qPrintable(fitted.message()));
-        std::vector<PreflightFinding> findings = checkSeal(doc, 40.0, {});
-        // The sample star is a picture drawn at its own pixels, about 300 dpi at 40 mm: that it
-        // is too coarse for a plate is the one thing said of it.
-        if (layout == SealLayout::TwoRingsEmblem) {
-            QVERIFY2(std::erase_if(findings,
-                                   [](const PreflightFinding &f) {
-                                       return f.kind == PreflightFinding::Kind::EmblemLowResolution &&
-                                              f.severity == PreflightFinding::Severity::Warning;
-                                   }) == 1,
-                     qPrintable(preflightReport(findings)));
-        }
+        const std::vector<PreflightFinding> findings = checkSeal(doc, 40.0, {});
+        // A picture emblem is traced: the seal is as sharp at any resolution.
+        if (layout == SealLayout::TwoRingsEmblem)
+            QVERIFY(!doc.emblemPaths().isEmpty());
         QVERIFY2(findings.empty(), qPrintable(preflightReport(findings)));
     }
 
@@ -97,14 +90,6 @@ private slots:
         const test::ProgramRun run = test::runProgram({QStringLiteral("check"), QStringLiteral("-t"), file,
                                                        QStringLiteral("--diameter"), QStringLiteral("40")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
-        // The star sample's emblem is a 100-pixel picture at its own pixels: its resolution is
-        // the one warning, and nothing else is said.
-        if (file.endsWith(QLatin1String("star_seal.txt"))) {
-            QVERIFY2(run.out.contains(QStringLiteral("0 error(s), 1 warning(s)")) &&
-                         run.out.contains(QStringLiteral("герб: 306 точек на дюйм при печати, нужно 600")),
-                     qPrintable(run.out));
-            return;
-        }
         QVERIFY2(run.out.contains(QStringLiteral("0 error(s), 0 warning(s)")), qPrintable(run.out));
     }
 };
