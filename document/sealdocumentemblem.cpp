@@ -96,12 +96,15 @@ void SealDocument::placeFittedEmblem(const PreflightLimits &limits)
     FitDesign design{m_state.settings, m_state.tables};
     const FreeDisc disc = freeInnerDisc(design, productionOptions().diameterMm, limits);
     const double perMm = emblemPixelsPerMm();
-    if (!(farthest > 0) || !(disc.radius > 0) || !(perMm > 0))
+    // A design pixel short of the disc's edge: the check measures the drawn ink on a raster
+    // of its own, where a picture's scaled pixels may reach a little farther than their corners.
+    const double reach = disc.radius - 1.0;
+    if (!(farthest > 0) || !(reach > 0) || !(perMm > 0))
         return;
     // To a hundredth of a millimetre, down, so that the ink stays within the disc.
     const double highest = extraKey(ExtraKey::EmblemSizeMm).highest;
     const double mm =
-        std::clamp(std::floor(units.width() * disc.radius / farthest / perMm * 100.0) / 100.0, 0.01, highest);
+        std::clamp(std::floor(units.width() * reach / farthest / perMm * 100.0) / 100.0, 0.01, highest);
     const double scale = mm * perMm / units.width(); // design pixels to a unit
     EmblemInkSettings settings = m_state.settings.emblemInk;
     settings.sizeMm = mm;

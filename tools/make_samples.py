@@ -13,6 +13,7 @@ import os
 import struct
 import subprocess
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLES = os.path.join(HERE, "..", "samples")
@@ -64,11 +65,64 @@ def shield(x, y):
     return (inside(outline, px, py) and not inside(inner, px, py)) or cross
 
 
+# A tower in a ring, as a logo comes from a company: a PNG of dark blue ink smoothed into
+# transparency, and the same drawing as an SVG whose white gate is cut out of the tower.
+TOWER_INK = (20, 30, 90)
+
+
+def tower(x, y):
+    r = math.hypot(x - 300, y - 300)
+    if 250 <= r <= 285:
+        return True
+    if 200 <= y <= 430 and abs(x - 300) <= 60 + (y - 200) * 0.25:
+        gate = y >= 340 and abs(x - 300) <= 28 and (y >= 370 or math.hypot(x - 300, y - 370) <= 28)
+        return not gate
+    if 160 <= y < 200 and any(abs(x - (300 + dx)) <= 16 for dx in (-44, 0, 44)):
+        return True
+    return 440 <= y <= 460 and abs(x - 300) <= 150
+
+
+def write_png(name, width, height, inked, samples=4):
+    """An RGBA PNG: TOWER_INK where inked, its alpha the share of samples^2 points inked."""
+    rows = bytearray()
+    for y in range(height):
+        rows += b"\x00"
+        for x in range(width):
+            n = sum(inked(x + (i + 0.5) / samples, y + (j + 0.5) / samples)
+                    for i in range(samples) for j in range(samples))
+            rows += bytes(TOWER_INK) + bytes((round(255 * n / samples ** 2),))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(os.path.join(SAMPLES, "gerb", name), "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
+                chunk(b"IEND", b""))
+
+
+TOWER_SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" viewBox="0 0 600 600"
+     width="60mm" height="60mm">
+  <title>Tower</title>
+  <circle cx="300" cy="300" r="267.5" fill="none" stroke="#141e5a" stroke-width="35"/>
+  <path d="M 240 200 L 360 200 L 417.5 430 L 182.5 430 Z" fill="#141e5a"/>
+  <rect x="240" y="160" width="32" height="40" fill="#141e5a"/>
+  <rect x="284" y="160" width="32" height="40" fill="#141e5a"/>
+  <rect x="328" y="160" width="32" height="40" fill="#141e5a"/>
+  <path d="M 272 430 L 272 370 A 28 28 0 0 1 328 370 L 328 430 Z" fill="#ffffff"/>
+  <rect x="150" y="440" width="300" height="20" fill="#141e5a"/>
+</svg>
+"""
+
 os.makedirs(os.path.join(SAMPLES, "shablon"), exist_ok=True)
 os.makedirs(os.path.join(SAMPLES, "gerb"), exist_ok=True)
 
 write_bmp("star.bmp", 100, 100, star_in_ring)
 write_bmp("shield.bmp", 100, 100, shield)
+write_png("tower.png", 600, 600, tower)
+with open(os.path.join(SAMPLES, "gerb", "tower.svg"), "w", encoding="utf-8") as f:
+    f.write(TOWER_SVG)
 
 if len(sys.argv) != 2:
     sys.exit("usage: make_samples.py PATH_TO_BUILT_sample_templates")
