@@ -159,13 +159,17 @@ QWidget *buildLeftPanel(QWidget *parent, WindowControls &c)
     c.emblemSpecks->setToolTip(QCoreApplication::translate(
         "WindowPanels", "Пятна краски и просветы меньше этой площади в натуральную величину убираются"));
     ink->addWidget(c.emblemSpecks);
+    ink->addStretch();
+    layout->addLayout(ink);
+    // The row is too narrow for the switch beside the two numbers: it has a row of its own.
+    auto *bmpRow = new QHBoxLayout;
     c.emblemThresholdBmp = new QCheckBox(QCoreApplication::translate("WindowPanels", "и BMP"), page);
     c.emblemThresholdBmp->setObjectName(QStringLiteral("EmblemThresholdBmp"));
     c.emblemThresholdBmp->setToolTip(QCoreApplication::translate(
         "WindowPanels", "Порог и для герба из BMP; без него краской становится всё, что не белое"));
-    ink->addWidget(c.emblemThresholdBmp);
-    ink->addStretch();
-    layout->addLayout(ink);
+    bmpRow->addWidget(c.emblemThresholdBmp);
+    bmpRow->addStretch();
+    layout->addLayout(bmpRow);
     // Its size at true size and its tracing into outlines.
     auto *shape = new QHBoxLayout;
     shape->addWidget(label(page, QCoreApplication::translate("WindowPanels", "ширина, мм")));
