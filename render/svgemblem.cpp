@@ -3,9 +3,10 @@
 #include "render/svgemblem.h"
 
 #include "render/emblem.h"
+#include "render/inkstack.h"
+#include "render/svgdocumentscan.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPaintDevice>
@@ -13,11 +14,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPixmap>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <climits>
@@ -29,461 +26,12 @@ namespace velmora {
 
 namespace {
 
-// Bounds against hostile pictures; a logo has a few hundred shapes.
-constexpr qint64 kMostShapes = 100000;
-constexpr qint64 kMostElements = 200000;
-constexpr int kMostDepth = 256;
 constexpr qint64 kMostImageRects = 100000;
 constexpr qint64 kMostDashes = 10000;
-constexpr double kMostSide = 1e7;
-constexpr double kLeastSide = 1e-3;
-// Path elements the boolean operations may visit, and the containment tests that orient the
-// outlines: generous for any real logo, and a bound on the time a crafted one can take.
-constexpr qint64 kMostWork = 50000000;
 // The longer side of the picture while its ink is worked out. Qt's path clipper flattens a curve
 // into more segments the larger it is (up to 64 for a curve of 60 units), so a picture drawn in
 // small units is enlarged first, or its circles would come back as octagons.
 constexpr double kWorkSide = 1024;
-
-const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
-
-// ---- The document as Qt's SVG handler (Qt 6.4) sees it ------------------------------------------
-
-// The elements the handler builds something from. Any other element it passes over, yet it still
-// reads the elements inside it as if they were its parent's: the rectangle of a clipPath would be
-// drawn as a rectangle. Such elements are therefore left out with all they hold.
-const QSet<QString> &knownElements()
-{
-    static const QSet<QString> names{
-        QStringLiteral("a"),
-        QStringLiteral("animate"),
-        QStringLiteral("animateColor"),
-        QStringLiteral("animateMotion"),
-        QStringLiteral("animateTransform"),
-        QStringLiteral("audio"),
-        QStringLiteral("circle"),
-        QStringLiteral("defs"),
-        QStringLiteral("desc"),
-        QStringLiteral("discard"),
-        QStringLiteral("ellipse"),
-        QStringLiteral("font"),
-        QStringLiteral("font-face"),
-        QStringLiteral("font-face-name"),
-        QStringLiteral("font-face-src"),
-        QStringLiteral("font-face-uri"),
-        QStringLiteral("g"),
-        QStringLiteral("glyph"),
-        QStringLiteral("handler"),
-        QStringLiteral("hkern"),
-        QStringLiteral("image"),
-        QStringLiteral("line"),
-        QStringLiteral("linearGradient"),
-        QStringLiteral("metadata"),
-        QStringLiteral("missing-glyph"),
-        QStringLiteral("mpath"),
-        QStringLiteral("path"),
-        QStringLiteral("polygon"),
-        QStringLiteral("polyline"),
-        QStringLiteral("prefetch"),
-        QStringLiteral("radialGradient"),
-        QStringLiteral("rect"),
-        QStringLiteral("script"),
-        QStringLiteral("set"),
-        QStringLiteral("solidColor"),
-        QStringLiteral("stop"),
-        QStringLiteral("style"),
-        QStringLiteral("svg"),
-        QStringLiteral("switch"),
-        QStringLiteral("tbreak"),
-        QStringLiteral("text"),
-        QStringLiteral("textArea"),
-        QStringLiteral("title"),
-        QStringLiteral("tspan"),
-        QStringLiteral("use"),
-    };
-    return names;
-}
-
-// Known to the handler but never drawn by it (a foreignObject's SVG content would be, as above).
-bool knownButNotDrawn(QStringView name)
-{
-    return name == u"foreignObject" || name == u"video" || name == u"animation";
-}
-
-bool drawsItself(QStringView name)
-{
-    static const QSet<QString> names{QStringLiteral("circle"),   QStringLiteral("ellipse"),
-                                     QStringLiteral("image"),    QStringLiteral("line"),
-                                     QStringLiteral("path"),     QStringLiteral("polygon"),
-                                     QStringLiteral("polyline"), QStringLiteral("rect"),
-                                     QStringLiteral("text"),     QStringLiteral("textArea")};
-    return names.contains(name.toString());
-}
-
-bool holdsText(QStringView name)
-{
-    return name == u"text" || name == u"textArea" || name == u"tspan";
-}
-
-// Properties the renderer ignores, drawing what uses them as if they were not there.
-bool ignoredProperty(QStringView name)
-{
-    return name == u"filter" || name == u"mask" || name == u"clip-path";
-}
-
-bool setsSomething(QStringView value)
-{
-    const QStringView v = value.trimmed();
-    return !v.isEmpty() && v.compare(u"none", Qt::CaseInsensitive) != 0 &&
-           v.compare(u"inherit", Qt::CaseInsensitive) != 0;
-}
-
-// The targets of a reference: every href, whatever prefix names its namespace.
-QStringView hrefOf(const QXmlStreamAttributes &attributes)
-{
-    for (const QXmlStreamAttribute &a : attributes) {
-        if (a.name() == u"href")
-            return a.value();
-    }
-    return {};
-}
-
-// An element the scan has seen, for the count of shapes its drawing makes.
-struct ScanNode {
-    qint64 own = 0; // shapes it draws itself, letters of text included
-    bool drawsChildren = true;
-    bool inText = false;
-    bool isStyle = false;
-    QString useTarget;
-    std::vector<int> children;
-};
-
-struct DocumentScan {
-    QStringList warnings;
-    bool leftOut = false;
-    QByteArray rewritten; // the document without what was left out, when anything was
-};
-
-Status damaged(const QString &why)
-{
-    return Status::error(QCoreApplication::translate("SvgEmblem", "The SVG picture is damaged: %1").arg(why));
-}
-
-Status tooManyShapes()
-{
-    return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                     "The SVG picture has more than %1 shapes, too "
-                                                     "many for an emblem.")
-                             .arg(kMostShapes));
-}
-
-qint64 saturated(qint64 a, qint64 b)
-{
-    return std::min(a + b, kMostShapes + 1);
-}
-
-// How many shapes drawing the document makes, every <use> drawing its target again: a few bytes
-// of nested <use> could otherwise ask for billions. Fails for a <use> that draws itself.
-Status countShapes(const std::vector<ScanNode> &nodes, const QHash<QString, std::vector<int>> &ids,
-                   qint64 *shapes)
-{
-    std::vector<qint64> weight(nodes.size(), 0);
-    std::vector<quint8> state(nodes.size(), 0); // 0 not seen, 1 being counted, 2 counted
-    struct Frame {
-        int node;
-        std::size_t next;
-    };
-    const auto targetsOf = [&](const ScanNode &n) -> const std::vector<int> * {
-        if (n.useTarget.isEmpty())
-            return nullptr;
-        const auto it = ids.constFind(n.useTarget);
-        return it == ids.constEnd() ? nullptr : &it.value();
-    };
-    std::vector<Frame> stack{{0, 0}};
-    state[0] = 1;
-    while (!stack.empty()) {
-        const int at = stack.back().node;
-        const ScanNode &n = nodes[std::size_t(at)];
-        const std::size_t childCount = n.drawsChildren ? n.children.size() : 0;
-        const std::vector<int> *targets = targetsOf(n);
-        const std::size_t total = childCount + (targets ? targets->size() : 0);
-        if (stack.back().next < total) {
-            const std::size_t k = stack.back().next++;
-            const int next = k < childCount ? n.children[k] : (*targets)[k - childCount];
-            if (state[std::size_t(next)] == 1)
-                return damaged(QCoreApplication::translate("SvgEmblem", "a <use> element draws itself."));
-            if (state[std::size_t(next)] == 0) {
-                state[std::size_t(next)] = 1;
-                stack.push_back({next, 0});
-            }
-            continue;
-        }
-        qint64 w = n.own;
-        for (std::size_t k = 0; k < childCount; ++k)
-            w = saturated(w, weight[std::size_t(n.children[k])]);
-        if (targets) {
-            qint64 most = 0; // ids may repeat: count the heaviest
-            for (const int t : *targets)
-                most = std::max(most, weight[std::size_t(t)]);
-            w = saturated(w, most);
-        }
-        weight[std::size_t(at)] = w;
-        state[std::size_t(at)] = 2;
-        stack.pop_back();
-    }
-    *shapes = weight[0];
-    return Status::ok();
-}
-
-Status outsideSizes(const QString &what)
-{
-    return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                     "The SVG picture's %1 lies outside %2 to %3 "
-                                                     "units a side.")
-                             .arg(what)
-                             .arg(kLeastSide)
-                             .arg(kMostSide));
-}
-
-// The outermost element's own word on the picture's size, read before Qt, which quietly sizes a
-// picture of zero width by what it draws and refuses a viewBox of huge or negative size without
-// saying why. A length in a unit Qt does not know is left to it.
-Status checkDeclaredSize(const QXmlStreamAttributes &attributes)
-{
-    const QString noSize = QCoreApplication::translate("SvgEmblem", "The SVG picture has no size: its %1 is "
-                                                                    "\u201c%2\u201d.");
-    if (attributes.hasAttribute(QLatin1String("viewBox"))) {
-        const QString text = attributes.value(QLatin1String("viewBox")).toString();
-        static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-        const QStringList parts = text.trimmed().split(separators, Qt::SkipEmptyParts);
-        double values[4] = {};
-        bool ok = parts.size() == 4;
-        for (qsizetype i = 0; ok && i < 4; ++i) {
-            values[i] = parts[i].toDouble(&ok);
-            ok = ok && std::isfinite(values[i]);
-        }
-        if (!ok)
-            return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                             "The SVG picture's viewBox "
-                                                             "\u201c%1\u201d is not four numbers.")
-                                     .arg(text));
-        if (!(values[2] > 0) || !(values[3] > 0))
-            return Status::error(noSize.arg(QStringLiteral("viewBox"), text));
-        const double shorter = std::min(values[2], values[3]);
-        const double longer = std::max(values[2], values[3]);
-        if (shorter < kLeastSide || longer > kMostSide)
-            return outsideSizes(QStringLiteral("viewBox \u201c%1\u201d").arg(text));
-    }
-    static const QRegularExpression length(QStringLiteral(
-        "^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)\\s*(px|pt|pc|mm|cm|in|%)?\\s*$"));
-    for (const QLatin1String name : {QLatin1String("width"), QLatin1String("height")}) {
-        if (!attributes.hasAttribute(name))
-            continue;
-        const QString text = attributes.value(name).toString();
-        const QRegularExpressionMatch m = length.match(text);
-        if (!m.hasMatch())
-            continue;
-        const double value = m.captured(1).toDouble();
-        if (!(value > 0))
-            return Status::error(noSize.arg(name, text));
-        if (m.captured(2) != u"%" && (!std::isfinite(value) || value > kMostSide))
-            return outsideSizes(QStringLiteral("%1 \u201c%2\u201d").arg(name, text));
-    }
-    return Status::ok();
-}
-
-// Reads the whole document once before Qt does: refuses what is damaged or too large, names what
-// will not be drawn, and writes the document again without the elements that must be left out.
-Status scanDocument(const QByteArray &bytes, DocumentScan *scan)
-{
-    QXmlStreamReader reader(bytes);
-    QXmlStreamWriter writer(&scan->rewritten);
-    std::vector<ScanNode> nodes;
-    QHash<QString, std::vector<int>> ids;
-    std::vector<int> open;
-    std::vector<QString> openNames;
-    QSet<QString> warned;
-    const auto warnOnce = [&](const QString &key, const QString &text) {
-        if (!warned.contains(key)) {
-            warned.insert(key);
-            scan->warnings << text;
-        }
-    };
-    const auto warnProperty = [&](QStringView name, QStringView value) {
-        if (ignoredProperty(name) && setsSomething(value)) {
-            warnOnce(QLatin1Char('@') + name.toString(),
-                     QCoreApplication::translate("SvgEmblem",
-                                                 "The SVG property %1 is not applied: what uses it "
-                                                 "is drawn without it.")
-                         .arg(name));
-        }
-    };
-    static const QRegularExpression cssProperty(
-        QStringLiteral("(?<![\\w-])(filter|mask|clip-path)\\s*:\\s*([^;}]*)"));
-
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            if (open.size() >= std::size_t(kMostDepth))
-                return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                                 "The SVG picture nests its elements "
-                                                                 "more than %1 deep.")
-                                         .arg(kMostDepth));
-            if (qint64(nodes.size()) >= kMostElements)
-                return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                                 "The SVG picture has more than %1 "
-                                                                 "elements, too many for an emblem.")
-                                         .arg(kMostElements));
-            const QStringView name = reader.name();
-            const bool svg = reader.namespaceUri().isEmpty() || reader.namespaceUri() == kSvgNamespace;
-            if (nodes.empty() && !(svg && name == u"svg")) {
-                return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                                 "The file is not an SVG picture: "
-                                                                 "its outermost element is <%1>.")
-                                         .arg(reader.qualifiedName()));
-            }
-            const QXmlStreamAttributes attributes = reader.attributes();
-            if (nodes.empty()) {
-                if (Status s = checkDeclaredSize(attributes); !s)
-                    return s;
-            }
-            if (svg) {
-                bool leave = false;
-                if (knownButNotDrawn(name)) {
-                    // Inside a <switch> it is one choice among others that are drawn.
-                    if (openNames.empty() || QStringView(openNames.back()) != u"switch")
-                        warnOnce(QLatin1Char('<') + name.toString(),
-                                 QCoreApplication::translate("SvgEmblem",
-                                                             "The SVG element <%1> is not drawn: only "
-                                                             "shapes, text and images are.")
-                                     .arg(name));
-                    leave = true;
-                } else if (!knownElements().contains(name.toString())) {
-                    warnOnce(QLatin1Char('<') + name.toString(),
-                             QCoreApplication::translate("SvgEmblem",
-                                                         "The SVG element <%1> is not drawn: it lies "
-                                                         "outside SVG Tiny 1.2.")
-                                 .arg(name));
-                    leave = true;
-                } else if (name == u"image" && !hrefOf(attributes).trimmed().startsWith(u"data:")) {
-                    // Never read from disk or network: the picture is all there is.
-                    if (!hrefOf(attributes).trimmed().isEmpty())
-                        warnOnce(QStringLiteral("image"),
-                                 QCoreApplication::translate("SvgEmblem",
-                                                             "An image the SVG picture links to is not "
-                                                             "drawn: only images held inside it are."));
-                    leave = true;
-                }
-                if (leave) {
-                    scan->leftOut = true;
-                    reader.skipCurrentElement();
-                    break;
-                }
-                for (const QXmlStreamAttribute &a : attributes) {
-                    if (a.name() == u"style") {
-                        for (const QStringView declaration : a.value().split(u';')) {
-                            const qsizetype colon = declaration.indexOf(u':');
-                            if (colon > 0)
-                                warnProperty(declaration.left(colon).trimmed(), declaration.mid(colon + 1));
-                        }
-                    } else {
-                        warnProperty(a.name(), a.value());
-                    }
-                }
-            }
-
-            const int index = int(nodes.size());
-            ScanNode node;
-            const ScanNode *parent = open.empty() ? nullptr : &nodes[std::size_t(open.back())];
-            node.inText = holdsText(name) || (parent && parent->inText);
-            node.own = drawsItself(name) ? 1 : 0;
-            node.drawsChildren = name != u"defs";
-            node.isStyle = svg && name == u"style";
-            if (name == u"use") {
-                const QStringView href = hrefOf(attributes).trimmed();
-                if (href.startsWith(u'#'))
-                    node.useTarget = href.mid(1).toString();
-            }
-            QStringView id = attributes.value(QLatin1String("id"));
-            if (id.isEmpty())
-                id = attributes.value(QLatin1String("xml:id"));
-            if (!id.isEmpty())
-                ids[id.toString()].push_back(index);
-            if (!open.empty())
-                nodes[std::size_t(open.back())].children.push_back(index);
-            nodes.push_back(std::move(node));
-            open.push_back(index);
-            openNames.push_back(name.toString());
-
-            // Names are written as they were read: Qt's handler looks some attributes up by their
-            // prefixed name (xlink:href), which a writer choosing its own prefixes would change.
-            writer.writeStartElement(reader.qualifiedName().toString());
-            for (const QXmlStreamNamespaceDeclaration &ns : reader.namespaceDeclarations()) {
-                writer.writeAttribute(ns.prefix().isEmpty()
-                                          ? QStringLiteral("xmlns")
-                                          : QStringLiteral("xmlns:") + ns.prefix().toString(),
-                                      ns.namespaceUri().toString());
-            }
-            for (const QXmlStreamAttribute &a : attributes) {
-                if (!a.isDefault())
-                    writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            open.pop_back();
-            openNames.pop_back();
-            writer.writeEndElement();
-            break;
-        case QXmlStreamReader::Characters:
-            if (!open.empty()) {
-                ScanNode &n = nodes[std::size_t(open.back())];
-                if (n.inText && !reader.isWhitespace()) {
-                    const QStringView text = reader.text();
-                    n.own = saturated(
-                        n.own, std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); }));
-                }
-                if (n.isStyle) {
-                    const QString css = reader.text().toString();
-                    for (auto it = cssProperty.globalMatch(css); it.hasNext();) {
-                        const QRegularExpressionMatch m = it.next();
-                        warnProperty(m.capturedView(1), m.capturedView(2));
-                    }
-                }
-            }
-            writer.writeCurrentToken(reader);
-            break;
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument();
-            break;
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::EntityReference:
-        case QXmlStreamReader::ProcessingInstruction:
-        case QXmlStreamReader::EndDocument:
-            writer.writeCurrentToken(reader);
-            break;
-        default:
-            break;
-        }
-    }
-    if (reader.hasError()) {
-        return damaged(QCoreApplication::translate("SvgEmblem", "%1 (line %2, column %3).")
-                           .arg(reader.errorString())
-                           .arg(reader.lineNumber())
-                           .arg(reader.columnNumber()));
-    }
-    if (nodes.empty())
-        return damaged(QCoreApplication::translate("SvgEmblem", "it holds no <svg> element."));
-    qint64 shapes = 0;
-    if (Status s = countShapes(nodes, ids, &shapes); !s)
-        return s;
-    if (shapes > kMostShapes)
-        return tooManyShapes();
-    if (!scan->leftOut)
-        scan->rewritten.clear();
-    return Status::ok();
-}
 
 // ---- Qt's warnings while it loads --------------------------------------------------------------
 
@@ -645,190 +193,10 @@ double largestStretch(const QTransform &t)
     return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
 }
 
-double signedArea(const QPolygonF &p)
-{
-    double twice = 0;
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        const QPointF &a = p[i];
-        const QPointF &b = p[(i + 1) % p.size()];
-        twice += a.x() * b.y() - b.x() * a.y();
-    }
-    return twice / 2;
-}
-
-// Qt's path clipper gives outlines that do not cross, meant for the odd-even rule: outer ones and
-// holes all turn the same way. Turning each hole against the outline around it makes the same
-// area under the winding rule. Whether an outline is a hole is told by how many others hold a
-// point on it: the middle of its longest edge, which lies on no other outline, as they meet at
-// corners only. Adds to *work the tests it makes, and fails past kMostWork.
-bool orientForWinding(const QPainterPath &simple, QPainterPath *out, qint64 *work)
-{
-    struct Outline {
-        QPolygonF points;
-        QRectF box;
-        double area;
-        QPointF probe;
-    };
-    std::vector<Outline> outlines;
-    QRectF all;
-    for (QPolygonF &points : simple.toSubpathPolygons()) {
-        if (points.size() > 1 && points.front() == points.back())
-            points.removeLast();
-        if (points.size() < 3)
-            continue;
-        const double area = signedArea(points);
-        if (area == 0 || !std::isfinite(area))
-            continue;
-        qsizetype longest = 0;
-        double longestLength = -1;
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QLineF edge(points[i], points[(i + 1) % points.size()]);
-            if (edge.length() > longestLength) {
-                longestLength = edge.length();
-                longest = i;
-            }
-        }
-        const QPointF probe = (points[longest] + points[(longest + 1) % points.size()]) / 2;
-        const QRectF box = points.boundingRect();
-        all |= box;
-        outlines.push_back({std::move(points), box, area, probe});
-    }
-    // Outlines by rows of the picture, so that a probe meets only those across its row.
-    constexpr int kRows = 256;
-    std::vector<std::vector<int>> rows(kRows);
-    const double rowHeight = all.height() > 0 ? all.height() / kRows : 1;
-    const auto rowOf = [&](double y) { return std::clamp(int((y - all.top()) / rowHeight), 0, kRows - 1); };
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
-        for (int r = rowOf(outlines[i].box.top()); r <= rowOf(outlines[i].box.bottom()); ++r)
-            rows[std::size_t(r)].push_back(int(i));
-        *work += 1 + rowOf(outlines[i].box.bottom()) - rowOf(outlines[i].box.top());
-    }
-    QPainterPath result;
-    result.setFillRule(Qt::WindingFill);
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
-        const Outline &o = outlines[i];
-        bool hole = false;
-        for (const int j : rows[std::size_t(rowOf(o.probe.y()))]) {
-            ++*work;
-            const Outline &other = outlines[std::size_t(j)];
-            if (std::size_t(j) == i || !other.box.contains(o.probe))
-                continue;
-            *work += other.points.size();
-            if (other.points.containsPoint(o.probe, Qt::OddEvenFill))
-                hole = !hole;
-        }
-        if (*work > kMostWork)
-            return false;
-        QPolygonF points = o.points;
-        if ((o.area > 0) == hole)
-            std::reverse(points.begin(), points.end());
-        result.addPolygon(points);
-        result.closeSubpath();
-    }
-    *out = std::move(result);
-    return true;
-}
-
-// Ink and paper shapes in drawing order, in work units, made into one ink path: consecutive ink
-// shapes are gathered into one path and united at once, and so are consecutive paper shapes
-// before they are taken away, so that a typical logo costs a few dozen boolean operations rather
-// than one for each shape.
-class InkBuilder
-{
-public:
-    explicit InkBuilder(const QRectF &work) : m_work(work)
-    {
-        m_workPath.addRect(work);
-        // Shapes reaching far past the picture are cut first, so that no coordinate is huge.
-        m_margin = work.adjusted(-work.width(), -work.height(), work.width(), work.height());
-        m_marginPath.addRect(m_margin);
-        m_inkBatch.setFillRule(Qt::WindingFill);
-        m_paperBatch.setFillRule(Qt::WindingFill);
-    }
-
-    void add(QPainterPath shape, bool ink)
-    {
-        if (m_tooComplex)
-            return;
-        QRectF box = shape.boundingRect();
-        if (!box.intersects(m_work) || (!ink && !box.intersects(m_inkBox)))
-            return;
-        if (!m_margin.contains(box)) {
-            shape = clip(shape, m_marginPath, &QPainterPath::intersected);
-            box = shape.boundingRect();
-        }
-        // A batch is filled by the winding rule: an odd-even shape is made to fit it first.
-        if (shape.fillRule() == Qt::OddEvenFill && !orientForWinding(shape.simplified(), &shape, &m_effort)) {
-            m_tooComplex = true;
-            return;
-        }
-        if (ink) {
-            if (!m_paperBatch.isEmpty())
-                commit();
-            m_inkBatch.addPath(shape);
-            m_inkBox |= box;
-        } else {
-            m_paperBatch.addPath(shape);
-        }
-    }
-
-    // The ink inside the picture, by the winding rule; empty when it was too complex.
-    QPainterPath finish()
-    {
-        commit();
-        QPainterPath ink;
-        if (!m_tooComplex) {
-            const QPainterPath inside = clip(m_ink, m_workPath, &QPainterPath::intersected);
-            if (!m_tooComplex && !orientForWinding(inside.simplified(), &ink, &m_effort))
-                m_tooComplex = true;
-        }
-        return m_tooComplex ? QPainterPath() : ink;
-    }
-
-    bool tooComplex() const { return m_tooComplex; }
-
-private:
-    void commit()
-    {
-        if (!m_inkBatch.isEmpty()) {
-            m_ink = clip(m_ink, m_inkBatch, &QPainterPath::united);
-            m_inkBatch = QPainterPath();
-            m_inkBatch.setFillRule(Qt::WindingFill);
-        }
-        if (!m_paperBatch.isEmpty()) {
-            m_ink = clip(m_ink, m_paperBatch, &QPainterPath::subtracted);
-            m_paperBatch = QPainterPath();
-            m_paperBatch.setFillRule(Qt::WindingFill);
-        }
-    }
-
-    QPainterPath clip(const QPainterPath &a, const QPainterPath &b,
-                      QPainterPath (QPainterPath::*operation)(const QPainterPath &) const)
-    {
-        m_effort += a.elementCount() + b.elementCount();
-        if (m_effort > kMostWork) {
-            m_tooComplex = true;
-            return {};
-        }
-        return (a.*operation)(b);
-    }
-
-    QRectF m_work;
-    QRectF m_margin;
-    QPainterPath m_workPath;
-    QPainterPath m_marginPath;
-    QPainterPath m_ink;
-    QPainterPath m_inkBatch;
-    QPainterPath m_paperBatch;
-    QRectF m_inkBox;
-    qint64 m_effort = 0;
-    bool m_tooComplex = false;
-};
-
-// The ink pixels of a thresholded picture within `pixels` as rectangles, each run of a row
-// continuing the one above it where both span the same columns. Adds to *count the rectangles
-// made, and stops once it passes `most`.
-QPainterPath inkRectangles(const QImage &inked, const QRect &pixels, qint64 most, qint64 *count)
+// The ink pixels of a thresholded picture as rectangles within `source` (in its pixels), each run
+// of a row continuing the one above it where both span the same columns. Adds to *count the
+// rectangles made, and stops once it passes `most`.
+QPainterPath inkRectangles(const QImage &inked, const QRectF &source, qint64 most, qint64 *count)
 {
     struct Run {
         int left;
@@ -841,9 +209,10 @@ QPainterPath inkRectangles(const QImage &inked, const QRect &pixels, qint64 most
     std::vector<Run> next;
     std::vector<Run> row;
     const auto close = [&](const Run &r, int bottom) {
-        rects.addRect(r.left, r.top, r.right - r.left, bottom - r.top);
+        rects.addRect(QRectF(r.left, r.top, r.right - r.left, bottom - r.top) & source);
         ++*count;
     };
+    const QRect pixels = source.toAlignedRect() & QRect(0, 0, inked.width(), inked.height());
     for (int y = pixels.top(); y <= pixels.bottom() + 1 && *count <= most; ++y) {
         row.clear();
         if (y <= pixels.bottom()) {
@@ -998,18 +367,13 @@ public:
         }
         // Its own rows only: the threshold may add a row of paper below.
         const QImage inked = thresholdEmblem(picture, EmblemInkRule{m_threshold, 0});
-        const QRect pixels = sr.toAlignedRect() & image.rect();
-        if (pixels.isEmpty())
+        const QRectF source = sr & QRectF(image.rect());
+        if (source.isEmpty())
             return;
-        QPainterPath rects = inkRectangles(inked, pixels, kMostImageRects, &m_imageRects);
+        const QPainterPath rects = inkRectangles(inked, source, kMostImageRects, &m_imageRects);
         if (m_imageRects > kMostImageRects) {
             m_tooDetailed = true;
             return;
-        }
-        if (QRectF(pixels) != sr) {
-            QPainterPath source;
-            source.addRect(sr);
-            rects = rects.intersected(source);
         }
         const double sx = r.width() / sr.width();
         const double sy = r.height() / sr.height();
@@ -1018,13 +382,13 @@ public:
     }
 
     std::vector<Piece> takePieces() { return std::move(m_pieces); }
-    bool tooManyShapes() const { return m_shapes > kMostShapes; }
+    bool tooManyShapes() const { return m_shapes > kMostSvgShapes; }
     bool tooDetailed() const { return m_tooDetailed; }
     bool notNumbers() const { return m_notNumbers; }
     bool tooManyDashes() const { return m_tooManyDashes; }
 
 private:
-    bool countShape() { return ++m_shapes <= kMostShapes; }
+    bool countShape() { return ++m_shapes <= kMostSvgShapes; }
 
     // A shape's fill and then its stroke, each judged by its own colour.
     void record(const QPainterPath &path, bool fillable)
@@ -1159,6 +523,26 @@ private:
     InkRecorder *m_engine;
 };
 
+// The viewBox's size, else the one Qt gives from width and height. The scan has refused most
+// bad sizes already, with the value at fault; this holds against what it could not read.
+Status pictureSize(const QSvgRenderer &renderer, QSizeF *size)
+{
+    const QRectF viewBox = renderer.viewBoxF();
+    *size = viewBox.size();
+    if (size->isEmpty())
+        *size = renderer.defaultSize();
+    const double values[] = {viewBox.x(), viewBox.y(), size->width(), size->height()};
+    if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); }) ||
+        !(size->width() > 0) || !(size->height() > 0))
+        return Status::error(QCoreApplication::translate("SvgEmblem",
+                                                         "The SVG picture has no size: its "
+                                                         "viewBox, width and height give none."));
+    if (std::max(size->width(), size->height()) > kMostSvgSide ||
+        std::min(size->width(), size->height()) < kLeastSvgSide)
+        return svgSizeOutside(QStringLiteral("size of %1 x %2").arg(size->width()).arg(size->height()));
+    return Status::ok();
+}
+
 } // namespace
 
 Status readSvgEmblem(const QByteArray &bytes, int thresholdPercent, SvgEmblem *out)
@@ -1166,40 +550,19 @@ Status readSvgEmblem(const QByteArray &bytes, int thresholdPercent, SvgEmblem *o
     if (bytes.startsWith("\x1f\x8b"))
         return Status::error(QCoreApplication::translate("SvgEmblem", "The SVG picture is compressed (SVGZ): "
                                                                       "save it as a plain SVG file."));
-    DocumentScan scan;
-    if (Status s = scanDocument(bytes, &scan); !s)
+    SvgDocumentScan scan;
+    if (Status s = scanSvgDocument(bytes, &scan); !s)
         return s;
 
     const QuietSvgLog quiet;
     QSvgRenderer renderer;
-    if (!renderer.load(scan.leftOut ? scan.rewritten : bytes) || !renderer.isValid())
+    if (!renderer.load(scan.rewritten.isEmpty() ? bytes : scan.rewritten) || !renderer.isValid())
         return Status::error(QCoreApplication::translate("SvgEmblem",
                                                          "The SVG picture cannot be read: Qt's SVG "
                                                          "renderer does not accept it."));
-    const QRectF viewBox = renderer.viewBoxF();
-    for (const double v : {viewBox.x(), viewBox.y(), viewBox.width(), viewBox.height()}) {
-        if (!std::isfinite(v))
-            return Status::error(QCoreApplication::translate(
-                "SvgEmblem", "The SVG picture's viewBox holds a value that is not a "
-                             "number."));
-    }
-    QSizeF size = viewBox.size();
-    if (size.isEmpty())
-        size = renderer.defaultSize();
-    if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || !(size.width() > 0) ||
-        !(size.height() > 0))
-        return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                         "The SVG picture has no size: its "
-                                                         "viewBox, width and height give none."));
-    if (std::max(size.width(), size.height()) > kMostSide ||
-        std::min(size.width(), size.height()) < kLeastSide)
-        return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                         "The SVG picture's size of %1 x %2 units "
-                                                         "lies outside %3 to %4 units a side.")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(kLeastSide)
-                                 .arg(kMostSide));
+    QSizeF size;
+    if (Status s = pictureSize(renderer, &size); !s)
+        return s;
 
     const double workScale = kWorkSide / std::max(size.width(), size.height());
     InkRecorder engine(workScale, std::clamp(thresholdPercent, 0, 100));
@@ -1214,16 +577,16 @@ Status readSvgEmblem(const QByteArray &bytes, int thresholdPercent, SvgEmblem *o
         painter.end();
     }
     if (engine.tooManyShapes())
-        return tooManyShapes();
+        return tooManySvgShapes();
     if (engine.tooDetailed())
         return Status::error(QCoreApplication::translate("SvgEmblem", "The SVG picture holds an image too "
                                                                       "detailed to turn into ink."));
 
-    InkBuilder builder(QRectF(0, 0, size.width() * workScale, size.height() * workScale));
+    InkStack stack(QRectF(0, 0, size.width() * workScale, size.height() * workScale));
     for (Piece &piece : engine.takePieces())
-        builder.add(std::move(piece.path), piece.ink);
-    const QPainterPath ink = builder.finish();
-    if (builder.tooComplex())
+        stack.add(std::move(piece.path), piece.ink);
+    const QPainterPath ink = stack.ink();
+    if (stack.tooComplex())
         return Status::error(QCoreApplication::translate("SvgEmblem",
                                                          "The SVG picture is too complex to turn "
                                                          "into ink."));
