@@ -111,7 +111,7 @@ bool setsSomething(QStringView value)
            v.compare(u"inherit", Qt::CaseInsensitive) != 0;
 }
 
-// The targets of a reference: every href, whatever prefix names its namespace.
+// An element's href, whatever prefix names its namespace.
 QStringView hrefOf(const QXmlStreamAttributes &attributes)
 {
     for (const QXmlStreamAttribute &a : attributes) {
@@ -135,18 +135,6 @@ Status damaged(const QString &why)
 {
     return Status::error(QCoreApplication::translate("SvgEmblem", "The SVG picture is damaged: %1").arg(why));
 }
-
-} // namespace
-
-Status tooManySvgShapes()
-{
-    return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                     "The SVG picture has more than %1 shapes, too "
-                                                     "many for an emblem.")
-                             .arg(kMostSvgShapes));
-}
-
-namespace {
 
 qint64 saturated(qint64 a, qint64 b)
 {
@@ -205,20 +193,6 @@ Status countShapes(const std::vector<ScanNode> &nodes, const QHash<QString, std:
     *shapes = weight[0];
     return Status::ok();
 }
-
-} // namespace
-
-Status svgSizeOutside(const QString &what)
-{
-    return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                     "The SVG picture's %1 lies outside %2 to %3 "
-                                                     "units a side.")
-                             .arg(what)
-                             .arg(kLeastSvgSide)
-                             .arg(kMostSvgSide));
-}
-
-namespace {
 
 // The outermost element's own word on the picture's size, read before Qt, which quietly sizes a
 // picture of zero width by what it draws and refuses a viewBox of huge or negative size without
@@ -458,6 +432,24 @@ Status scanSvgDocument(const QByteArray &bytes, SvgDocumentScan *scan)
     if (!leftOut)
         scan->rewritten.clear();
     return Status::ok();
+}
+
+Status tooManySvgShapes()
+{
+    return Status::error(QCoreApplication::translate("SvgEmblem",
+                                                     "The SVG picture has more than %1 shapes, too "
+                                                     "many for an emblem.")
+                             .arg(kMostSvgShapes));
+}
+
+Status svgSizeOutside(const QString &what)
+{
+    return Status::error(QCoreApplication::translate("SvgEmblem",
+                                                     "The SVG picture's %1 lies outside %2 to %3 "
+                                                     "units a side.")
+                             .arg(what)
+                             .arg(kLeastSvgSide)
+                             .arg(kMostSvgSide));
 }
 
 } // namespace velmora

@@ -253,8 +253,9 @@ struct Piece {
 };
 
 // A paint engine that keeps every shape it is asked to draw as an outline, in order, judged ink
-// or paper. Text needs nothing of its own: QPaintEngine::drawTextItem fills the glyphs' outlines
-// through the painter, which brings them to drawPath.
+// or paper. Text needs nothing of its own: Qt's SVG text comes as glyph outlines to drawPath, and
+// what reaches drawTextItem QPaintEngine's own turns into outlines filled through the painter,
+// which bring it to drawPath as well.
 class InkRecorder : public QPaintEngine
 {
 public:

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSvgRenderer>
@@ -159,14 +160,17 @@ private slots:
         QTest::newRow("dark grey is ink") << overRightHalf("fill='#404040'") << 50 << 10000.0 << QRectF();
         QTest::newRow("60 % grey at 50 %") << overRightHalf("fill='#999'") << 50 << 5000.0 << QRectF();
         QTest::newRow("60 % grey at 70 %") << overRightHalf("fill='#999'") << 70 << 10000.0 << QRectF();
-        QTest::newRow("gradient mostly dark")
-            << svg(gradient({"0 black", "0.7 black", "1 white"}) + kBlackGround +
+        // Dark before its first stop, or after its last.
+        QTest::newRow("gradient mostly dark") << svg(gradient({"0.7 black", "1 white"}) + kBlackGround +
+                                                     "<rect x='50' width='50' height='100' fill='url(#g)'/>")
+                                              << 50 << 10000.0 << QRectF();
+        QTest::newRow("gradient mostly dark at its end")
+            << svg(gradient({"0 white", "0.3 black"}) + kBlackGround +
                    "<rect x='50' width='50' height='100' fill='url(#g)'/>")
             << 50 << 10000.0 << QRectF();
-        QTest::newRow("gradient mostly light")
-            << svg(gradient({"0 black", "0.3 white", "1 white"}) + kBlackGround +
-                   "<rect x='50' width='50' height='100' fill='url(#g)'/>")
-            << 50 << 5000.0 << QRectF();
+        QTest::newRow("gradient mostly light") << svg(gradient({"0 black", "0.3 white"}) + kBlackGround +
+                                                      "<rect x='50' width='50' height='100' fill='url(#g)'/>")
+                                               << 50 << 5000.0 << QRectF();
         QTest::newRow("opacity 0.4 is paper") << overRightHalf("opacity='0.4'") << 50 << 5000.0 << QRectF();
         QTest::newRow("opacity 0.6 is ink") << overRightHalf("opacity='0.6'") << 50 << 10000.0 << QRectF();
         QTest::newRow("fill-opacity 0.4 is paper")
@@ -198,6 +202,18 @@ private slots:
             << QRectF(0, 0, 1, 1);
         QTest::newRow("cut to the picture") << svg("<rect x='-50' y='50' width='100' height='1e9'/>") << 50
                                             << 2500.0 << QRectF(0, 50, 50, 50);
+        QTest::newRow("what is left out leaves the links")
+            << svg("<defs><filter id='f'/><rect id='r' width='10' height='10'/></defs>"
+                   "<use xlink:href='#r' x='20'/>")
+            << 50 << 100.0 << QRectF(20, 0, 10, 10);
+        QTest::newRow("what is left out leaves the entities")
+            << QByteArray("<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY ns 'http://www.w3.org/2000/svg'>"
+                          "<!ENTITY size '100'>]><svg xmlns='&ns;' width='&size;' height='&size;'>"
+                          "<marker id='m'/><rect width='&size;' height='50'/></svg>")
+            << 50 << 5000.0 << QRectF(0, 0, 100, 50);
+        QTest::newRow("huge shapes") << svg("<rect x='-1e30' y='-1e30' width='2e30' height='2e30'/><rect "
+                                            "width='50' height='50' fill='white'/>")
+                                     << 50 << 7500.0 << QRectF(0, 0, 100, 100);
         QTest::newRow("clipPath content is not drawn")
             << svg("<clipPath id='c'><rect width='10' height='10'/></clipPath>"
                    "<rect x='50' y='50' width='20' height='20' clip-path='url(#c)'/>")
@@ -406,7 +422,13 @@ private slots:
         QTest::newRow("dashes too fine to draw")
             << ink + "<line x2='100' stroke='black' stroke-width='0.0001' stroke-dasharray='0.0001'/>"
             << QStringList{"too many dashes"};
+        // Eleven groups each a 10^30 times larger: past what a double holds.
+        QTest::newRow("placed beyond any number")
+            << ink + QByteArray("<g transform='scale(1e30)'>").repeated(11) + "<rect width='9' height='9'/>" +
+                   QByteArray("</g>").repeated(11)
+            << QStringList{"not numbers"};
     }
+
     void namesWhatIsNotDrawn()
     {
         QFETCH(QByteArray, body);
@@ -419,6 +441,26 @@ private slots:
             QVERIFY2(emblem.warnings[i].contains(expected[i]), qPrintable(emblem.warnings[i]));
         // What is left out draws nothing: the ink is the black square alone.
         QCOMPARE(inkArea(emblem), 2500.0);
+    }
+
+    // The warnings say what Qt's renderer would print on stderr while it loads; its own lines are
+    // kept back then, and only then.
+    void keepsQtsOwnWarningsBack()
+    {
+        static QStringList printed;
+        printed.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+                if (qstrcmp(context.category, "qt.svg") == 0)
+                    printed << text;
+            });
+        SvgEmblem emblem;
+        const Status s =
+            readSvgEmblem(svg("<rect width='10' height='10'/><use xlink:href='#nowhere'/>"), 50, &emblem);
+        qInstallMessageHandler(previous);
+        QVERIFY2(s, qPrintable(s.message()));
+        QVERIFY2(printed.isEmpty(), qPrintable(printed.join(u'\n')));
+        QVERIFY(QLoggingCategory("qt.svg").isWarningEnabled());
     }
 
     void refusesWhatIsNotAnEmblem_data()
