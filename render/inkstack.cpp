@@ -11,7 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTilesAcross = 4;
 // A shape crossing tiles with more elements than this is cut to each; a smaller one is laid on
 // each whole, which costs less than cutting it.
 constexpr int kLeastElementsToCut = 64;
@@ -28,6 +27,89 @@ double signedArea(const QPolygonF &p)
         twice += a.x() * b.y() - b.x() * a.y();
     }
     return twice / 2;
+}
+
+// One outline of a path: its elements and the box of their points, which holds it.
+struct Subpath {
+    int first;
+    int end;
+    QRectF box;
+};
+
+std::vector<Subpath> subpathsOf(const QPainterPath &path)
+{
+    std::vector<Subpath> subpaths;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo() || subpaths.empty()) {
+            if (!subpaths.empty())
+                subpaths.back().box = QRectF(QPointF(left, top), QPointF(right, bottom));
+            subpaths.push_back({i, i, {}});
+            left = right = e.x;
+            top = bottom = e.y;
+        }
+        left = std::min(left, e.x);
+        right = std::max(right, e.x);
+        top = std::min(top, e.y);
+        bottom = std::max(bottom, e.y);
+        subpaths.back().end = i + 1;
+    }
+    if (!subpaths.empty())
+        subpaths.back().box = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return subpaths;
+}
+
+QRectF boxOf(const std::vector<Subpath> &subpaths)
+{
+    QRectF box;
+    for (const Subpath &s : subpaths)
+        box |= s.box;
+    return box;
+}
+
+// The path of those outlines that reach `within`.
+QPainterPath joined(const QPainterPath &path, const std::vector<Subpath> &subpaths, const QRectF &within)
+{
+    QPainterPath result;
+    result.setFillRule(path.fillRule());
+    for (const Subpath &s : subpaths) {
+        if (!s.box.intersects(within))
+            continue;
+        for (int i = s.first; i < s.end; ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (e.isMoveTo()) {
+                result.moveTo(e);
+            } else if (e.isLineTo()) {
+                result.lineTo(e);
+            } else if (e.isCurveTo() && i + 2 < s.end) {
+                result.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+                i += 2;
+            }
+        }
+    }
+    return result;
+}
+
+// Whether the path is one rectangle, as QPainterPath::addRect makes it, its sides along the axes.
+bool isRect(const QPainterPath &path, QRectF *rect)
+{
+    if (path.elementCount() != 5 || !path.elementAt(0).isMoveTo())
+        return false;
+    QPointF p[5];
+    for (int i = 0; i < 5; ++i) {
+        p[i] = path.elementAt(i);
+        if (i > 0 && !path.elementAt(i).isLineTo())
+            return false;
+    }
+    const bool across =
+        p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x();
+    const bool down =
+        p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() && p[3].y() == p[0].y();
+    if (p[4] != p[0] || !(across || down))
+        return false;
+    *rect = QRectF(p[0], p[2]).normalized();
+    return true;
 }
 
 // A rectangle Qt's path clipper does not take for one. It cuts a path by a rectangle on a quick
@@ -122,68 +204,126 @@ bool orientForWinding(const QPainterPath &simple, QPainterPath *out, qint64 *eff
     return true;
 }
 
-InkStack::InkStack(const QRectF &area)
-    : m_area(area), m_tileWidth(area.width() / kTilesAcross), m_tileHeight(area.height() / kTilesAcross)
+InkStack::InkStack(const QRectF &area, const QList<double> &cuts) : m_area(area)
 {
     // Shapes reaching far past the area are cut first, so that no coordinate is huge.
     m_margin = area.adjusted(-area.width(), -area.height(), area.width(), area.height());
     m_marginPath = rectPath(m_margin);
-    m_tiles.resize(std::size_t(kTilesAcross) * kTilesAcross);
-    for (int row = 0; row < kTilesAcross; ++row) {
-        for (int column = 0; column < kTilesAcross; ++column) {
-            Tile &tile = m_tiles[std::size_t(row) * kTilesAcross + std::size_t(column)];
-            tile.box = QRectF(area.left() + column * m_tileWidth, area.top() + row * m_tileHeight,
-                              m_tileWidth, m_tileHeight);
+    const double side = std::max(area.width(), area.height());
+    m_far = area.adjusted(-1e6 * side, -1e6 * side, 1e6 * side, 1e6 * side);
+    // Qt's clipper can go wrong where it cuts along an edge of the shape, and drawings love round
+    // numbers: the outer tiles reach a hair past the area, and a part laid on a tile is cut a
+    // little past it, so that cutting the tile's ink to the tile at the end runs along no edge of
+    // what was cut before.
+    const double hair = 1e-7 * side;
+    const double spare = 1e-5 * side;
+    m_columns = {area.left() - hair};
+    m_rows = {area.top() - hair};
+    for (const double f : cuts) {
+        m_columns.push_back(area.left() + f * area.width());
+        m_rows.push_back(area.top() + f * area.height());
+    }
+    m_columns.push_back(area.right() + hair);
+    m_rows.push_back(area.bottom() + hair);
+    const std::size_t across = m_columns.size() - 1;
+    m_tiles.resize(across * across);
+    for (std::size_t row = 0; row < across; ++row) {
+        for (std::size_t column = 0; column < across; ++column) {
+            Tile &tile = m_tiles[row * across + column];
+            tile.box = QRectF(QPointF(m_columns[column], m_rows[row]),
+                              QPointF(m_columns[column + 1], m_rows[row + 1]));
+            tile.cutBox = tile.box.adjusted(-spare, -spare, spare, spare);
             tile.boxPath = rectPath(tile.box);
+            tile.cutPath = rectPath(tile.cutBox);
             tile.inkBatch.setFillRule(Qt::WindingFill);
             tile.paperBatch.setFillRule(Qt::WindingFill);
         }
     }
 }
 
-void InkStack::add(QPainterPath shape, bool ink)
+bool InkStack::add(QPainterPath shape, bool ink)
 {
     if (m_tooComplex)
-        return;
-    QRectF box = shape.boundingRect();
+        return true;
+    std::vector<Subpath> subpaths = subpathsOf(shape);
+    QRectF box = boxOf(subpaths);
     if (!box.intersects(m_area))
-        return;
+        return true;
     if (!m_margin.contains(box)) {
-        shape = apply(shape, m_marginPath, &QPainterPath::intersected);
-        box = shape.boundingRect();
+        shape = joined(shape, subpaths, m_area);
+        // Qt's clipper loses its way among coordinates a million times the area's and more: a
+        // rectangle is cut exactly, anything else reaching that far is not drawn.
+        QRectF rect;
+        if (isRect(shape, &rect)) {
+            shape = QPainterPath();
+            shape.setFillRule(Qt::WindingFill);
+            shape.addRect(rect & m_margin);
+        } else if (m_far.contains(shape.controlPointRect())) {
+            shape = apply(shape, m_marginPath, &QPainterPath::intersected);
+        } else {
+            return false;
+        }
+        if (!m_margin.adjusted(-1, -1, 1, 1).contains(shape.controlPointRect())) {
+            return false;
+        }
+        subpaths.clear();
     }
     // The batches are filled by the winding rule: an odd-even shape is made to fit them first.
-    if (shape.fillRule() == Qt::OddEvenFill &&
-        !orientForWinding(shape.simplified(), &shape, &m_effort, kMostEffort)) {
-        m_tooComplex = true;
-        return;
+    if (shape.fillRule() == Qt::OddEvenFill) {
+        if (!orientForWinding(shape.simplified(), &shape, &m_effort, kMostEffort)) {
+            m_tooComplex = true;
+            return true;
+        }
+        subpaths.clear();
     }
-    const auto tileOf = [](double at, double size) {
-        return std::clamp(int(at / size), 0, kTilesAcross - 1);
+    if (subpaths.empty()) {
+        subpaths = subpathsOf(shape);
+        box = boxOf(subpaths);
+    }
+    // The tiles an edge at `at` falls in, counting from the edges between them.
+    const auto tileOf = [](const std::vector<double> &edges, double at) {
+        return std::size_t(std::upper_bound(edges.begin() + 1, edges.end() - 1, at) - (edges.begin() + 1));
     };
-    const int left = tileOf(box.left() - m_area.left(), m_tileWidth);
-    const int right = tileOf(box.right() - m_area.left(), m_tileWidth);
-    const int top = tileOf(box.top() - m_area.top(), m_tileHeight);
-    const int bottom = tileOf(box.bottom() - m_area.top(), m_tileHeight);
-    const bool cut = false && (left != right || top != bottom) && shape.elementCount() > kLeastElementsToCut;
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
-            Tile &tile = m_tiles[std::size_t(row) * kTilesAcross + std::size_t(column)];
+    const std::size_t across = m_columns.size() - 1;
+    const std::size_t left = tileOf(m_columns, box.left());
+    const std::size_t right = tileOf(m_columns, box.right());
+    const std::size_t top = tileOf(m_rows, box.top());
+    const std::size_t bottom = tileOf(m_rows, box.bottom());
+    for (std::size_t row = top; row <= bottom; ++row) {
+        for (std::size_t column = left; column <= right; ++column) {
+            Tile &tile = m_tiles[row * across + column];
             if (!box.intersects(tile.box) || (!ink && !box.intersects(tile.inkBox)))
                 continue;
-            if (cut && !tile.box.contains(box)) {
-                QPainterPath part = apply(shape, tile.boxPath, &QPainterPath::intersected);
+            if (tile.cutBox.contains(box)) {
+                addToTile(tile, shape, box, ink);
+                continue;
+            }
+            // An outline that does not reach the tile cannot wind round any point of it: the
+            // tile is given only the outlines across it, cut to it when they are many.
+            QRectF partBox;
+            bool inside = true;
+            for (const Subpath &s : subpaths) {
+                if (s.box.intersects(tile.box)) {
+                    partBox |= s.box;
+                    inside = inside && tile.cutBox.contains(s.box);
+                }
+            }
+            if (partBox.isNull())
+                continue;
+            QPainterPath part = joined(shape, subpaths, tile.box);
+            if (!inside && part.elementCount() > kLeastElementsToCut) {
+                part = apply(part, tile.cutPath, &QPainterPath::intersected);
                 if (!m_tooComplex && !orientForWinding(part, &part, &m_effort, kMostEffort))
                     m_tooComplex = true;
-                if (!part.isEmpty() && !m_tooComplex)
-                    addToTile(tile, part, part.boundingRect(), ink);
-            } else {
-                addToTile(tile, shape, box, ink);
+                partBox = part.controlPointRect();
             }
             if (m_tooComplex)
-                return;
+                return true;
+            if (!part.isEmpty())
+                addToTile(tile, part, partBox, ink);
         }
     }
+    return true;
 }
 
 void InkStack::addToTile(Tile &tile, const QPainterPath &part, const QRectF &box, bool ink)
@@ -221,7 +361,10 @@ QPainterPath InkStack::ink()
         commit(tile);
         if (tile.ink.isEmpty() || m_tooComplex)
             continue;
-        all.addPath(apply(tile.ink, tile.boxPath, &QPainterPath::intersected));
+        if (m_tiles.size() == 1 && tile.box.contains(tile.ink.controlPointRect()))
+            all.addPath(tile.ink.fillRule() == Qt::OddEvenFill ? tile.ink : tile.ink.simplified());
+        else
+            all.addPath(apply(tile.ink, tile.boxPath, &QPainterPath::intersected));
     }
     QPainterPath ink;
     if (m_tooComplex || all.isEmpty())
@@ -230,6 +373,12 @@ QPainterPath InkStack::ink()
     if (m_effort > kMostEffort || !orientForWinding(all.simplified(), &ink, &m_effort, kMostEffort)) {
         m_tooComplex = true;
         return {};
+    }
+    // Into the area itself, from the hair past it where the outer tiles reach.
+    for (int i = 0; i < ink.elementCount(); ++i) {
+        const QPainterPath::Element e = ink.elementAt(i);
+        ink.setElementPositionAt(i, std::clamp(e.x, m_area.left(), m_area.right()),
+                                 std::clamp(e.y, m_area.top(), m_area.bottom()));
     }
     return ink;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -15,13 +16,16 @@ namespace velmora {
 //
 // Each boolean operation costs as much as the ink it works on, so the area is cut into tiles,
 // each with ink of its own that only the shapes across it touch; consecutive shapes of one kind
-// are gathered and laid on a tile at once.
+// are gathered and laid on a tile at once. `cuts` are where the tiles meet, as fractions of the
+// area's width and height (none: one tile); a second stack cut elsewhere works the same shapes out
+// by other operations, should Qt's path clipper have gone wrong on the first.
 class InkStack
 {
 public:
-    explicit InkStack(const QRectF &area);
+    InkStack(const QRectF &area, const QList<double> &cuts);
 
-    void add(QPainterPath shape, bool ink);
+    // False when the shape is left out for reaching too far past the area.
+    bool add(QPainterPath shape, bool ink);
     // The ink by the winding rule, simplified: outlines that neither cross nor overlap. Empty
     // when there is none, or when the stack grew too complex to work out in bounded time.
     QPainterPath ink();
@@ -29,8 +33,10 @@ public:
 
 private:
     struct Tile {
-        QRectF box;
+        QRectF box;    // the tiles' boxes share their edges and cover the area
+        QRectF cutBox; // a little larger: what is laid on the tile is cut to this
         QPainterPath boxPath;
+        QPainterPath cutPath;
         QPainterPath ink;
         QPainterPath inkBatch;   // to be united with ink, then
         QPainterPath paperBatch; // to be taken away
@@ -44,10 +50,11 @@ private:
 
     QRectF m_area;
     QRectF m_margin;
+    QRectF m_far;
     QPainterPath m_marginPath;
     std::vector<Tile> m_tiles;
-    double m_tileWidth;
-    double m_tileHeight;
+    std::vector<double> m_columns; // the tiles' edges across, outer ones included
+    std::vector<double> m_rows;    // and down
     qint64 m_effort = 0;
     bool m_tooComplex = false;
 };

@@ -28,6 +28,8 @@ namespace {
 
 constexpr qint64 kMostImageRects = 100000;
 constexpr qint64 kMostDashes = 10000;
+// Pixels of the witness the ink may miss away from any edge before the ink is worked out again.
+constexpr qint64 kMostMisplacedPixels = 4;
 // The longer side of the picture while its ink is worked out. Qt's path clipper flattens a curve
 // into more segments the larger it is (up to 64 for a curve of 60 units), so a picture drawn in
 // small units is enlarged first, or its circles would come back as octagons.
@@ -544,6 +546,108 @@ Status pictureSize(const QSvgRenderer &renderer, QSizeF *size)
     return Status::ok();
 }
 
+// Where the tiles of the ink stack meet, for each try in turn: should Qt's path clipper go wrong
+// on one tiling, the next works the same shapes out by other operations.
+const QList<double> kTilings[] = {{0.2371, 0.4829, 0.7417}, {0.3119, 0.6547}, {}};
+
+// Pixels of a witness of about 512 on its longer side.
+QImage witnessImage(const QRectF &work)
+{
+    const double scale = 512 / std::max(work.width(), work.height());
+    QImage image(std::max(1, int(std::ceil(work.width() * scale))),
+                 std::max(1, int(std::ceil(work.height() * scale))), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage paintedInk(const QPainterPath &ink, const QRectF &work)
+{
+    QImage image = witnessImage(work);
+    QPainter painter(&image);
+    painter.scale(image.width() / work.width(), image.height() / work.height());
+    painter.fillPath(ink, Qt::black);
+    return image;
+}
+
+// The shapes painted in their order by Qt's raster painter, ink black and paper white: what the
+// boolean operations ought to have given.
+QImage paintedPieces(const std::vector<Piece> &pieces, const QRectF &work)
+{
+    QImage image = witnessImage(work);
+    QPainter painter(&image);
+    painter.scale(image.width() / work.width(), image.height() / work.height());
+    for (const Piece &piece : pieces)
+        painter.fillPath(piece.path, piece.ink ? Qt::black : Qt::white);
+    return image;
+}
+
+// Pixels where the ink differs from the witness away from every edge of it: a slip of the
+// boolean operations, not the rounding of an outline.
+qint64 misplacedPixels(const QImage &ink, const QImage &witness)
+{
+    qint64 misplaced = 0;
+    for (int y = 1; y + 1 < witness.height(); ++y) {
+        for (int x = 1; x + 1 < witness.width(); ++x) {
+            const QRgb w = witness.pixel(x, y);
+            if (ink.pixel(x, y) == w)
+                continue;
+            bool uniform = true;
+            for (int dy = -1; dy <= 1 && uniform; ++dy)
+                for (int dx = -1; dx <= 1 && uniform; ++dx)
+                    uniform = witness.pixel(x + dx, y + dy) == w;
+            misplaced += uniform;
+        }
+    }
+    return misplaced;
+}
+
+struct InkResult {
+    QPainterPath ink;
+    bool leftOut = false; // shapes reaching too far past the picture
+    bool inexact = false; // no tiling gave the witness's ink
+};
+
+// The pieces laid on an ink stack, checked against their raster witness and laid again on
+// another tiling when they disagree.
+Status combine(std::vector<Piece> pieces, const QRectF &work, InkResult *result)
+{
+    std::vector<Piece> taken;
+    {
+        InkStack stack(work, kTilings[0]);
+        for (Piece &piece : pieces) {
+            if (stack.add(piece.path, piece.ink))
+                taken.push_back(std::move(piece));
+            else
+                result->leftOut = true;
+        }
+        result->ink = stack.ink();
+        if (stack.tooComplex())
+            return Status::error(
+                QCoreApplication::translate("SvgEmblem", "The SVG picture is too complex to turn into ink."));
+    }
+    const QImage witness = paintedPieces(taken, work);
+    qint64 fewest = misplacedPixels(paintedInk(result->ink, work), witness);
+    for (std::size_t t = 1; t < std::size(kTilings) && fewest > kMostMisplacedPixels; ++t) {
+        InkStack stack(work, kTilings[t]);
+        for (const Piece &piece : taken)
+            stack.add(piece.path, piece.ink);
+        const QPainterPath ink = stack.ink();
+        if (stack.tooComplex())
+            break;
+        const qint64 misplaced = misplacedPixels(paintedInk(ink, work), witness);
+        if (misplaced < fewest) {
+            fewest = misplaced;
+            result->ink = ink;
+        }
+    }
+    result->inexact = fewest > kMostMisplacedPixels;
+    if (result->ink.isEmpty())
+        return Status::error(QCoreApplication::translate("SvgEmblem",
+                                                         "The SVG picture leaves no ink: nothing in "
+                                                         "it is dark enough to print."));
+    return Status::ok();
+}
+
 } // namespace
 
 Status readSvgEmblem(const QByteArray &bytes, int thresholdPercent, SvgEmblem *out)
@@ -583,21 +687,13 @@ Status readSvgEmblem(const QByteArray &bytes, int thresholdPercent, SvgEmblem *o
         return Status::error(QCoreApplication::translate("SvgEmblem", "The SVG picture holds an image too "
                                                                       "detailed to turn into ink."));
 
-    InkStack stack(QRectF(0, 0, size.width() * workScale, size.height() * workScale));
-    for (Piece &piece : engine.takePieces())
-        stack.add(std::move(piece.path), piece.ink);
-    const QPainterPath ink = stack.ink();
-    if (stack.tooComplex())
-        return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                         "The SVG picture is too complex to turn "
-                                                         "into ink."));
-    if (ink.isEmpty())
-        return Status::error(QCoreApplication::translate("SvgEmblem",
-                                                         "The SVG picture leaves no ink: nothing in "
-                                                         "it is dark enough to print."));
+    const QRectF work(0, 0, size.width() * workScale, size.height() * workScale);
+    InkResult result;
+    if (Status s = combine(engine.takePieces(), work, &result); !s)
+        return s;
 
     SvgEmblem read;
-    read.ink = QTransform::fromScale(1 / workScale, 1 / workScale).map(ink);
+    read.ink = QTransform::fromScale(1 / workScale, 1 / workScale).map(result.ink);
     read.ink.setFillRule(Qt::WindingFill);
     read.size = size;
     read.warnings = scan.warnings;
@@ -605,6 +701,14 @@ Status readSvgEmblem(const QByteArray &bytes, int thresholdPercent, SvgEmblem *o
         read.warnings << QCoreApplication::translate("SvgEmblem",
                                                      "Some shapes of the SVG picture are placed by "
                                                      "values that are not numbers: they are not drawn.");
+    if (result.leftOut)
+        read.warnings << QCoreApplication::translate(
+            "SvgEmblem", "Some shapes of the SVG picture reach too far beyond it to "
+                         "be cut to it: they are not drawn.");
+    if (result.inexact)
+        read.warnings << QCoreApplication::translate(
+            "SvgEmblem", "Parts of the SVG picture's ink may not match its drawing: "
+                         "its shapes could not be combined exactly.");
     if (engine.tooManyDashes())
         read.warnings << QCoreApplication::translate("SvgEmblem",
                                                      "A dashed line of the SVG picture has too many "

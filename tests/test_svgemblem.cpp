@@ -422,6 +422,8 @@ private slots:
         QTest::newRow("dashes too fine to draw")
             << ink + "<line x2='100' stroke='black' stroke-width='0.0001' stroke-dasharray='0.0001'/>"
             << QStringList{"too many dashes"};
+        QTest::newRow("reaching far past the picture")
+            << ink + "<path d='M60 0 L1e30 1e30 L60 1e30Z'/>" << QStringList{"too far beyond it"};
         // Eleven groups each a 10^30 times larger: past what a double holds.
         QTest::newRow("placed beyond any number")
             << ink + QByteArray("<g transform='scale(1e30)'>").repeated(11) + "<rect width='9' height='9'/>" +
