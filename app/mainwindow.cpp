@@ -51,6 +51,8 @@ namespace {
 
 // How long the status bar says that a corrected ring was laid out anew.
 constexpr int kRelayoutNoticeMs = 30000;
+// How long what of an SVG emblem was not drawn stays in the status bar.
+constexpr int kEmblemNoticeMs = 30000;
 
 // Memos hold CR LF line breaks, as the template stores them; the widget shows plain lines.
 QString memoForWidget(const QString &text)
@@ -704,7 +706,13 @@ void MainWindow::loadTemplateFile(const QString &path)
 
 void MainWindow::loadEmblem()
 {
-    report(m_doc.loadEmblem(m_dialogs.openFile(Dialogs::FileKind::Emblem, workspace::emblemFolder())));
+    const Status loaded =
+        m_doc.loadEmblem(m_dialogs.openFile(Dialogs::FileKind::Emblem, workspace::emblemFolder()));
+    report(loaded);
+    // What of an SVG could not be drawn stays named in the check; here it is said at once.
+    if (loaded && !m_doc.emblemWarnings().isEmpty())
+        statusBar()->showMessage(tr("герб: %1").arg(m_doc.emblemWarnings().join(QLatin1Char(' '))),
+                                 kEmblemNoticeMs);
 }
 
 void MainWindow::newSeal()

@@ -260,6 +260,10 @@ QString preflightHint(const PreflightFinding &f)
     case Kind::EmblemOverlap:
         return QCoreApplication::translate("PreflightDialog",
                                            "Сдвиньте герб с надписей и линий: «Расположение х у» герба.");
+    case Kind::EmblemNotDrawn:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Уберите из файла герба фильтры, маски и обрезку (или замените их "
+                                           "простыми фигурами) и загрузите его снова: «загрузить герб».");
     case Kind::EmblemLowResolution:
         return QCoreApplication::translate("PreflightDialog",
                                            "Загрузите герб с большим числом точек, уменьшите «ширина, мм» "

@@ -588,6 +588,9 @@ RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc)
     if (job.emblem) {
         if (Status s = doc.loadEmblem(*job.emblem); !s)
             return failed(s);
+        for (const QString &warning : doc.emblemWarnings())
+            outcome.notices
+                << QCoreApplication::translate("CommandLine", "Warning: the emblem: %1").arg(warning);
     }
     if (job.emblemSizeMm || job.emblemTrace) {
         EmblemInkSettings ink = doc.emblemInk();

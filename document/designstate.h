@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -52,6 +53,8 @@ struct DesignState {
     // A vector emblem's ink (an SVG's, or a picture's traced), drawn in place of the picture,
     // which then is the outlines filled at their own units, for what reads pixels.
     EmblemPaths emblemPaths;
+    // What of an SVG emblem could not be drawn, one sentence each.
+    QStringList emblemWarnings;
     std::array<RingOrigin, kRingCount> origins;
     // The template this design was loaded from or saved to; empty before either. Undoing a load
     // gives back the file of the design before it, so that a save never writes one design into

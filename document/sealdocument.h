@@ -163,6 +163,8 @@ public:
     // from its file where its ink changes, one undo step.
     void setEmblemInk(const EmblemInkSettings &ink);
     const EmblemPaths &emblemPaths() const { return m_state.emblemPaths; }
+    // What of the emblem's SVG could not be drawn, one sentence each; empty for any other.
+    const QStringList &emblemWarnings() const { return m_state.emblemWarnings; }
     // The emblem as the view draws it now: its picture or paths, its place and its size in
     // design pixels (its width in mm at the production diameter, the height in proportion).
     EmblemItem emblemItem() const;
@@ -292,7 +294,8 @@ private:
     QImage emblemInkImage(const EmblemOriginal &original) const;
     // The emblem's picture and, for a vector one, its paths, made from its original by the ink
     // settings; a status when they cannot be made (a tracer out of memory, say).
-    Status makeEmblem(const EmblemOriginal &original, QImage *ink, EmblemPaths *paths) const;
+    Status makeEmblem(const EmblemOriginal &original, QImage *ink, EmblemPaths *paths,
+                      QStringList *warnings = nullptr) const;
     // The emblem's size and place set to fit the free disc, within a step already begun.
     void placeFittedEmblem(const PreflightLimits &limits);
     // The view made again with the emblem as it now is.

@@ -7,9 +7,11 @@
 #include "render/emblem.h"
 #include "render/emblemtrace.h"
 #include "render/fitting.h"
+#include "render/svgemblem.h"
 #include "render/truesizepainter.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 
 #include <cmath>
 
@@ -50,6 +52,23 @@ EmblemInkOutline inkOutline(const EmblemPaths &paths, const QImage &picture)
     const QRect ink = emblemInk(picture);
     out.box = ink.isEmpty() ? QRectF() : QRectF(ink.x(), ink.y(), ink.width(), ink.height());
     return out;
+}
+
+// Outlines on a box of `units` filled black on white at `pixels`, a row of paper added below
+// where the bottom-left pixel would be ink, as a thresholded picture is.
+QImage filledOutlines(const QPainterPath &paths, const QSizeF &units, const QSize &pixels)
+{
+    QImage image(pixels.width(), pixels.height() + 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.scale(pixels.width() / units.width(), pixels.height() / units.height());
+        painter.fillPath(paths, Qt::black);
+    }
+    if (image.pixel(0, pixels.height() - 1) != qRgb(0, 0, 0))
+        return image.copy(0, 0, pixels.width(), pixels.height());
+    return image;
 }
 
 } // namespace
@@ -141,8 +160,23 @@ void SealDocument::redrawEmblem()
     }
 }
 
-Status SealDocument::makeEmblem(const EmblemOriginal &original, QImage *ink, EmblemPaths *paths) const
+Status SealDocument::makeEmblem(const EmblemOriginal &original, QImage *ink, EmblemPaths *paths,
+                                QStringList *warnings) const
 {
+    if (warnings)
+        warnings->clear();
+    // An SVG is its outlines, the shapes of ink after the paper ones have cut theirs out; its
+    // picture is those outlines filled, for what reads an emblem's pixels.
+    if (original.kind == EmblemKind::Svg && !original.bytes.isEmpty() && !original.image.isNull()) {
+        SvgEmblem svg;
+        if (Status s = readSvgEmblem(original.bytes, m_state.settings.emblemInk.thresholdPercent, &svg); !s)
+            return s;
+        *ink = filledOutlines(keptPaths({svg.ink, svg.size}).paths, svg.size, original.image.size());
+        *paths = keptPaths({svg.ink, svg.size});
+        if (warnings)
+            *warnings = svg.warnings;
+        return Status::ok();
+    }
     QImage picture = emblemInkImage(original);
     EmblemPaths traced;
     // A picture traced: its ink, as drawn, becomes the outlines drawn from then on.
@@ -153,7 +187,7 @@ Status SealDocument::makeEmblem(const EmblemOriginal &original, QImage *ink, Emb
             !s)
             return s;
         if (!outlines.isEmpty())
-            traced = {outlines, QSizeF(picture.size())};
+            traced = keptPaths({outlines, QSizeF(picture.size())});
     }
     *ink = std::move(picture);
     *paths = std::move(traced);

@@ -30,10 +30,12 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
             return s;
         QImage ink;
         EmblemPaths paths;
-        if (Status s = makeEmblem(original, &ink, &paths); !s)
+        QStringList warnings;
+        if (Status s = makeEmblem(original, &ink, &paths, &warnings); !s)
             return s;
         m_state.loadedEmblem = std::move(ink);
         m_state.emblemPaths = std::move(paths);
+        m_state.emblemWarnings = std::move(warnings);
         const bool fitted = original.kind != EmblemKind::Bmp && !original.image.isNull();
         m_state.emblemOriginal = std::move(original);
         // A BMP is drawn at its own pixels until it is given a size; any other picture starts
@@ -225,11 +227,15 @@ void SealDocument::applyTemplate(const TemplateData &data)
     // Stored outlines are drawn as they were saved; an SVG or a traced picture that came
     // without them gets them from its original.
     m_state.emblemPaths = data.extras.emblemPaths;
-    if (m_state.emblemPaths.isEmpty() && !m_state.emblemOriginal.image.isNull() &&
-        (m_state.emblemOriginal.kind == EmblemKind::Svg || m_state.settings.emblemInk.trace)) {
+    m_state.emblemWarnings.clear();
+    // An SVG says again what of it cannot be drawn.
+    if (!m_state.emblemOriginal.image.isNull() &&
+        (m_state.emblemOriginal.kind == EmblemKind::Svg ||
+         (m_state.emblemPaths.isEmpty() && m_state.settings.emblemInk.trace))) {
         QImage ink;
         EmblemPaths paths;
-        if (makeEmblem(m_state.emblemOriginal, &ink, &paths))
+        if (makeEmblem(m_state.emblemOriginal, &ink, &paths, &m_state.emblemWarnings) &&
+            m_state.emblemPaths.isEmpty())
             m_state.emblemPaths = std::move(paths);
     }
 

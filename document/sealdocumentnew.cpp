@@ -34,7 +34,7 @@ Status SealDocument::replaceDesign(const StampSettings &settings, const EmblemOr
     // Thresholded at the new design's own scale.
     QImage ink;
     EmblemPaths paths;
-    if (Status s = makeEmblem(original, &ink, &paths); !s)
+    if (Status s = makeEmblem(original, &ink, &paths, &m_state.emblemWarnings); !s)
         return s;
     m_state.loadedEmblem = std::move(ink);
     m_state.emblemPaths = std::move(paths);

@@ -192,12 +192,14 @@ void SealDocument::rethresholdEmblem()
         return;
     QImage ink;
     EmblemPaths paths;
-    if (Status s = makeEmblem(m_state.emblemOriginal, &ink, &paths); !s)
+    QStringList warnings;
+    if (Status s = makeEmblem(m_state.emblemOriginal, &ink, &paths, &warnings); !s)
         return;
     if (ink == m_state.loadedEmblem && paths == m_state.emblemPaths)
         return;
     m_state.loadedEmblem = std::move(ink);
     m_state.emblemPaths = std::move(paths);
+    m_state.emblemWarnings = std::move(warnings);
     recolourLoadedEmblem();
     redrawEmblem();
 }

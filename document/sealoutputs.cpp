@@ -7,10 +7,13 @@
 #include "files/filewriting.h"
 #include "render/canvas.h"
 #include "render/composition.h"
+#include "render/emblem.h"
 #include "render/finestdetail.h"
 #include "render/inkstyle.h"
 #include "render/preflight.h"
 #include "render/truesizepainter.h"
+
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -43,7 +46,25 @@ std::vector<PreflightFinding> checkSeal(const SealDocument &doc, double diameter
         if (const QString letters = tableLetters(table); !lettersSpell(ring, letters, text))
             misspelt.push_back({ring, letters, text});
     }
-    return runPreflight(*view, diameterMm, limits, misspelt);
+    std::vector<PreflightFinding> findings = runPreflight(*view, diameterMm, limits, misspelt);
+    // What the emblem's file holds that cannot be drawn is missing from the seal: said where the
+    // emblem is.
+    std::optional<QRectF> emblem;
+    view->forEachItem([&emblem](const SceneItem &item) {
+        if (const auto *e = std::get_if<EmblemItem>(&item))
+            emblem = emblemBox(*e);
+    });
+    if (emblem) {
+        for (const QString &warning : doc.emblemWarnings()) {
+            PreflightFinding f;
+            f.severity = PreflightFinding::Severity::Warning;
+            f.kind = PreflightFinding::Kind::EmblemNotDrawn;
+            f.text = QCoreApplication::translate("Preflight", "герб: %1").arg(warning);
+            f.places = {*emblem};
+            findings.push_back(f);
+        }
+    }
+    return findings;
 }
 
 std::optional<ProductionFacts> productionFacts(const SealDocument &doc, double diameterMm)

@@ -318,6 +318,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>Place the emblem FILE (BMP, PNG, JPEG or SVG) at the emblem position.</source>
         <translation>Place the emblem FILE (BMP, PNG, JPEG or SVG) at the emblem position.</translation>
     </message>
+    <message>
+        <source>Warning: the emblem: %1</source>
+        <translation>Warning: the emblem: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -854,6 +858,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>%1: %2 точек на дюйм при печати, нужно %3</source>
         <translation>%1: %2 dots per inch when printed, %3 needed</translation>
     </message>
+    <message>
+        <source>герб: %1</source>
+        <translation>emblem: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -1040,6 +1048,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Загрузите герб с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</source>
         <translation>Load an emblem with more pixels, lower “width, mm” or tick “Trace”.</translation>
+    </message>
+    <message>
+        <source>Уберите из файла герба фильтры, маски и обрезку (или замените их простыми фигурами) и загрузите его снова: «загрузить герб».</source>
+        <translation>Remove the filters, masks and clipping from the emblem&apos;s file (or draw them as plain shapes) and load it again: “load emblem”.</translation>
     </message>
 </context>
 <context>
@@ -1583,6 +1595,113 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>unterminated double quote (opened at column %1)</source>
         <translation>unterminated double quote (opened at column %1)</translation>
+    </message>
+</context>
+<context>
+    <name>SvgEmblem</name>
+    <message>
+        <source>The SVG picture is damaged: %1</source>
+        <translation>The SVG picture is damaged: %1</translation>
+    </message>
+    <message>
+        <source>a &lt;use&gt; element draws itself.</source>
+        <translation>a &lt;use&gt; element draws itself.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has no size: its %1 is &quot;%2&quot;.</source>
+        <translation>The SVG picture has no size: its %1 is &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The SVG picture&apos;s viewBox &quot;%1&quot; is not four numbers.</source>
+        <translation>The SVG picture&apos;s viewBox &quot;%1&quot; is not four numbers.</translation>
+    </message>
+    <message>
+        <source>The SVG property %1 is not applied: what uses it is drawn without it.</source>
+        <translation>The SVG property %1 is not applied: what uses it is drawn without it.</translation>
+    </message>
+    <message>
+        <source>The SVG picture nests its elements more than %1 deep.</source>
+        <translation>The SVG picture nests its elements more than %1 deep.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has more than %1 elements, too many for an emblem.</source>
+        <translation>The SVG picture has more than %1 elements, too many for an emblem.</translation>
+    </message>
+    <message>
+        <source>The file is not an SVG picture: its outermost element is &lt;%1&gt;.</source>
+        <translation>The file is not an SVG picture: its outermost element is &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>The SVG element &lt;%1&gt; is not drawn: only shapes, text and images are.</source>
+        <translation>The SVG element &lt;%1&gt; is not drawn: only shapes, text and images are.</translation>
+    </message>
+    <message>
+        <source>The SVG element &lt;%1&gt; is not drawn: it lies outside SVG Tiny 1.2.</source>
+        <translation>The SVG element &lt;%1&gt; is not drawn: it lies outside SVG Tiny 1.2.</translation>
+    </message>
+    <message>
+        <source>An image the SVG picture links to is not drawn: only images held inside it are.</source>
+        <translation>An image the SVG picture links to is not drawn: only images held inside it are.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3).</source>
+        <translation>%1 (line %2, column %3).</translation>
+    </message>
+    <message>
+        <source>it holds no &lt;svg&gt; element.</source>
+        <translation>it holds no &lt;svg&gt; element.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has more than %1 shapes, too many for an emblem.</source>
+        <translation>The SVG picture has more than %1 shapes, too many for an emblem.</translation>
+    </message>
+    <message>
+        <source>The SVG picture&apos;s %1 lies outside %2 to %3 units a side.</source>
+        <translation>The SVG picture&apos;s %1 lies outside %2 to %3 units a side.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has no size: its viewBox, width and height give none.</source>
+        <translation>The SVG picture has no size: its viewBox, width and height give none.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is too complex to turn into ink.</source>
+        <translation>The SVG picture is too complex to turn into ink.</translation>
+    </message>
+    <message>
+        <source>The SVG picture leaves no ink: nothing in it is dark enough to print.</source>
+        <translation>The SVG picture leaves no ink: nothing in it is dark enough to print.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is compressed (SVGZ): save it as a plain SVG file.</source>
+        <translation>The SVG picture is compressed (SVGZ): save it as a plain SVG file.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: Qt&apos;s SVG renderer does not accept it.</source>
+        <translation>The SVG picture cannot be read: Qt&apos;s SVG renderer does not accept it.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be drawn.</source>
+        <translation>The SVG picture cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>The SVG picture holds an image too detailed to turn into ink.</source>
+        <translation>The SVG picture holds an image too detailed to turn into ink.</translation>
+    </message>
+    <message>
+        <source>Some shapes of the SVG picture are placed by values that are not numbers: they are not drawn.</source>
+        <translation>Some shapes of the SVG picture are placed by values that are not numbers: they are not drawn.</translation>
+    </message>
+    <message>
+        <source>Some shapes of the SVG picture reach too far beyond it to be cut to it: they are not drawn.</source>
+        <translation>Some shapes of the SVG picture reach too far beyond it to be cut to it: they are not drawn.</translation>
+    </message>
+    <message>
+        <source>Parts of the SVG picture&apos;s ink may not match its drawing: its shapes could not be combined exactly.</source>
+        <translation>Parts of the SVG picture&apos;s ink may not match its drawing: its shapes could not be combined exactly.</translation>
+    </message>
+    <message>
+        <source>A dashed line of the SVG picture has too many dashes to draw: it is drawn solid.</source>
+        <translation>A dashed line of the SVG picture has too many dashes to draw: it is drawn solid.</translation>
     </message>
 </context>
 <context>
@@ -2203,6 +2322,10 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</source>
         <translation>Ring %1 laid out anew: corrections by hand dropped, Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>герб: %1</source>
+        <translation>emblem: %1</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>Place the emblem FILE (BMP, PNG, JPEG or SVG) at the emblem position.</source>
         <translation>Поместить герб из ФАЙЛА (BMP, PNG, JPEG или SVG) в позицию герба.</translation>
     </message>
+    <message>
+        <source>Warning: the emblem: %1</source>
+        <translation>Предупреждение: герб: %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -856,6 +860,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>%1: %2 точек на дюйм при печати, нужно %3</source>
         <translation>%1: %2 точек на дюйм при печати, нужно %3</translation>
     </message>
+    <message>
+        <source>герб: %1</source>
+        <translation>герб: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>
@@ -1042,6 +1050,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Загрузите герб с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</source>
         <translation>Загрузите герб с большим числом точек, уменьшите «ширина, мм» или нажмите «Векторизовать».</translation>
+    </message>
+    <message>
+        <source>Уберите из файла герба фильтры, маски и обрезку (или замените их простыми фигурами) и загрузите его снова: «загрузить герб».</source>
+        <translation>Уберите из файла герба фильтры, маски и обрезку (или замените их простыми фигурами) и загрузите его снова: «загрузить герб».</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1597,113 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>unterminated double quote (opened at column %1)</source>
         <translation>незакрытая двойная кавычка (открыта в столбце %1)</translation>
+    </message>
+</context>
+<context>
+    <name>SvgEmblem</name>
+    <message>
+        <source>The SVG picture is damaged: %1</source>
+        <translation>Рисунок SVG повреждён: %1</translation>
+    </message>
+    <message>
+        <source>a &lt;use&gt; element draws itself.</source>
+        <translation>элемент &lt;use&gt; рисует сам себя.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has no size: its %1 is &quot;%2&quot;.</source>
+        <translation>У рисунка SVG нет размера: его %1 — «%2».</translation>
+    </message>
+    <message>
+        <source>The SVG picture&apos;s viewBox &quot;%1&quot; is not four numbers.</source>
+        <translation>viewBox рисунка SVG «%1» — не четыре числа.</translation>
+    </message>
+    <message>
+        <source>The SVG property %1 is not applied: what uses it is drawn without it.</source>
+        <translation>Свойство SVG %1 не применяется: то, что им пользуется, нарисовано без него.</translation>
+    </message>
+    <message>
+        <source>The SVG picture nests its elements more than %1 deep.</source>
+        <translation>Элементы рисунка SVG вложены глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has more than %1 elements, too many for an emblem.</source>
+        <translation>В рисунке SVG больше %1 элементов — слишком много для герба.</translation>
+    </message>
+    <message>
+        <source>The file is not an SVG picture: its outermost element is &lt;%1&gt;.</source>
+        <translation>Файл — не рисунок SVG: его внешний элемент — &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>The SVG element &lt;%1&gt; is not drawn: only shapes, text and images are.</source>
+        <translation>Элемент SVG &lt;%1&gt; не рисуется: рисуются только фигуры, текст и изображения.</translation>
+    </message>
+    <message>
+        <source>The SVG element &lt;%1&gt; is not drawn: it lies outside SVG Tiny 1.2.</source>
+        <translation>Элемент SVG &lt;%1&gt; не рисуется: он вне SVG Tiny 1.2.</translation>
+    </message>
+    <message>
+        <source>An image the SVG picture links to is not drawn: only images held inside it are.</source>
+        <translation>Изображение, на которое ссылается рисунок SVG, не рисуется: рисуются только изображения внутри него.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3).</source>
+        <translation>%1 (строка %2, столбец %3).</translation>
+    </message>
+    <message>
+        <source>it holds no &lt;svg&gt; element.</source>
+        <translation>в нём нет элемента &lt;svg&gt;.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has more than %1 shapes, too many for an emblem.</source>
+        <translation>В рисунке SVG больше %1 фигур — слишком много для герба.</translation>
+    </message>
+    <message>
+        <source>The SVG picture&apos;s %1 lies outside %2 to %3 units a side.</source>
+        <translation>%1 рисунка SVG — вне пределов от %2 до %3 единиц на сторону.</translation>
+    </message>
+    <message>
+        <source>The SVG picture has no size: its viewBox, width and height give none.</source>
+        <translation>У рисунка SVG нет размера: ни viewBox, ни ширина с высотой его не дают.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is too complex to turn into ink.</source>
+        <translation>Рисунок SVG слишком сложен, чтобы сделать из него краску.</translation>
+    </message>
+    <message>
+        <source>The SVG picture leaves no ink: nothing in it is dark enough to print.</source>
+        <translation>Рисунок SVG не даёт краски: в нём нет ничего достаточно тёмного для печати.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is compressed (SVGZ): save it as a plain SVG file.</source>
+        <translation>Рисунок SVG сжат (SVGZ): сохраните его как обычный файл SVG.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: Qt&apos;s SVG renderer does not accept it.</source>
+        <translation>Рисунок SVG не читается: отрисовщик SVG в Qt его не принимает.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be drawn.</source>
+        <translation>Рисунок SVG не удаётся нарисовать.</translation>
+    </message>
+    <message>
+        <source>The SVG picture holds an image too detailed to turn into ink.</source>
+        <translation>В рисунке SVG изображение слишком подробное, чтобы сделать из него краску.</translation>
+    </message>
+    <message>
+        <source>Some shapes of the SVG picture are placed by values that are not numbers: they are not drawn.</source>
+        <translation>Некоторые фигуры рисунка SVG заданы значениями, которые не числа: они не нарисованы.</translation>
+    </message>
+    <message>
+        <source>Some shapes of the SVG picture reach too far beyond it to be cut to it: they are not drawn.</source>
+        <translation>Некоторые фигуры рисунка SVG уходят слишком далеко за его край, чтобы их обрезать: они не нарисованы.</translation>
+    </message>
+    <message>
+        <source>Parts of the SVG picture&apos;s ink may not match its drawing: its shapes could not be combined exactly.</source>
+        <translation>Краска рисунка SVG местами может не совпадать с его рисунком: фигуры не удалось сложить точно.</translation>
+    </message>
+    <message>
+        <source>A dashed line of the SVG picture has too many dashes to draw: it is drawn solid.</source>
+        <translation>У пунктирной линии рисунка SVG слишком много штрихов: она нарисована сплошной.</translation>
     </message>
 </context>
 <context>
@@ -2205,6 +2324,10 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</source>
         <translation>кольцо %1 разложено заново: правки вручную сброшены, Ctrl+Z вернёт</translation>
+    </message>
+    <message>
+        <source>герб: %1</source>
+        <translation>герб: %1</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@ bool isEmblemFinding(PreflightFinding::Kind kind)
 {
     using Kind = PreflightFinding::Kind;
     return kind == Kind::EmblemThinStroke || kind == Kind::EmblemNarrowGap || kind == Kind::EmblemOverlap ||
-           kind == Kind::EmblemLowResolution;
+           kind == Kind::EmblemLowResolution || kind == Kind::EmblemNotDrawn;
 }
 
 QString findingKindName(PreflightFinding::Kind kind)
@@ -74,6 +74,8 @@ QString findingKindName(PreflightFinding::Kind kind)
         return QStringLiteral("emblem-overlap");
     case Kind::EmblemLowResolution:
         return QStringLiteral("emblem-low-resolution");
+    case Kind::EmblemNotDrawn:
+        return QStringLiteral("emblem-not-drawn");
     }
     return QStringLiteral("unknown");
 }

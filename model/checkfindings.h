@@ -40,10 +40,11 @@ struct PreflightFinding {
         NarrowGap,
         ThinStroke,
         RingNotSpelt,
-        EmblemThinStroke,   // the emblem's own ink
-        EmblemNarrowGap,    // white within the emblem, or between its ink and a letter's or a circle's
-        EmblemOverlap,      // the emblem's ink meets a letter's, a text's or a circle's
-        EmblemLowResolution // a picture emblem has too few pixels to the inch at true size
+        EmblemThinStroke,    // the emblem's own ink
+        EmblemNarrowGap,     // white within the emblem, or between its ink and a letter's or a circle's
+        EmblemOverlap,       // the emblem's ink meets a letter's, a text's or a circle's
+        EmblemLowResolution, // a picture emblem has too few pixels to the inch at true size
+        EmblemNotDrawn       // part of an SVG emblem that cannot be drawn
     };
     Severity severity = Severity::Warning;
     Kind kind = Kind::ThinLine;

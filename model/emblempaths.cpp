@@ -56,6 +56,13 @@ QString emblemPathsText(const EmblemPaths &p)
     return out;
 }
 
+EmblemPaths keptPaths(const EmblemPaths &paths)
+{
+    if (paths.isEmpty())
+        return paths;
+    return readEmblemPaths(emblemPathsText(paths)).value_or(EmblemPaths{});
+}
+
 std::optional<EmblemPaths> readEmblemPaths(QStringView text)
 {
     const QList<QStringView> words = text.split(u' ', Qt::SkipEmptyParts);
@@ -75,9 +82,10 @@ std::optional<EmblemPaths> readEmblemPaths(QStringView text)
         return std::nullopt;
     p.units = QSizeF(*w, *h);
     const QStringView rule = words[at++];
-    if (rule == u"evenodd")
-        p.paths.setFillRule(Qt::OddEvenFill);
-    else if (rule != u"nonzero")
+    // A path is even-odd until told otherwise.
+    if (rule == u"nonzero")
+        p.paths.setFillRule(Qt::WindingFill);
+    else if (rule != u"evenodd")
         return std::nullopt;
     bool open = false;
     while (at < words.size()) {

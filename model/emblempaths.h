@@ -22,6 +22,9 @@ struct EmblemPaths {
 // Paths are kept as text: "W H RULE" (RULE "nonzero" or "evenodd") then SVG path commands in
 // absolute coordinates, M, L, C and Z, numbers to a thousandth of a unit.
 QString emblemPathsText(const EmblemPaths &paths);
+// The paths as a template keeps them, to a thousandth of a unit: what is drawn before a save is
+// what is drawn after a load.
+EmblemPaths keptPaths(const EmblemPaths &paths);
 // Reads what emblemPathsText writes; nothing for any other text, for numbers that are not
 // finite or past a million units, and for a box of no size.
 std::optional<EmblemPaths> readEmblemPaths(QStringView text);

@@ -508,6 +508,7 @@ QString mergedLine(const Raw &r, int count, double measured)
     case Kind::RingNotSpelt:
     case Kind::EmblemThinStroke:
     case Kind::EmblemLowResolution:
+    case Kind::EmblemNotDrawn:
         break;
     }
     return r.single;

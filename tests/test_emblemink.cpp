@@ -10,6 +10,7 @@
 #include "files/filewriting.h"
 #include "files/templatecodec.h"
 #include "model/emblempaths.h"
+#include "render/canvas.h"
 #include "render/emblem.h"
 #include "testsupport.h"
 
@@ -456,6 +457,72 @@ private slots:
         const Status s = decodeTemplate(bytes, &data);
         QVERIFY(!s);
         QVERIFY2(s.message().contains(QLatin1String("EmblemPaths")), qPrintable(s.message()));
+    }
+
+    // An SVG emblem is its outlines: what of it cannot be drawn is said by the check where the
+    // emblem is, and a template brings back the same outlines and says it again.
+    void svgEmblemKeepsItsOutlinesAndWarnings_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QStringList>("notDrawn");
+        const QByteArray shapes = "<rect x=\"10\" y=\"10\" width=\"80\" height=\"80\" fill=\"#000\"/>"
+                                  "<circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"#fff\"";
+        QTest::newRow("clean") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">" +
+                                      shapes + "/></svg>"
+                               << QStringList();
+        QTest::newRow("with a filter")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\"><defs><filter id=\"b\">"
+               "<feGaussianBlur stdDeviation=\"2\"/></filter></defs>" +
+                   shapes + " filter=\"url(#b)\"/></svg>"
+            << QStringList{QStringLiteral("<filter>"), QStringLiteral("filter")};
+    }
+    void svgEmblemKeepsItsOutlinesAndWarnings()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QStringList, notDrawn);
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        QVERIFY(doc.loadEmblem(writeFile("logo.svg", svg)));
+        QCOMPARE(doc.emblemOriginal().kind, EmblemKind::Svg);
+        QVERIFY(!doc.emblemPaths().isEmpty());
+        // The white disc is cut out of the square: the outlines hold a hole.
+        QVERIFY(!doc.emblemPaths().paths.contains(QPointF(50, 50)));
+        QVERIFY(doc.emblemPaths().paths.contains(QPointF(15, 15)));
+        const auto said = [](const SealDocument &d) {
+            QStringList lines;
+            for (const PreflightFinding &f : checkSeal(d, 40.0, {}))
+                if (f.kind == PreflightFinding::Kind::EmblemNotDrawn)
+                    lines << f.text;
+            return lines;
+        };
+        const QStringList lines = said(doc);
+        QCOMPARE(lines.size(), notDrawn.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i].startsWith(QStringLiteral("герб: ")) && lines[i].contains(notDrawn[i]),
+                     qPrintable(lines[i]));
+
+        const QString file = m_dir.filePath(QStringLiteral("svg.txt"));
+        QVERIFY(doc.saveTemplate(file));
+        QVERIFY(readAll(file).contains("EmblemSource=svg:"));
+        SealDocument again;
+        QVERIFY(again.loadTemplate(file));
+        QCOMPARE(emblemPathsText(again.emblemPaths()), emblemPathsText(doc.emblemPaths()));
+        QVERIFY(again.compose());
+        QCOMPARE(said(again), lines);
+        const EmblemItem a = doc.emblemItem(), b = again.emblemItem();
+        QCOMPARE(b.x, a.x);
+        QCOMPARE(b.y, a.y);
+        QCOMPARE(b.size, a.size);
+        QCOMPARE(b.color, a.color);
+        QVERIFY(b.paths == a.paths);
+        // Drawn alike: the same emblem over either seal.
+        QImage drawnA(kStampSize, kStampSize, QImage::Format_RGB32), drawnB = drawnA;
+        drawnA.fill(Qt::white);
+        drawnB.fill(Qt::white);
+        drawEmblemItem(drawnA, a);
+        drawEmblemItem(drawnB, b);
+        QCOMPARE(drawnB, drawnA);
+        QVERIFY(inkCount(drawnA) > 1000);
     }
 
     void oldTemplateDrawsAsBefore()

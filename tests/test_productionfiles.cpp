@@ -448,12 +448,15 @@ private slots:
         QTest::addColumn<OutputFormat>("format");
         QTest::addColumn<bool>("vector");
         QTest::addColumn<bool>("traced");
+        QTest::addColumn<bool>("svg");
         QTest::addColumn<double>("widthMm");
         for (const OutputFormat f : {OutputFormat::Pdf, OutputFormat::Svg, OutputFormat::Png}) {
-            QTest::addRow("picture, 12 mm, %s", qPrintable(displayName(f))) << f << false << false << 12.0;
-            QTest::addRow("picture, 7.25 mm, %s", qPrintable(displayName(f))) << f << false << false << 7.25;
-            QTest::addRow("vector, 9.5 mm, %s", qPrintable(displayName(f))) << f << true << false << 9.5;
-            QTest::addRow("traced, 15 mm, %s", qPrintable(displayName(f))) << f << true << true << 15.0;
+            const QByteArray name = displayName(f).toLatin1();
+            QTest::addRow("picture, 12 mm, %s", name.data()) << f << false << false << false << 12.0;
+            QTest::addRow("picture, 7.25 mm, %s", name.data()) << f << false << false << false << 7.25;
+            QTest::addRow("vector, 9.5 mm, %s", name.data()) << f << true << false << false << 9.5;
+            QTest::addRow("traced, 15 mm, %s", name.data()) << f << true << true << false << 15.0;
+            QTest::addRow("SVG, 11 mm, %s", name.data()) << f << true << false << true << 11.0;
         }
     }
     void emblemWidthInMillimetres()
@@ -461,6 +464,7 @@ private slots:
         QFETCH(OutputFormat, format);
         QFETCH(bool, vector);
         QFETCH(bool, traced);
+        QFETCH(bool, svg);
         QFETCH(double, widthMm);
         QTemporaryDir dir;
         SealDocument doc;
@@ -473,12 +477,22 @@ private slots:
         // A black bar of 2 to 1 on nothing at all.
         QImage picture(120, 60, QImage::Format_ARGB32);
         picture.fill(Qt::black);
-        const QString file = dir.filePath(QStringLiteral("logo.png"));
+        QString file = dir.filePath(QStringLiteral("logo.png"));
         QVERIFY(picture.save(file));
+        if (svg) {
+            // The same bar drawn as an SVG, in units of its own, with a white shape on it and one
+            // after it that is paper beside the bar.
+            file = dir.filePath(QStringLiteral("logo.svg"));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-5 -5 50 25\" width=\"50mm\">"
+                      "<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\" fill=\"#102040\"/>"
+                      "<rect x=\"30\" y=\"5\" width=\"15\" height=\"10\" fill=\"#ffffff\"/></svg>");
+        }
         QVERIFY(doc.loadEmblem(file));
         TemplateData data = doc.templateData();
         data.extras.emblemInk.trace = traced;
-        if (vector && !traced) {
+        if (vector && !traced && !svg) {
             // Outlines of the same bar, as a traced or SVG emblem has them.
             data.extras.emblemPaths.units = QSizeF(30, 15);
             data.extras.emblemPaths.paths.addRect(0, 0, 30, 15);
@@ -506,14 +520,24 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 if (dark(image.pixel(x, y)))
                     ink |= QRect(x, y, 1, 1);
+        // The SVG's box is its view box, 50 by 25 units, the bar 40 by 20 of them 5 in.
+        const double inkShare = svg ? 0.8 : 1.0;
+        const double margin = svg ? widthMm / 10 : 0.0;
         const QSizeF mm = QSizeF(ink.size()) * (25.4 / 1200);
-        QVERIFY2(std::abs(mm.width() - widthMm) <= 0.05, qPrintable(QString::number(mm.width())));
-        QVERIFY2(std::abs(mm.height() - widthMm / 2) <= 0.05, qPrintable(QString::number(mm.height())));
+        QVERIFY2(std::abs(mm.width() - widthMm * inkShare) <= 0.05, qPrintable(QString::number(mm.width())));
+        QVERIFY2(std::abs(mm.height() - widthMm * inkShare / 2) <= 0.05,
+                 qPrintable(QString::number(mm.height())));
         // Its top-left corner where the emblem's fields put it, in design pixels of 0.08 mm.
-        QVERIFY2(std::abs(ink.left() * 25.4 / 1200 - 100 * 0.08) <= 0.05,
+        QVERIFY2(std::abs(ink.left() * 25.4 / 1200 - 100 * 0.08 - margin) <= 0.05,
                  qPrintable(QString::number(ink.left())));
-        QVERIFY2(std::abs(ink.top() * 25.4 / 1200 - 200 * 0.08) <= 0.05,
+        QVERIFY2(std::abs(ink.top() * 25.4 / 1200 - 200 * 0.08 - margin) <= 0.05,
                  qPrintable(QString::number(ink.top())));
+        if (svg) {
+            // The white shape is paper: the middle of its part over the bar shows no ink.
+            const double perUnit = widthMm / 50 * 1200 / 25.4;
+            QVERIFY(!dark(image.pixel(int(ink.left() + 35 * perUnit), int(ink.top() + 10 * perUnit))));
+            QVERIFY(dark(image.pixel(int(ink.left() + 15 * perUnit), int(ink.top() + 10 * perUnit))));
+        }
     }
 
     // The emblem's hidden pixels are paper under its 1-bit mask in a PDF: poppler smooths the
