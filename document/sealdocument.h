@@ -302,7 +302,8 @@ private:
     void redrawEmblem();
     // The emblem made again from its original, where its ink settings or its true size changed
     // what it is.
-    void rethresholdEmblem();
+    // True when it changed, and so was drawn again.
+    bool rethresholdEmblem();
     void ensureEffectImage();
     void addViewItem(const SceneItem &item);
 

@@ -142,7 +142,8 @@ Status SealDocument::fitEmblem(const PreflightLimits &limits)
         return Status::ok();
     const Step step(*this, QCoreApplication::translate("SealDocument", "вписать герб"));
     placeFittedEmblem(limits);
-    redrawEmblem();
+    if (!rethresholdEmblem())
+        redrawEmblem();
     return Status::ok();
 }
 

@@ -48,7 +48,9 @@ Status SealDocument::loadEmblem(const std::optional<QString> &path)
         if (fitted) {
             recolourLoadedEmblem();
             placeFittedEmblem({});
-            redrawEmblem();
+            // Its specks are those of its fitted size.
+            if (!rethresholdEmblem())
+                redrawEmblem();
             return Status::ok();
         }
     }

@@ -60,7 +60,8 @@ Status SealDocument::replaceDesign(const StampSettings &settings, const EmblemOr
     if (original.kind != EmblemKind::Bmp && !original.image.isNull() && !centreTexts) {
         const ComposeHold again(*this);
         placeFittedEmblem(limits);
-        redrawEmblem();
+        if (!rethresholdEmblem())
+            redrawEmblem();
     }
     return Status::ok();
 }

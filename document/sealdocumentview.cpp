@@ -161,8 +161,11 @@ QImage SealDocument::emblemInkImage(const EmblemOriginal &original) const
     const EmblemInkSettings &ink = m_state.settings.emblemInk;
     if (original.image.isNull() || (original.kind == EmblemKind::Bmp && !ink.thresholdBmp))
         return original.image;
-    // Specks are measured at true size, at the scale the check measures the design.
-    const double mmPerPixel = designMeasures(*this, productionOptions().diameterMm).mmPerPixel;
+    // Specks are measured at true size: at the emblem's width where it has one, else at the
+    // scale the check measures the design, a picture's pixel being a design pixel.
+    double mmPerPixel = designMeasures(*this, productionOptions().diameterMm).mmPerPixel;
+    if (ink.sizeMm > 0 && original.image.width() > 0)
+        mmPerPixel = ink.sizeMm / original.image.width();
     EmblemInkRule rule;
     rule.thresholdPercent = ink.thresholdPercent;
     rule.speckPixels = mmPerPixel > 0 ? ink.specksMm2 / (mmPerPixel * mmPerPixel) : 0;
@@ -180,28 +183,28 @@ void SealDocument::setEmblemInk(const EmblemInkSettings &ink)
                                     : QCoreApplication::translate("SealDocument", "порог герба"));
     m_state.settings.emblemInk = ink;
     emit emblemInkChanged();
-    if (sizeOnly)
+    // Specks are measured at the emblem's true size, which its width sets.
+    if (!rethresholdEmblem() && sizeOnly)
         redrawEmblem();
-    else
-        rethresholdEmblem();
 }
 
-void SealDocument::rethresholdEmblem()
+bool SealDocument::rethresholdEmblem()
 {
     if (m_state.emblemOriginal.image.isNull())
-        return;
+        return false;
     QImage ink;
     EmblemPaths paths;
     QStringList warnings;
     if (Status s = makeEmblem(m_state.emblemOriginal, &ink, &paths, &warnings); !s)
-        return;
+        return false;
     if (ink == m_state.loadedEmblem && paths == m_state.emblemPaths)
-        return;
+        return false;
     m_state.loadedEmblem = std::move(ink);
     m_state.emblemPaths = std::move(paths);
     m_state.emblemWarnings = std::move(warnings);
     recolourLoadedEmblem();
     redrawEmblem();
+    return true;
 }
 
 void SealDocument::ensureEffectImage()

@@ -220,18 +220,23 @@ private slots:
         QCOMPARE((thresholdEmblem(picture, {threshold, 0}).pixel(0, 0) & 0xFFFFFF) == kBlack, ink);
     }
 
-    // At the design's true size (40 mm): a 0.05 mm^2 speck of ink or hole in it goes, a 0.2 mm^2
-    // one stays.
+    // At true size (40 mm, the picture drawn a design pixel to its pixel): a 0.05 mm^2 speck of
+    // ink or hole in it goes, a 0.2 mm^2 one stays. Drawn twice as wide, the small speck is four
+    // times as large on the seal and stays; drawn half as wide, the large one goes.
     void specksGoByTheirTrueArea_data()
     {
         QTest::addColumn<double>("mm2");
+        QTest::addColumn<double>("widthScale");
         QTest::addColumn<bool>("stays");
-        QTest::newRow("0.05 mm2") << 0.05 << false;
-        QTest::newRow("0.2 mm2") << 0.2 << true;
+        QTest::newRow("0.05 mm2") << 0.05 << 1.0 << false;
+        QTest::newRow("0.2 mm2") << 0.2 << 1.0 << true;
+        QTest::newRow("0.05 mm2 drawn twice as wide") << 0.05 << 2.0 << true;
+        QTest::newRow("0.2 mm2 drawn half as wide") << 0.2 << 0.5 << false;
     }
     void specksGoByTheirTrueArea()
     {
         QFETCH(double, mm2);
+        QFETCH(double, widthScale);
         QFETCH(bool, stays);
         SealDocument doc;
         QVERIFY(doc.compose());
@@ -245,6 +250,9 @@ private slots:
         p.fillRect(QRect(70, 20, side, side), Qt::white);
         p.end();
         QVERIFY(doc.loadEmblem(writeFile("specks.png", encoded(picture, "PNG"))));
+        EmblemInkSettings settings = doc.emblemInk();
+        settings.sizeMm = 120 * mmPerPixel * widthScale;
+        doc.setEmblemInk(settings);
         const QImage ink = doc.loadedEmblem();
         QCOMPARE((ink.pixel(10, 10) & 0xFFFFFF) == kBlack, stays);
         QCOMPARE((ink.pixel(70, 20) & 0xFFFFFF) == kWhite, stays);
