@@ -282,7 +282,9 @@ private:
     void dropCorrections(int ring);
     void setTable(int ring, const LetterTable &rows);
     // Takes what a fit made of the design as one step, then composes.
-    Status applyFit(const QString &label, const std::function<FitOutcome(FitDesign &, double)> &fit);
+    // `after` runs within the same step once the fit is composed.
+    Status applyFit(const QString &label, const std::function<FitOutcome(FitDesign &, double)> &fit,
+                    const std::function<void()> &after = {});
     CompositionOptions relayoutOptions() const;
     void designChanged();
     void composeUnasked();

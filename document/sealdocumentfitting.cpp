@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-Status SealDocument::applyFit(const QString &label, const std::function<FitOutcome(FitDesign &, double)> &fit)
+Status SealDocument::applyFit(const QString &label, const std::function<FitOutcome(FitDesign &, double)> &fit,
+                              const std::function<void()> &after)
 {
     FitDesign design{m_state.settings, m_state.tables};
     const FitOutcome outcome = fit(design, productionOptions().diameterMm);
@@ -42,13 +43,29 @@ Status SealDocument::applyFit(const QString &label, const std::function<FitOutco
         }
     }
     // The composition tells the rings' new states.
-    return compose();
+    const Status composed = compose();
+    if (composed && after)
+        after();
+    return composed;
 }
 
 Status SealDocument::fitAll(const PreflightLimits &limits)
 {
-    return applyFit(QCoreApplication::translate("SealDocument", "подогнать всё"),
-                    [&](FitDesign &d, double mm) { return fitAllOfDesign(d, mm, limits); });
+    // An emblem given a width follows the disc the fitted rings leave, where no centre text
+    // shares it; one at its own pixels stays as it is.
+    const auto emblem = [&] {
+        bool centreTexts = false;
+        for (int centre = 0; centre < kCentreTextCount; ++centre)
+            centreTexts = centreTexts || isChecked(centreTextControls(centre).drawn);
+        if (m_state.emblem.isNull() || !(m_state.settings.emblemInk.sizeMm > 0) || centreTexts)
+            return;
+        placeFittedEmblem(limits);
+        if (!rethresholdEmblem())
+            redrawEmblem();
+    };
+    return applyFit(
+        QCoreApplication::translate("SealDocument", "подогнать всё"),
+        [&](FitDesign &d, double mm) { return fitAllOfDesign(d, mm, limits); }, emblem);
 }
 
 Status SealDocument::fitRing(int ring, const PreflightLimits &limits)

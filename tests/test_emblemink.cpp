@@ -533,6 +533,47 @@ private slots:
         QVERIFY(inkCount(drawnA) > 1000);
     }
 
+    // "Подогнать всё" moves circles and rings; an emblem given a width follows the free disc
+    // they leave, in the same step, and meets none of them. A BMP at its own pixels stays.
+    void fitAllFitsAnEmblemWithAWidth_data()
+    {
+        QTest::addColumn<bool>("bmp");
+        QTest::newRow("PNG") << false;
+        QTest::newRow("BMP at its pixels") << true;
+    }
+    void fitAllFitsAnEmblemWithAWidth()
+    {
+        QFETCH(bool, bmp);
+        SealDocument doc;
+        for (int c = 0; c < kCentreTextCount; ++c)
+            doc.setChecked(centreTextControls(c).drawn, false);
+        QVERIFY(doc.compose());
+        QImage logo(90, 90, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        QPainter(&logo).fillRect(QRect(0, 0, 90, 90), Qt::black);
+        QVERIFY(doc.loadEmblem(
+            bmp ? writeFile("logo.bmp", encoded(logo.convertToFormat(QImage::Format_RGB32), "BMP"))
+                : writeFile("logo.png", encoded(logo, "PNG"))));
+        const double loaded = doc.emblemInk().sizeMm;
+        QCOMPARE(loaded > 0, !bmp);
+        const QPoint at(doc.value(role::emblemX), doc.value(role::emblemY));
+        const int steps = doc.undoStack().count();
+        QVERIFY(doc.fitAll());
+        QCOMPARE(doc.undoStack().count(), steps + 1);
+        if (bmp) {
+            QCOMPARE(doc.emblemInk().sizeMm, 0.0);
+            QCOMPARE(QPoint(doc.value(role::emblemX), doc.value(role::emblemY)), at);
+            return;
+        }
+        QVERIFY(doc.emblemInk().sizeMm != loaded);
+        // A 90-pixel picture that large is coarse, which is all that is said of it.
+        for (const PreflightFinding &f : checkSeal(doc, 40.0, {}))
+            QVERIFY2(!isEmblemFinding(f.kind) || f.kind == PreflightFinding::Kind::EmblemLowResolution,
+                     qPrintable(f.text));
+        doc.undoStack().undo();
+        QCOMPARE(doc.emblemInk().sizeMm, loaded);
+    }
+
     void oldTemplateDrawsAsBefore()
     {
         const QString path = templatePath(QStringLiteral("velmora_section.txt"));
