@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Fontconfig keeps the patterns of every font family it was asked for until the process ends,
+// and SVG text asks for whatever family the input names: those are not leaks of ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Text needs an application; the replay makes its own, libFuzzer none.
