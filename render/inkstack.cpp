@@ -17,6 +17,11 @@ constexpr int kLeastElementsToCut = 64;
 // Path elements the boolean operations may visit, and the containment tests that orient the
 // outlines: generous for any real logo, and a bound on the time a crafted one can take.
 constexpr qint64 kMostEffort = 50000000;
+// Qt's clipper slows down with the square of the edges it splits at crossings: a star of a few
+// hundred points takes it a minute. Edges crossing each other more often than this in one
+// operation, or more pairs of edges than this to look at, make a picture too complex.
+constexpr qint64 kMostCrossings = 5000;
+constexpr qint64 kMostCrossingTests = 20000000;
 
 double signedArea(const QPolygonF &p)
 {
@@ -125,6 +130,56 @@ QPainterPath rectPath(const QRectF &r)
     path.lineTo(r.bottomLeft());
     path.closeSubpath();
     return path;
+}
+
+// How often the edges of the paths cross each other, and how many pairs of edges that took to
+// tell: a sweep across, each edge tested against those whose extent across it overlaps. Stops
+// once either passes its bound.
+void measureCrossings(const QPainterPath &a, const QPainterPath &b, qint64 *crossings, qint64 *tests)
+{
+    struct Edge {
+        QPointF p;
+        QPointF q;
+        double left;
+        double right;
+        double top;
+        double bottom;
+    };
+    std::vector<Edge> edges;
+    for (const QPainterPath *path : {&a, &b}) {
+        for (const QPolygonF &polygon : path->toSubpathPolygons()) {
+            for (qsizetype i = 0; i < polygon.size(); ++i) {
+                const QPointF p = polygon[i];
+                const QPointF q = polygon[(i + 1) % polygon.size()];
+                if (p != q)
+                    edges.push_back({p, q, std::min(p.x(), q.x()), std::max(p.x(), q.x()),
+                                     std::min(p.y(), q.y()), std::max(p.y(), q.y())});
+            }
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge &e, const Edge &f) { return e.left < f.left; });
+    const auto side = [](const QPointF &from, const QPointF &to, const QPointF &at) {
+        const double turn =
+            (to.x() - from.x()) * (at.y() - from.y()) - (to.y() - from.y()) * (at.x() - from.x());
+        return (turn > 0) - (turn < 0);
+    };
+    std::vector<const Edge *> open;
+    *crossings = 0;
+    *tests = 0;
+    for (const Edge &e : edges) {
+        std::erase_if(open, [&](const Edge *f) { return f->right < e.left; });
+        *tests += qint64(open.size());
+        if (*tests > kMostCrossingTests)
+            return;
+        for (const Edge *f : open) {
+            if (f->bottom < e.top || f->top > e.bottom)
+                continue;
+            if (side(e.p, e.q, f->p) * side(e.p, e.q, f->q) < 0 &&
+                side(f->p, f->q, e.p) * side(f->p, f->q, e.q) < 0 && ++*crossings > kMostCrossings)
+                return;
+        }
+        open.push_back(&e);
+    }
 }
 
 } // namespace
@@ -270,7 +325,7 @@ bool InkStack::add(QPainterPath shape, bool ink)
     }
     // The batches are filled by the winding rule: an odd-even shape is made to fit them first.
     if (shape.fillRule() == Qt::OddEvenFill) {
-        if (!orientForWinding(shape.simplified(), &shape, &m_effort, kMostEffort)) {
+        if (!orientForWinding(simplified(shape), &shape, &m_effort, kMostEffort) || m_tooComplex) {
             m_tooComplex = true;
             return true;
         }
@@ -362,15 +417,15 @@ QPainterPath InkStack::ink()
         if (tile.ink.isEmpty() || m_tooComplex)
             continue;
         if (m_tiles.size() == 1 && tile.box.contains(tile.ink.controlPointRect()))
-            all.addPath(tile.ink.fillRule() == Qt::OddEvenFill ? tile.ink : tile.ink.simplified());
+            all.addPath(tile.ink.fillRule() == Qt::OddEvenFill ? tile.ink : simplified(tile.ink));
         else
             all.addPath(apply(tile.ink, tile.boxPath, &QPainterPath::intersected));
     }
     QPainterPath ink;
     if (m_tooComplex || all.isEmpty())
         return ink;
-    m_effort += all.elementCount();
-    if (m_effort > kMostEffort || !orientForWinding(all.simplified(), &ink, &m_effort, kMostEffort)) {
+    const QPainterPath simple = simplified(all);
+    if (m_tooComplex || !orientForWinding(simple, &ink, &m_effort, kMostEffort)) {
         m_tooComplex = true;
         return {};
     }
@@ -386,12 +441,28 @@ QPainterPath InkStack::ink()
 QPainterPath InkStack::apply(const QPainterPath &a, const QPainterPath &b,
                              QPainterPath (QPainterPath::*operation)(const QPainterPath &) const)
 {
-    m_effort += a.elementCount() + b.elementCount();
-    if (m_effort > kMostEffort) {
-        m_tooComplex = true;
+    if (!affordable(a, b))
         return {};
-    }
     return (a.*operation)(b);
+}
+
+QPainterPath InkStack::simplified(const QPainterPath &path)
+{
+    if (!affordable(path, QPainterPath()))
+        return {};
+    return path.simplified();
+}
+
+bool InkStack::affordable(const QPainterPath &a, const QPainterPath &b)
+{
+    qint64 crossings = 0;
+    qint64 tests = 0;
+    measureCrossings(a, b, &crossings, &tests);
+    // A crossing costs the clipper as much as a thousand plain elements.
+    m_effort += a.elementCount() + b.elementCount() + 1000 * crossings + tests / 16;
+    if (crossings > kMostCrossings || tests > kMostCrossingTests || m_effort > kMostEffort)
+        m_tooComplex = true;
+    return !m_tooComplex;
 }
 
 } // namespace velmora

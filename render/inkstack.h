@@ -45,8 +45,11 @@ private:
 
     void addToTile(Tile &tile, const QPainterPath &part, const QRectF &box, bool ink);
     void commit(Tile &tile);
+    // Qt's boolean operations, refused (the stack then too complex) past the bounds of effort.
     QPainterPath apply(const QPainterPath &a, const QPainterPath &b,
                        QPainterPath (QPainterPath::*operation)(const QPainterPath &) const);
+    QPainterPath simplified(const QPainterPath &path);
+    bool affordable(const QPainterPath &a, const QPainterPath &b);
 
     QRectF m_area;
     QRectF m_margin;

@@ -500,6 +500,14 @@ private slots:
         }
         uses += "</defs><use xlink:href='#g9'/>";
         QTest::newRow("billions through use") << svg(uses) << "more than 100000 shapes";
+        // Each edge of a star of 500 points crosses nearly every other: a minute for Qt's clipper.
+        QByteArray star = "M50 50";
+        for (int i = 0; i < 500; ++i)
+            star += QStringLiteral(" L%1 %2")
+                        .arg(50 + 50 * std::cos(i * 2 * M_PI * 0.4999))
+                        .arg(50 + 50 * std::sin(i * 2 * M_PI * 0.4999))
+                        .toUtf8();
+        QTest::newRow("edges crossing beyond count") << svg("<path d='" + star + "Z'/>") << "too complex";
     }
     void refusesWhatIsNotAnEmblem()
     {
