@@ -90,7 +90,9 @@ Status exportImage(const QImage &image, const QString &path, OutputFormat format
     QImage screen = image;
     screen.setDotsPerMeterX(int(kScreenPixelsPerMetre));
     screen.setDotsPerMeterY(int(kScreenPixelsPerMetre));
-    return encodeAndWrite(screen, path, format, -1);
+    // The fast level too: in a batch of view images zlib was half of a seal's cost, for a file a
+    // few per cent smaller.
+    return encodeAndWrite(screen, path, format, kProductionPngCompression);
 }
 
 Status writeImage(const QImage &image, const QString &path, OutputFormat format)
