@@ -52,10 +52,10 @@ Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat for
         bytes = encodeBmp24(image, quint32(std::max(0, image.dotsPerMeterX())));
         return writeFileAtomically(path, bytes);
     }
-    // Qt's TIFF writer keeps only black ink at 1 bit a sample.
-    if (format == OutputFormat::Tiff && image.depth() == 1 && image.colorCount() == 2 &&
-        image.color(1) != qRgb(0, 0, 0)) {
-        bytes = encodePaletteTiff(image.convertToFormat(QImage::Format_Mono));
+    // Every 1-bit TIFF is ours: black as Group 4, which Qt's writer cannot give, and any other
+    // ink as a palette, which it has not.
+    if (format == OutputFormat::Tiff && image.depth() == 1 && image.colorCount() == 2) {
+        bytes = encodeOneBitTiff(image.convertToFormat(QImage::Format_Mono));
         return bytes.isEmpty() ? refuse() : writeFileAtomically(path, bytes);
     }
     QBuffer buffer(&bytes);
@@ -72,7 +72,7 @@ Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat for
         break;
     case OutputFormat::Tiff:
         writer.setFormat("tiff");
-        writer.setCompression(1); // LZW
+        writer.setCompression(1); // LZW, for grey and colour
         break;
     default:
         writer.setFormat("bmp");

@@ -26,7 +26,8 @@ Status exportImage(const QImage &image, const QString &path, OutputFormat format
 // Writes a raster image as a file of the format, its dots per metre written as the file's
 // resolution (PNG pHYs, TIFF resolution tags, BMP pixels per metre, JPEG density). A 1-bit
 // image stays 1-bit in PNG, BMP and TIFF; a 1-bit TIFF holds ink of another colour than black
-// as a two-colour palette. TIFF is LZW-compressed.
+// as a two-colour palette. A 1-bit TIFF in black is CCITT Group 4, min-is-white; every other
+// TIFF is LZW-compressed.
 Status writeImage(const QImage &image, const QString &path, OutputFormat format);
 
 } // namespace velmora

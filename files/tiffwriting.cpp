@@ -79,10 +79,12 @@ int quiet(TIFF *, void *, const char *, const char *, va_list)
 
 } // namespace
 
-QByteArray encodePaletteTiff(const QImage &twoColour)
+QByteArray encodeOneBitTiff(const QImage &twoColour)
 {
     if (twoColour.format() != QImage::Format_Mono || twoColour.colorCount() != 2 || twoColour.isNull())
         return {};
+    // Group 4 has no palette: only black ink on white paper is written with it.
+    const bool group4 = twoColour.color(0) == qRgb(255, 255, 255) && twoColour.color(1) == qRgb(0, 0, 0);
     const std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
     if (!options)
         return {};
@@ -96,26 +98,34 @@ QByteArray encodePaletteTiff(const QImage &twoColour)
                                                                  nullptr, nullptr, options.get()));
         if (tiff) {
             const auto width = quint32(twoColour.width()), height = quint32(twoColour.height());
-            // The palette's channels count to 65535.
-            quint16 red[2], green[2], blue[2];
-            for (int i = 0; i < 2; ++i) {
-                const QRgb c = twoColour.color(i);
-                red[i] = quint16(qRed(c) * 257);
-                green[i] = quint16(qGreen(c) * 257);
-                blue[i] = quint16(qBlue(c) * 257);
-            }
             const float dpiX = float(std::max(0L, std::lround(twoColour.dotsPerMeterX() * 0.0254)));
             const float dpiY = float(std::max(0L, std::lround(twoColour.dotsPerMeterY() * 0.0254)));
             TIFF *t = tiff.get();
             ok = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, height) &&
                  TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1) &&
-                 TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE) &&
-                 TIFFSetField(t, TIFFTAG_COLORMAP, red, green, blue) &&
-                 TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
                  TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
                  TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) &&
-                 TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
-                 TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+                 TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+            if (ok && group4) {
+                // A set bit is ink, as in the image. One strip: each strip starts its coding
+                // over from a white line, and the encoder needs no more memory for a tall one.
+                ok = TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE) &&
+                     TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4) &&
+                     TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, height);
+            } else if (ok) {
+                // The palette's channels count to 65535.
+                quint16 red[2], green[2], blue[2];
+                for (int i = 0; i < 2; ++i) {
+                    const QRgb c = twoColour.color(i);
+                    red[i] = quint16(qRed(c) * 257);
+                    green[i] = quint16(qGreen(c) * 257);
+                    blue[i] = quint16(qBlue(c) * 257);
+                }
+                ok = TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE) &&
+                     TIFFSetField(t, TIFFTAG_COLORMAP, red, green, blue) &&
+                     TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
+                     TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+            }
             if (ok && dpiX > 0 && dpiY > 0)
                 ok = TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) &&
                      TIFFSetField(t, TIFFTAG_XRESOLUTION, dpiX) && TIFFSetField(t, TIFFTAG_YRESOLUTION, dpiY);

@@ -4,6 +4,7 @@
 #include "files/filewriting.h"
 #include "files/imageexport.h"
 #include "testsupport.h"
+#include "tiffreading.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,98 @@ private slots:
         QCOMPARE(readAll(image), QByteArray("old contents"));
         QCOMPARE(readAll(templ), QByteArray("old contents"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
+    }
+
+    // Every 1-bit TIFF is written by libtiff: black on white as Group 4, min-is-white, any other
+    // pair of colours as a palette with LZW. Read back, each holds its pixels, on rows whose
+    // width is no whole number of bytes too.
+    void oneBitTiffHoldsItsPixels_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRgb>("paper");
+        QTest::addColumn<QRgb>("ink");
+        QTest::addColumn<int>("compression");
+        QTest::addColumn<int>("photometric");
+        const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0), red = qRgb(192, 0, 0);
+        QTest::newRow("black on white") << QImage::Format_Mono << QSize(13, 5) << white << black
+                                        << COMPRESSION_CCITTFAX4 << PHOTOMETRIC_MINISWHITE;
+        QTest::newRow("black, lowest bit first") << QImage::Format_MonoLSB << QSize(13, 5) << white << black
+                                                 << COMPRESSION_CCITTFAX4 << PHOTOMETRIC_MINISWHITE;
+        QTest::newRow("black, one pixel wide") << QImage::Format_Mono << QSize(1, 9) << white << black
+                                               << COMPRESSION_CCITTFAX4 << PHOTOMETRIC_MINISWHITE;
+        QTest::newRow("black, rows of whole bytes") << QImage::Format_Mono << QSize(64, 3) << white << black
+                                                    << COMPRESSION_CCITTFAX4 << PHOTOMETRIC_MINISWHITE;
+        QTest::newRow("seal colour") << QImage::Format_Mono << QSize(13, 5) << white << red << COMPRESSION_LZW
+                                     << PHOTOMETRIC_PALETTE;
+        QTest::newRow("white on black") << QImage::Format_Mono << QSize(13, 5) << black << white
+                                        << COMPRESSION_LZW << PHOTOMETRIC_PALETTE;
+        QTest::newRow("black on red")
+            << QImage::Format_Mono << QSize(13, 5) << red << black << COMPRESSION_LZW << PHOTOMETRIC_PALETTE;
+    }
+    void oneBitTiffHoldsItsPixels()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(QSize, size);
+        QFETCH(QRgb, paper);
+        QFETCH(QRgb, ink);
+        QFETCH(int, compression);
+        QFETCH(int, photometric);
+        QImage image(size, format);
+        image.setColorTable({paper, ink});
+        QImage expected(size, QImage::Format_Mono);
+        expected.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int bit = (x * 7 + y * 3) % 5 < 2 || x == size.width() - 1;
+                image.setPixel(x, y, uint(bit));
+                expected.setPixel(x, y, uint(bit));
+            }
+        image.setDotsPerMeterX(47244); // 1200 dpi
+        image.setDotsPerMeterY(47244);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("image.tif"));
+        QVERIFY(writeImage(image, path, OutputFormat::Tiff));
+        const OneBitTiff read = readOneBitTiff(path);
+        QCOMPARE(int(read.compression), compression);
+        QCOMPARE(int(read.photometric), photometric);
+        QCOMPARE(read.ink.size(), size);
+        QCOMPARE(differingPixels(read.ink, expected), 0);
+        QCOMPARE(qRound(QImage(path).dotsPerMeterX() * 0.0254), 1200);
+    }
+
+    // A 1-bit TIFF that cannot be written whole leaves the old file as it was, and no other.
+    void failedOneBitTiffKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QRgb>("ink");
+        QTest::newRow("black, Group 4") << qRgb(0, 0, 0);
+        QTest::newRow("seal colour, palette") << qRgb(192, 0, 0);
+    }
+    void failedOneBitTiffKeepsTheOldFile()
+    {
+        QFETCH(QRgb, ink);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("seal.tif"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old contents");
+        }
+        QImage image(600, 600, QImage::Format_Mono);
+        image.setColorTable({qRgb(255, 255, 255), ink});
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, uint((x ^ y) & 1));
+        Status s;
+        {
+            const FileSizeLimit limit(100);
+            s = writeImage(image, path, OutputFormat::Tiff);
+        }
+        QVERIFY2(!s, "the write beyond the size limit succeeded");
+        QVERIFY2(s.message().startsWith(QStringLiteral("Cannot create file \"") + path),
+                 qPrintable(s.message()));
+        QCOMPARE(readAll(path), QByteArray("old contents"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("seal.tif")});
     }
 
     void missingFolderIsReported()

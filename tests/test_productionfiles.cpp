@@ -7,9 +7,11 @@
 #include "files/imageexport.h"
 #include "files/templatecodec.h"
 #include "testsupport.h"
+#include "tiffreading.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -249,7 +251,9 @@ private slots:
             QVERIFY2(info.contains(QStringLiteral("Resolution: %1, %1 pixels/inch").arg(dpi)),
                      qPrintable(info));
             QVERIFY(info.contains(QStringLiteral("Image Width: %1 Image Length: %1").arg(side)));
-            QVERIFY(info.contains(QStringLiteral("Compression Scheme: LZW")));
+            // Black at 1 bit is line art for the plate-maker: Group 4; grey stays LZW.
+            QVERIFY(info.contains(bilevel ? QStringLiteral("Compression Scheme: CCITT Group 4")
+                                          : QStringLiteral("Compression Scheme: LZW")));
             QVERIFY(info.contains(QStringLiteral("Bits/Sample: %1").arg(bilevel ? 1 : 8)));
             return;
         }
@@ -265,27 +269,31 @@ private slots:
         }
     }
 
-    // A 1-bit TIFF in a seal colour is 1 bit a sample with a two-colour palette, as tiffinfo
-    // reads it, at the size and resolution asked for; in black it stays black and white.
+    // A 1-bit TIFF in a seal colour is 1 bit a sample with a two-colour palette, LZW-compressed,
+    // as tiffinfo reads it, at the size and resolution asked for; in black it is CCITT Group 4,
+    // min-is-white.
     void oneBitTiffHoldsItsInk_data()
     {
         QTest::addColumn<ColorRef>("colour");
         QTest::addColumn<bool>("black");
         QTest::addColumn<bool>("negative");
         QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("compression");
         QTest::addColumn<QString>("photometric");
         QTest::addColumn<QString>("ink"); // the colour map's second entry, 16 bits a channel
+        const QString palette = QStringLiteral("palette color (RGB from colormap)");
         QTest::newRow("seal colour, 300 dpi")
-            << kSealRed << false << false << 300 << "palette color (RGB from colormap)"
-            << "49344     0     0";
+            << kSealRed << false << false << 300 << "LZW" << palette << "49344     0     0";
         QTest::newRow("seal colour, 1200 dpi")
-            << kSealRed << false << false << 1200 << "palette color (RGB from colormap)"
-            << "49344     0     0";
+            << kSealRed << false << false << 1200 << "LZW" << palette << "49344     0     0";
         QTest::newRow("blue, 600 dpi")
-            << ColorRef(0x00FF0000) << false << false << 600 << "palette color (RGB from colormap)"
-            << "    0     0 65535";
-        QTest::newRow("black") << kSealRed << true << false << 600 << "min-is-white" << QString();
-        QTest::newRow("negative black") << kSealRed << true << true << 600 << "min-is-white" << QString();
+            << ColorRef(0x00FF0000) << false << false << 600 << "LZW" << palette << "    0     0 65535";
+        QTest::newRow("negative seal colour")
+            << kSealRed << false << true << 600 << "LZW" << palette << "49344     0     0";
+        QTest::newRow("black") << kSealRed << true << false << 600 << "CCITT Group 4"
+                               << "min-is-white" << QString();
+        QTest::newRow("negative black") << kSealRed << true << true << 600 << "CCITT Group 4"
+                                        << "min-is-white" << QString();
     }
     void oneBitTiffHoldsItsInk()
     {
@@ -293,6 +301,7 @@ private slots:
         QFETCH(bool, black);
         QFETCH(bool, negative);
         QFETCH(int, dpi);
+        QFETCH(QString, compression);
         QFETCH(QString, photometric);
         QFETCH(QString, ink);
         QTemporaryDir dir;
@@ -305,7 +314,7 @@ private slots:
         for (const QString &line :
              {QStringLiteral("Image Width: %1 Image Length: %1").arg(side),
               QStringLiteral("Resolution: %1, %1 pixels/inch").arg(dpi), QStringLiteral("Bits/Sample: 1"),
-              QStringLiteral("Compression Scheme: LZW"),
+              QStringLiteral("Compression Scheme: ") + compression,
               QStringLiteral("Photometric Interpretation: ") + photometric})
             QVERIFY2(info.contains(line), qPrintable(line + QStringLiteral(" is not in:\n") + info));
         if (!ink.isEmpty()) {
@@ -316,6 +325,60 @@ private slots:
         const QImage image(path);
         QCOMPARE(image.size(), QSize(side, side));
         QVERIFY(std::abs(image.width() * 25.4 / dpi - areaMm(40.0)) < 25.4 / dpi);
+    }
+
+    // Group 4 changes how the black 1-bit TIFF is coded, not its ink: read back with libtiff, it
+    // holds exactly the pixels of an LZW TIFF that Qt's writer makes of the same artwork, as
+    // black 1-bit TIFFs used to be written. The artwork comes from a 1-bit PNG of the same seal.
+    void blackOneBitTiffKeepsTheInkOfLzw_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("negative");
+        for (const int dpi : {300, 1200, 2400}) {
+            QTest::addRow("%d dpi", dpi) << dpi << false;
+            QTest::addRow("negative, %d dpi", dpi) << dpi << true;
+        }
+    }
+    void blackOneBitTiffKeepsTheInkOfLzw()
+    {
+        QFETCH(int, dpi);
+        QFETCH(bool, negative);
+        QTemporaryDir dir;
+        const QString tiff = dir.filePath(QStringLiteral("seal.tif"));
+        const QString png = dir.filePath(QStringLiteral("seal.png"));
+        const QString lzw = dir.filePath(QStringLiteral("lzw.tif"));
+        Design design(kSealRed);
+        const ProductionOptions options{40.0, dpi, true, negative, true};
+        QVERIFY(design.write(tiff, OutputFormat::Tiff, options));
+        QVERIFY(design.write(png, OutputFormat::Png, options));
+
+        const QImage artwork(png);
+        QVERIFY(!artwork.isNull());
+        QImage mono(artwork.size(), QImage::Format_Mono);
+        mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        mono.fill(0);
+        for (int y = 0; y < artwork.height(); ++y)
+            for (int x = 0; x < artwork.width(); ++x)
+                if (qGray(artwork.pixel(x, y)) < 128)
+                    mono.setPixel(x, y, 1);
+        QImageWriter writer(lzw, "tiff");
+        writer.setCompression(1);
+        QVERIFY2(writer.write(mono), qPrintable(writer.errorString()));
+
+        const OneBitTiff before = readOneBitTiff(lzw);
+        const OneBitTiff after = readOneBitTiff(tiff);
+        QCOMPARE(before.compression, quint16(COMPRESSION_LZW));
+        QCOMPARE(after.compression, quint16(COMPRESSION_CCITTFAX4));
+        QCOMPARE(after.photometric, quint16(PHOTOMETRIC_MINISWHITE));
+        QVERIFY(!before.ink.isNull() && !after.ink.isNull());
+        QCOMPARE(after.ink.size(), QSize(artwork.size()));
+        QCOMPARE(differingPixels(after.ink, before.ink), 0);
+        QCOMPARE(differingPixels(after.ink, mono), 0);
+        // Not a blank page that matches a blank page: the seal's ink is there, and in the
+        // negative the paper is.
+        QCOMPARE(after.ink.pixelIndex(2, 2), negative ? 1 : 0);
+        QCOMPARE(after.ink.pixelIndex(int(10.5 * after.ink.width() / 500), after.ink.height() / 2),
+                 negative ? 0 : 1);
     }
 
     // Ink and paper in every option, read where circle 1's pen is and on the paper outside
