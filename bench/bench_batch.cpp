@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many seals from the command line: one process running a batch of 200 jobs, against one
-// process per seal, both measured here as whole processes; and a batch on two threads
-// against one. The machine is shared, so beside the wall-clock rate each run also reports the
-// CPU time its processes used per seal.
+// process per seal, both measured here as whole processes; a batch on two threads against one;
+// and a render process against a bare Qt program that draws one text run into a 500-pixel PNG. The machine is
+// shared, so beside the wall-clock rate each run also reports the CPU time its processes used per seal.
 #include "benchsupport.h"
 
 #include <QDir>
@@ -117,6 +117,16 @@ void processPerSeal(benchmark::State &state)
     state.SetLabel(ext);
 }
 
+// The baseline of a render process: a bare Qt program drawing a text run into a 500-pixel PNG.
+void bareQtProcess(benchmark::State &state)
+{
+    QStringList commands;
+    for (int i = 0; i < kSingleRuns; ++i)
+        commands << QStringLiteral("\"%1\" out/bare%2.png %2").arg(QStringLiteral(VELMORA_BARE_QT)).arg(i);
+    measure(state, commands, kSingleRuns);
+    state.SetLabel("bare Qt");
+}
+
 // The console's lines, then the rates against each other.
 class RateReporter : public benchmark::ConsoleReporter
 {
@@ -140,6 +150,11 @@ public:
         for (const auto &[label, rate] : m_rate)
             std::printf("  %-16s %8.1f /s  %7.2f ms CPU\n", label.c_str(), rate, m_cpu.at(label));
         for (const char *ext : {"bmp", "png"}) {
+            if (m_cpu.count("bare Qt") && m_cpu.count(ext))
+                std::printf("  %s: a render process over the bare Qt program: %.2fx the CPU\n", ext,
+                            m_cpu.at(ext) / m_cpu.at("bare Qt"));
+        }
+        for (const char *ext : {"bmp", "png"}) {
             const std::string one = std::string(ext) + ", --jobs 1";
             if (!m_rate.count(one) || !m_rate.count(ext))
                 continue;
@@ -161,6 +176,12 @@ private:
 
 BENCHMARK(batch)
     ->ArgsProduct({{0, 1}, {1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(bareQtProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
