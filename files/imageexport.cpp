@@ -3,6 +3,7 @@
 #include "files/imageexport.h"
 
 #include "files/filewriting.h"
+#include "files/pngwriting.h"
 #include "files/tiffwriting.h"
 
 #include <QBuffer>
@@ -34,11 +35,11 @@ Status exportImage(const QImage &image, const QString &path)
 
 namespace {
 
-// zlib's level 1 (Qt counts 0 to 100): a 1960-pixel seal encodes in about 60 % of the time of
-// the default level 6 and comes out about a tenth larger.
-constexpr int kProductionPngCompression = 20;
+// zlib's fast level: a 1960-pixel seal encodes in about 60 % of the time of the default level 6
+// and comes out about a tenth larger.
+constexpr int kPngZlibLevel = 1;
 
-Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat format, int pngCompression)
+Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat format)
 {
     const auto refuse = [&] {
         return Status::error(
@@ -58,14 +59,14 @@ Status encodeAndWrite(const QImage &image, const QString &path, OutputFormat for
         bytes = encodeOneBitTiff(image.convertToFormat(QImage::Format_Mono));
         return bytes.isEmpty() ? refuse() : writeFileAtomically(path, bytes);
     }
+    if (format == OutputFormat::Png) {
+        bytes = encodePng(image, kPngZlibLevel);
+        return bytes.isEmpty() ? refuse() : writeFileAtomically(path, bytes);
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QByteArray());
     switch (format) {
-    case OutputFormat::Png:
-        writer.setFormat("png");
-        writer.setCompression(pngCompression);
-        break;
     case OutputFormat::Jpeg:
         writer.setFormat("jpeg");
         writer.setQuality(95);
@@ -90,14 +91,13 @@ Status exportImage(const QImage &image, const QString &path, OutputFormat format
     QImage screen = image;
     screen.setDotsPerMeterX(int(kScreenPixelsPerMetre));
     screen.setDotsPerMeterY(int(kScreenPixelsPerMetre));
-    // The fast level too: in a batch of view images zlib was half of a seal's cost, for a file a
-    // few per cent smaller.
-    return encodeAndWrite(screen, path, format, kProductionPngCompression);
+    // At the fast level too: in a batch of view images, encoding was half of a seal's cost.
+    return encodeAndWrite(screen, path, format);
 }
 
 Status writeImage(const QImage &image, const QString &path, OutputFormat format)
 {
-    return encodeAndWrite(image, path, format, kProductionPngCompression);
+    return encodeAndWrite(image, path, format);
 }
 
 } // namespace velmora

@@ -12,7 +12,7 @@ set -euo pipefail
 # the install and package tests check with these.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev fonts-wine fonts-liberation2 fonts-paratype
           libgtest-dev libbenchmark-dev xvfb xauth
-          qt6-svg-dev qt6-image-formats-plugins poppler-utils librsvg2-bin libtiff-tools libtiff-dev libpotrace-dev
+          qt6-svg-dev qt6-image-formats-plugins poppler-utils librsvg2-bin libtiff-tools libtiff-dev libpng-dev libpotrace-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           desktop-file-utils appstream man-db dpkg-dev)
 
