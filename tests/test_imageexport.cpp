@@ -54,6 +54,53 @@ class TestImageExport : public QObject
     Q_OBJECT
 
 private slots:
+    // Each kind of image written as a PNG reads back with the same pixels and resolution: two
+    // colours as a palette, grey, colour, and colour with alpha.
+    void pngKeepsPixelsAndResolution_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QImage mono(13, 5, QImage::Format_Mono);
+        mono.setColorTable({qRgb(255, 255, 255), qRgb(32, 64, 160)});
+        mono.fill(0);
+        for (int x = 0; x < 13; x += 3)
+            mono.setPixel(x, x % 5, 1);
+        QImage grey(7, 4, QImage::Format_Grayscale8);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 7; ++x)
+                grey.scanLine(y)[x] = uchar(x * 37 + y * 11);
+        QImage rgb(6, 3, QImage::Format_RGB32);
+        QImage argb(6, 3, QImage::Format_ARGB32);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                rgb.setPixel(x, y, qRgb(x * 40, y * 90, 200 - x * 30));
+                argb.setPixel(x, y, qRgba(x * 40, y * 90, 20, 255 - x * 50));
+            }
+        }
+        QTest::newRow("two colours") << mono;
+        QTest::newRow("grey") << grey;
+        QTest::newRow("colour") << rgb;
+        QTest::newRow("colour with alpha") << argb;
+    }
+    void pngKeepsPixelsAndResolution()
+    {
+        QFETCH(QImage, image);
+        image.setDotsPerMeterX(47244); // 1200 dpi
+        image.setDotsPerMeterY(47244);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("image.png"));
+        QVERIFY(writeImage(image, path, OutputFormat::Png));
+        QCOMPARE(readAll(path).left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+        const QImage read(path);
+        QCOMPARE(read.size(), image.size());
+        QCOMPARE(read.dotsPerMeterX(), 47244);
+        QCOMPARE(read.dotsPerMeterY(), 47244);
+        const QImage expected = image.convertToFormat(QImage::Format_ARGB32);
+        const QImage got = read.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(got.pixel(x, y), expected.pixel(x, y));
+    }
+
     void bmpLayout()
     {
         // Three pixels wide: each 9-byte row is padded to 12.
