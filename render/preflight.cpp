@@ -71,11 +71,12 @@ struct InkMask {
     }
 };
 
-// A text run's ink: its outline in design pixels and, where it fits, a mask on the raster.
+// A text run's ink: the box of its outline in design pixels and, where it fits, a mask on the
+// raster. The outline itself is not kept: past the mask no stage needs it, and a design of many
+// letters would hold every glyph's curves to the end.
 struct TextInk {
     const TextItem *item = nullptr;
-    QPainterPath outline; // design pixels, mirroring applied
-    QRectF bounds;        // of the outline
+    QRectF bounds; // of the outline, mirroring applied
     InkMask ink;
 };
 
@@ -155,13 +156,21 @@ QString subjectName(const TextItem &t)
 // changes no finding, only where its places are shown.
 QTransform sharedFlip(const std::vector<FlippedItem> &items)
 {
+    // A scene holds a handful of different flips, counted in the order they first appear.
+    std::vector<std::pair<QTransform, std::size_t>> counts;
+    for (const FlippedItem &item : items) {
+        const auto same =
+            std::find_if(counts.begin(), counts.end(), [&](const auto &c) { return c.first == item.flips; });
+        if (same == counts.end())
+            counts.emplace_back(item.flips, 1);
+        else
+            ++same->second;
+    }
     QTransform best;
     std::size_t bestCount = 0;
-    for (const FlippedItem &item : items) {
-        const auto count = std::size_t(std::count_if(
-            items.begin(), items.end(), [&](const FlippedItem &other) { return other.flips == item.flips; }));
+    for (const auto &[flips, count] : counts) {
         if (count > bestCount) {
-            best = item.flips;
+            best = flips;
             bestCount = count;
         }
     }
@@ -192,8 +201,8 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
     TextInk ink;
     ink.item = &t;
     const QPainterPath path = fonts.outline(t, drawnRun(t.text));
-    ink.outline = (letterCellTransform(t) * flips).map(path);
-    ink.bounds = ink.outline.boundingRect();
+    const QPainterPath outline = (letterCellTransform(t) * flips).map(path);
+    ink.bounds = outline.boundingRect();
     if (ink.bounds.isEmpty())
         return ink;
 
@@ -212,7 +221,7 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
         p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(-mask.origin.x(), -mask.origin.y());
         p.scale(scale, scale);
-        p.fillPath(ink.outline, Qt::white);
+        p.fillPath(outline, Qt::white);
     }
     mask.findEdge();
     return ink;
@@ -266,11 +275,18 @@ double gapBetween(const InkMask &a, const InkMask &b, double reach)
     for (const QPoint &p : nearB)
         if (a.inkAt(p))
             return -1.0;
+    // The closest pair by its squared distance, exact in integers; the distance itself is taken
+    // only for pairs as close as the closest yet, so that a tie gives the least of their hypot().
+    qint64 closest = std::numeric_limits<qint64>::max();
     double best = std::numeric_limits<double>::infinity();
     for (const QPoint &p : nearA) {
         for (const QPoint &q : nearB) {
-            const double d = std::hypot(double(p.x() - q.x()), double(p.y() - q.y()));
-            best = std::min(best, d - 1.0);
+            const qint64 dx = p.x() - q.x(), dy = p.y() - q.y(), squared = dx * dx + dy * dy;
+            if (squared > closest)
+                continue;
+            const double d = std::hypot(double(dx), double(dy)) - 1.0;
+            best = squared < closest ? d : std::min(best, d);
+            closest = squared;
         }
     }
     return best;
