@@ -4,6 +4,7 @@
 
 #include "model/numbers.h"
 #include "model/overloaded.h"
+#include "render/boxgrid.h"
 #include "render/canvas.h"
 #include "render/emblem.h"
 #include "render/finestdetail.h"
@@ -669,16 +670,26 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
 void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
 {
     const double gapPx = limits.gapWarning / limits.rasterStepMm;
+    const auto inked = [](const TextInk &t) {
+        return t.item->origin.kind == ItemOrigin::Kind::RingLetter && !t.ink.edge.empty();
+    };
+    // Each letter meets only those whose boxes its reach overlaps: the grid finds them, in the
+    // order the pairs were always found in.
+    std::vector<QRectF> boxes;
+    boxes.reserve(m.texts.size());
+    for (const TextInk &t : m.texts)
+        boxes.push_back(inked(t) ? t.bounds : QRectF());
+    const BoxGrid grid(boxes);
     for (std::size_t i = 0; i < m.texts.size(); ++i) {
         const TextInk &a = m.texts[i];
-        if (a.item->origin.kind != ItemOrigin::Kind::RingLetter || a.ink.edge.empty())
+        if (!inked(a))
             continue;
         const QRectF reachA =
             a.bounds.adjusted(-gapPx / m.scale, -gapPx / m.scale, gapPx / m.scale, gapPx / m.scale);
-        for (std::size_t j = i + 1; j < m.texts.size(); ++j) {
+        for (const int near : grid.near(reachA)) {
+            const std::size_t j = std::size_t(near);
             const TextInk &b = m.texts[j];
-            if (b.item->origin.kind != ItemOrigin::Kind::RingLetter || b.ink.edge.empty() ||
-                !reachA.intersects(b.bounds))
+            if (j <= i || !inked(b) || !reachA.intersects(b.bounds))
                 continue;
             const double gap = gapBetween(a.ink, b.ink, gapPx);
             const QString pair = QCoreApplication::translate("Preflight", "%1 и %2")
