@@ -64,16 +64,16 @@ struct InkMask {
                ink[std::size_t(y) * std::size_t(width) + std::size_t(x)];
     }
     QRect box() const { return QRect(origin, QSize(width, height)); }
-    // Ink where the grey drawn is over half.
-    void takeMask(const QImage &grey)
+    // Ink where the cover drawn (the alpha of a premultiplied image) is over half.
+    void takeMask(const QImage &drawn)
     {
-        width = grey.width();
-        height = grey.height();
+        width = drawn.width();
+        height = drawn.height();
         ink.resize(std::size_t(width) * std::size_t(height));
         for (int y = 0; y < height; ++y) {
-            const uchar *row = grey.constScanLine(y);
+            const auto *row = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
             for (int x = 0; x < width; ++x)
-                ink[std::size_t(y) * std::size_t(width) + std::size_t(x)] = row[x] > 127;
+                ink[std::size_t(y) * std::size_t(width) + std::size_t(x)] = qAlpha(row[x]) > 127;
         }
     }
     void findEdge()
@@ -232,16 +232,18 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
     mask.origin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
     const QSize size(int(std::ceil(raster.right())) - mask.origin.x() + 2,
                      int(std::ceil(raster.bottom())) - mask.origin.y() + 2);
-    QImage grey(size, QImage::Format_Grayscale8);
-    grey.fill(0);
+    // Drawn in the raster engine's own format: a grey image gives the same cover pixel for
+    // pixel, but each span is converted to it and back, at ten times the cost.
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(0);
     {
-        QPainter p(&grey);
+        QPainter p(&drawn);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(-mask.origin.x(), -mask.origin.y());
         p.scale(scale, scale);
         p.fillPath(outline, Qt::white);
     }
-    mask.takeMask(grey);
+    mask.takeMask(drawn);
     mask.findEdge();
     mask.edge.shrink_to_fit();
     return ink;
