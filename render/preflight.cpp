@@ -282,7 +282,7 @@ double gapToCircle(const InkMask &t, const InkRing &c, double scale)
 // The edge pixels of two pieces of ink near each other, kept between pairs: a crowded ring
 // measures hundreds of thousands of them.
 struct EdgeScratch {
-    std::vector<QPoint> nearA, nearB;
+    std::vector<QPoint> nearA, nearB, steps;
 };
 
 // White between two pieces of ink in raster pixels (0 or below: they touch or overlap).
@@ -292,12 +292,15 @@ double gapBetween(const InkMask &a, const InkMask &b, double reach, EdgeScratch 
     std::vector<QPoint> &nearA = scratch.nearA, &nearB = scratch.nearB;
     nearA.clear();
     nearB.clear();
-    const QRect reachOfA = a.box().adjusted(-r, -r, r, r), reachOfB = b.box().adjusted(-r, -r, r, r);
+    const auto within = [r](const InkMask &m, QPoint p) {
+        return p.x() >= m.origin.x() - r && p.x() < m.origin.x() + m.width + r && p.y() >= m.origin.y() - r &&
+               p.y() < m.origin.y() + m.height + r;
+    };
     for (const QPoint &p : a.edge)
-        if (reachOfB.contains(p))
+        if (within(b, p))
             nearA.push_back(p);
     for (const QPoint &p : b.edge)
-        if (reachOfA.contains(p))
+        if (within(a, p))
             nearB.push_back(p);
     // Either ink may lie wholly inside the other's, with no edge crossing.
     for (const QPoint &p : nearA)
@@ -306,20 +309,30 @@ double gapBetween(const InkMask &a, const InkMask &b, double reach, EdgeScratch 
     for (const QPoint &p : nearB)
         if (a.inkAt(p))
             return -1.0;
-    // The closest pair by its squared distance, exact in integers; the distance itself is taken
-    // only for pairs as close as the closest yet, so that a tie gives the least of their hypot().
+    // The closest pair by its squared distance, exact in integers. Pairs as close as each other
+    // may still differ in their hypot() by a rounding, so each different step between them is
+    // kept and the least of their distances taken.
     qint64 closest = std::numeric_limits<qint64>::max();
-    double best = std::numeric_limits<double>::infinity();
+    std::vector<QPoint> &steps = scratch.steps;
+    steps.clear();
     for (const QPoint &p : nearA) {
         for (const QPoint &q : nearB) {
-            const qint64 dx = p.x() - q.x(), dy = p.y() - q.y(), squared = dx * dx + dy * dy;
+            const qint64 dx = std::abs(p.x() - q.x()), dy = std::abs(p.y() - q.y()),
+                         squared = dx * dx + dy * dy;
             if (squared > closest)
                 continue;
-            const double d = std::hypot(double(dx), double(dy)) - 1.0;
-            best = squared < closest ? d : std::min(best, d);
-            closest = squared;
+            if (squared < closest) {
+                closest = squared;
+                steps.clear();
+            }
+            const QPoint step{int(dx), int(dy)};
+            if (std::find(steps.begin(), steps.end(), step) == steps.end())
+                steps.push_back(step);
         }
     }
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPoint &step : steps)
+        best = std::min(best, std::hypot(double(step.x()), double(step.y())) - 1.0);
     return best;
 }
 
