@@ -4,6 +4,7 @@
 
 #include "model/numbers.h"
 #include "model/overloaded.h"
+#include "render/boxgrid.h"
 #include "render/canvas.h"
 #include "render/emblem.h"
 #include "render/finestdetail.h"
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -45,23 +48,38 @@ struct CircleInk {
     InkRing ring;
 };
 
-// Ink on the check's raster: a mask and the ink pixels next to paper.
+// Ink on the check's raster: a mask and the ink pixels next to paper. The mask is kept as one
+// byte a pixel, not as the image it was drawn on: a design of thousands of letters holds one for
+// each, and the pairs read it pixel by pixel.
 struct InkMask {
-    QImage mask;              // Format_Grayscale8, ink where > 127
-    QPoint origin;            // raster position of the mask's top-left pixel
+    std::vector<std::uint8_t> ink; // row by row, 1 where ink
+    QPoint origin;                 // raster position of the mask's top-left pixel
+    int width = 0, height = 0;
     std::vector<QPoint> edge; // raster positions of ink pixels next to paper
 
     bool inkAt(QPoint p) const
     {
-        const QPoint local = p - origin;
-        return local.x() >= 0 && local.y() >= 0 && local.x() < mask.width() && local.y() < mask.height() &&
-               mask.constScanLine(local.y())[local.x()] > 127;
+        const int x = p.x() - origin.x(), y = p.y() - origin.y();
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               ink[std::size_t(y) * std::size_t(width) + std::size_t(x)];
     }
-    QRect box() const { return QRect(origin, mask.size()); }
+    QRect box() const { return QRect(origin, QSize(width, height)); }
+    // Ink where the cover drawn (the alpha of a premultiplied image) is over half.
+    void takeMask(const QImage &drawn)
+    {
+        width = drawn.width();
+        height = drawn.height();
+        ink.resize(std::size_t(width) * std::size_t(height));
+        for (int y = 0; y < height; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                ink[std::size_t(y) * std::size_t(width) + std::size_t(x)] = qAlpha(row[x]) > 127;
+        }
+    }
     void findEdge()
     {
-        for (int y = 0; y < mask.height(); ++y) {
-            for (int x = 0; x < mask.width(); ++x) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 const QPoint p = origin + QPoint(x, y);
                 if (inkAt(p) && (!inkAt(p + QPoint(-1, 0)) || !inkAt(p + QPoint(1, 0)) ||
                                  !inkAt(p + QPoint(0, -1)) || !inkAt(p + QPoint(0, 1))))
@@ -71,11 +89,12 @@ struct InkMask {
     }
 };
 
-// A text run's ink: its outline in design pixels and, where it fits, a mask on the raster.
+// A text run's ink: the box of its outline in design pixels and, where it fits, a mask on the
+// raster. The outline itself is not kept: past the mask no stage needs it, and a design of many
+// letters would hold every glyph's curves to the end.
 struct TextInk {
     const TextItem *item = nullptr;
-    QPainterPath outline; // design pixels, mirroring applied
-    QRectF bounds;        // of the outline
+    QRectF bounds; // of the outline, mirroring applied
     InkMask ink;
 };
 
@@ -155,13 +174,21 @@ QString subjectName(const TextItem &t)
 // changes no finding, only where its places are shown.
 QTransform sharedFlip(const std::vector<FlippedItem> &items)
 {
+    // A scene holds a handful of different flips, counted in the order they first appear.
+    std::vector<std::pair<QTransform, std::size_t>> counts;
+    for (const FlippedItem &item : items) {
+        const auto same =
+            std::find_if(counts.begin(), counts.end(), [&](const auto &c) { return c.first == item.flips; });
+        if (same == counts.end())
+            counts.emplace_back(item.flips, 1);
+        else
+            ++same->second;
+    }
     QTransform best;
     std::size_t bestCount = 0;
-    for (const FlippedItem &item : items) {
-        const auto count = std::size_t(std::count_if(
-            items.begin(), items.end(), [&](const FlippedItem &other) { return other.flips == item.flips; }));
+    for (const auto &[flips, count] : counts) {
         if (count > bestCount) {
-            best = item.flips;
+            best = flips;
             bestCount = count;
         }
     }
@@ -192,8 +219,8 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
     TextInk ink;
     ink.item = &t;
     const QPainterPath path = fonts.outline(t, drawnRun(t.text));
-    ink.outline = (letterCellTransform(t) * flips).map(path);
-    ink.bounds = ink.outline.boundingRect();
+    const QPainterPath outline = (letterCellTransform(t) * flips).map(path);
+    ink.bounds = outline.boundingRect();
     if (ink.bounds.isEmpty())
         return ink;
 
@@ -205,16 +232,20 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
     mask.origin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
     const QSize size(int(std::ceil(raster.right())) - mask.origin.x() + 2,
                      int(std::ceil(raster.bottom())) - mask.origin.y() + 2);
-    mask.mask = QImage(size, QImage::Format_Grayscale8);
-    mask.mask.fill(0);
+    // Drawn in the raster engine's own format: a grey image gives the same cover pixel for
+    // pixel, but each span is converted to it and back, at ten times the cost.
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(0);
     {
-        QPainter p(&mask.mask);
+        QPainter p(&drawn);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(-mask.origin.x(), -mask.origin.y());
         p.scale(scale, scale);
-        p.fillPath(ink.outline, Qt::white);
+        p.fillPath(outline, Qt::white);
     }
+    mask.takeMask(drawn);
     mask.findEdge();
+    mask.edge.shrink_to_fit();
     return ink;
 }
 
@@ -248,16 +279,28 @@ double gapToCircle(const InkMask &t, const InkRing &c, double scale)
     return best;
 }
 
+// The edge pixels of two pieces of ink near each other, kept between pairs: a crowded ring
+// measures hundreds of thousands of them.
+struct EdgeScratch {
+    std::vector<QPoint> nearA, nearB, steps;
+};
+
 // White between two pieces of ink in raster pixels (0 or below: they touch or overlap).
-double gapBetween(const InkMask &a, const InkMask &b, double reach)
+double gapBetween(const InkMask &a, const InkMask &b, double reach, EdgeScratch &scratch)
 {
     const int r = int(std::ceil(reach)) + 1;
-    std::vector<QPoint> nearA, nearB;
+    std::vector<QPoint> &nearA = scratch.nearA, &nearB = scratch.nearB;
+    nearA.clear();
+    nearB.clear();
+    const auto within = [r](const InkMask &m, QPoint p) {
+        return p.x() >= m.origin.x() - r && p.x() < m.origin.x() + m.width + r && p.y() >= m.origin.y() - r &&
+               p.y() < m.origin.y() + m.height + r;
+    };
     for (const QPoint &p : a.edge)
-        if (b.box().adjusted(-r, -r, r, r).contains(p))
+        if (within(b, p))
             nearA.push_back(p);
     for (const QPoint &p : b.edge)
-        if (a.box().adjusted(-r, -r, r, r).contains(p))
+        if (within(a, p))
             nearB.push_back(p);
     // Either ink may lie wholly inside the other's, with no edge crossing.
     for (const QPoint &p : nearA)
@@ -266,13 +309,30 @@ double gapBetween(const InkMask &a, const InkMask &b, double reach)
     for (const QPoint &p : nearB)
         if (a.inkAt(p))
             return -1.0;
-    double best = std::numeric_limits<double>::infinity();
+    // The closest pair by its squared distance, exact in integers. Pairs as close as each other
+    // may still differ in their hypot() by a rounding, so each different step between them is
+    // kept and the least of their distances taken.
+    qint64 closest = std::numeric_limits<qint64>::max();
+    std::vector<QPoint> &steps = scratch.steps;
+    steps.clear();
     for (const QPoint &p : nearA) {
         for (const QPoint &q : nearB) {
-            const double d = std::hypot(double(p.x() - q.x()), double(p.y() - q.y()));
-            best = std::min(best, d - 1.0);
+            const qint64 dx = std::abs(p.x() - q.x()), dy = std::abs(p.y() - q.y()),
+                         squared = dx * dx + dy * dy;
+            if (squared > closest)
+                continue;
+            if (squared < closest) {
+                closest = squared;
+                steps.clear();
+            }
+            const QPoint step{int(dx), int(dy)};
+            if (std::find(steps.begin(), steps.end(), step) == steps.end())
+                steps.push_back(step);
         }
     }
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPoint &step : steps)
+        best = std::min(best, std::hypot(double(step.x()), double(step.y())) - 1.0);
     return best;
 }
 
@@ -359,17 +419,18 @@ std::optional<EmblemInk> emblemInkOf(const EmblemItem &drawn, const QTransform &
         return e;
     InkMask &mask = e.ink;
     mask.origin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
-    mask.mask = QImage(int(std::ceil(raster.right())) - mask.origin.x() + 2,
-                       int(std::ceil(raster.bottom())) - mask.origin.y() + 2, QImage::Format_Grayscale8);
+    mask.width = int(std::ceil(raster.right())) - mask.origin.x() + 2;
+    mask.height = int(std::ceil(raster.bottom())) - mask.origin.y() + 2;
+    mask.ink.resize(std::size_t(mask.width) * std::size_t(mask.height));
     // Each raster pixel takes the emblem pixel under its centre.
     const QTransform toEmblem = flips.inverted() * e.toDesign.inverted();
-    for (int y = 0; y < mask.mask.height(); ++y) {
-        uchar *row = mask.mask.scanLine(y);
-        for (int x = 0; x < mask.mask.width(); ++x) {
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
             const QPointF at =
                 toEmblem.map(QPointF(mask.origin.x() + x + 0.5, mask.origin.y() + y + 0.5) / scale);
             const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
-            row[x] = e.part.contains(pixel) ? e.pixels.constScanLine(pixel.y())[pixel.x()] : 0;
+            mask.ink[std::size_t(y) * std::size_t(mask.width) + std::size_t(x)] =
+                e.part.contains(pixel) && e.pixels.constScanLine(pixel.y())[pixel.x()] > 127;
         }
     }
     mask.findEdge();
@@ -457,13 +518,27 @@ EmblemRaster emblemRaster(const EmblemInk &e, double scale, int margin)
     return r;
 }
 
+// A finding's line when it stands alone, or how to write it: most findings of a crowded ring
+// are merged into one line that counts them, and a letter's own line is then never read.
+class LazyLine
+{
+public:
+    LazyLine(QString text) : m_text(std::move(text)) {}
+    template <std::invocable F> LazyLine(F write) : m_write(std::move(write)) {}
+    QString operator()() const { return m_write ? m_write() : m_text; }
+
+private:
+    QString m_text;
+    std::function<QString()> m_write;
+};
+
 struct Raw {
     Severity severity;
     Kind kind;
-    int ring;       // ring of the letter, or -1
-    int centre;     // centre text, or -1
-    int circle;     // circle involved, or -1
-    QString single; // the line when it stands alone
+    int ring;        // ring of the letter, or -1
+    int centre;      // centre text, or -1
+    int circle;      // circle involved, or -1
+    LazyLine single; // the line when it stands alone
     double measured;
     double limitMm;
     QRectF place;
@@ -511,7 +586,7 @@ QString mergedLine(const Raw &r, int count, double measured)
     case Kind::EmblemNotDrawn:
         break;
     }
-    return r.single;
+    return r.single();
 }
 
 // The scene as the check measures it: the ink of each drawn item at true size, with the
@@ -613,35 +688,45 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
         for (auto [limitMm, severity] :
              {std::pair{limits.capError, Severity::Error}, std::pair{limits.capWarning, Severity::Warning}}) {
             if (cap < limitMm) {
-                raw.push_back(
-                    {severity, Kind::SmallLetters, ring, centre, -1,
-                     QCoreApplication::translate("Preflight", "%1: высота прописных %2 мм, меньше %3 мм")
-                         .arg(subjectName(*t.item), mm(cap), limit(limitMm)),
-                     cap, limitMm, t.bounds});
+                raw.push_back({severity, Kind::SmallLetters, ring, centre, -1,
+                               [item = t.item, cap, limitMm] {
+                                   return QCoreApplication::translate(
+                                              "Preflight", "%1: высота прописных %2 мм, меньше %3 мм")
+                                       .arg(subjectName(*item), mm(cap), limit(limitMm));
+                               },
+                               cap, limitMm, t.bounds});
                 break;
             }
         }
         if (!m.area.contains(t.bounds))
-            raw.push_back({Severity::Error, Kind::CutByEdge, ring, centre, -1,
-                           QCoreApplication::translate("Preflight", "%1: за краем").arg(subjectName(*t.item)),
-                           0, 0, t.bounds});
+            raw.push_back(
+                {Severity::Error, Kind::CutByEdge, ring, centre, -1,
+                 [item = t.item] {
+                     return QCoreApplication::translate("Preflight", "%1: за краем").arg(subjectName(*item));
+                 },
+                 0, 0, t.bounds});
         if (!letter || t.ink.edge.empty())
             continue;
         for (const CircleInk &c : m.circles) {
             const double gap = gapToCircle(t.ink, c.ring, m.scale);
             if (gap <= 0) {
                 raw.push_back({Severity::Error, Kind::LetterOnCircle, ring, -1, c.circle,
-                               QCoreApplication::translate("Preflight", "%1: на линии круга %2")
-                                   .arg(subjectName(*t.item))
-                                   .arg(c.circle + 1),
+                               [item = t.item, circle = c.circle] {
+                                   return QCoreApplication::translate("Preflight", "%1: на линии круга %2")
+                                       .arg(subjectName(*item))
+                                       .arg(circle + 1);
+                               },
                                0, 0, t.bounds});
             } else if (gap < gapPx) {
                 const double gapMm = gap * limits.rasterStepMm;
                 raw.push_back({Severity::Warning, Kind::NarrowGap, ring, -1, c.circle,
-                               QCoreApplication::translate("Preflight", "%1: до круга %2 %3 мм, меньше %4 мм")
-                                   .arg(subjectName(*t.item))
-                                   .arg(c.circle + 1)
-                                   .arg(mm(gapMm), limit(limits.gapWarning)),
+                               [item = t.item, circle = c.circle, gapMm, least = limits.gapWarning] {
+                                   return QCoreApplication::translate("Preflight",
+                                                                      "%1: до круга %2 %3 мм, меньше %4 мм")
+                                       .arg(subjectName(*item))
+                                       .arg(circle + 1)
+                                       .arg(mm(gapMm), limit(least));
+                               },
                                gapMm, limits.gapWarning, t.bounds});
             }
         }
@@ -653,31 +738,47 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
 void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
 {
     const double gapPx = limits.gapWarning / limits.rasterStepMm;
+    const auto inked = [](const TextInk &t) {
+        return t.item->origin.kind == ItemOrigin::Kind::RingLetter && !t.ink.edge.empty();
+    };
+    // Each letter meets only those whose boxes its reach overlaps: the grid finds them, in the
+    // order the pairs were always found in.
+    std::vector<QRectF> boxes;
+    boxes.reserve(m.texts.size());
+    for (const TextInk &t : m.texts)
+        boxes.push_back(inked(t) ? t.bounds : QRectF());
+    const BoxGrid grid(boxes);
+    EdgeScratch scratch;
     for (std::size_t i = 0; i < m.texts.size(); ++i) {
         const TextInk &a = m.texts[i];
-        if (a.item->origin.kind != ItemOrigin::Kind::RingLetter || a.ink.edge.empty())
+        if (!inked(a))
             continue;
         const QRectF reachA =
             a.bounds.adjusted(-gapPx / m.scale, -gapPx / m.scale, gapPx / m.scale, gapPx / m.scale);
-        for (std::size_t j = i + 1; j < m.texts.size(); ++j) {
+        for (const int near : grid.near(reachA)) {
+            const std::size_t j = std::size_t(near);
             const TextInk &b = m.texts[j];
-            if (b.item->origin.kind != ItemOrigin::Kind::RingLetter || b.ink.edge.empty() ||
-                !reachA.intersects(b.bounds))
+            if (j <= i || !inked(b) || !reachA.intersects(b.bounds))
                 continue;
-            const double gap = gapBetween(a.ink, b.ink, gapPx);
-            const QString pair = QCoreApplication::translate("Preflight", "%1 и %2")
-                                     .arg(subjectName(*a.item), a.item->origin.group == b.item->origin.group
-                                                                    ? letterName(*b.item)
-                                                                    : subjectName(*b.item));
+            const double gap = gapBetween(a.ink, b.ink, gapPx, scratch);
+            const auto pair = [a = a.item, b = b.item] {
+                return QCoreApplication::translate("Preflight", "%1 и %2")
+                    .arg(subjectName(*a),
+                         a->origin.group == b->origin.group ? letterName(*b) : subjectName(*b));
+            };
             if (gap <= 0) {
-                raw.push_back({Severity::Error, Kind::LettersTouch, a.item->origin.group, -1, -1,
-                               pair + QCoreApplication::translate("Preflight", ": касаются"), 0, 0,
-                               a.bounds.united(b.bounds)});
+                raw.push_back(
+                    {Severity::Error, Kind::LettersTouch, a.item->origin.group, -1, -1,
+                     [pair] { return pair() + QCoreApplication::translate("Preflight", ": касаются"); }, 0, 0,
+                     a.bounds.united(b.bounds)});
             } else if (gap < gapPx) {
                 const double gapMm = gap * limits.rasterStepMm;
                 raw.push_back({Severity::Warning, Kind::NarrowGap, a.item->origin.group, -1, -1,
-                               pair + QCoreApplication::translate("Preflight", ": зазор %1 мм, меньше %2 мм")
-                                          .arg(mm(gapMm), limit(limits.gapWarning)),
+                               [pair, gapMm, least = limits.gapWarning] {
+                                   return pair() + QCoreApplication::translate("Preflight",
+                                                                               ": зазор %1 мм, меньше %2 мм")
+                                                       .arg(mm(gapMm), limit(least));
+                               },
                                gapMm, limits.gapWarning, a.bounds.united(b.bounds)});
             }
         }
@@ -768,8 +869,10 @@ void addStrokeFindings(const MeasuredScene &m, const PreflightLimits &limits, st
             continue;
         raw.push_back({worst.severity, Kind::ThinStroke, letter ? t.item->origin.group : -1,
                        centre ? t.item->origin.group : -1, -1,
-                       QCoreApplication::translate("Preflight", "%1: штрих %2 мм, тоньше %3 мм")
-                           .arg(subjectName(*t.item), mm(worst.thinnestMm), limit(worst.limitMm)),
+                       [item = t.item, worst] {
+                           return QCoreApplication::translate("Preflight", "%1: штрих %2 мм, тоньше %3 мм")
+                               .arg(subjectName(*item), mm(worst.thinnestMm), limit(worst.limitMm));
+                       },
                        worst.thinnestMm, worst.limitMm, t.bounds});
     }
 }
@@ -878,11 +981,13 @@ void addEmblemInkFindings(const MeasuredScene &m, const PreflightLimits &limits,
                   QCoreApplication::translate("Preflight", "круг %1").arg(c.circle + 1), e.box);
         const double reach = gapPx / m.scale;
         const QRectF reachBox = e.box.adjusted(-reach, -reach, reach, reach);
+        EdgeScratch scratch;
         for (const TextInk &t : m.texts) {
             if (t.ink.edge.empty() || !reachBox.intersects(t.bounds))
                 continue;
             const ItemOrigin &o = t.item->origin;
-            meets(gapBetween(e.ink, t.ink, gapPx), o.kind == ItemOrigin::Kind::RingLetter ? o.group : -1,
+            meets(gapBetween(e.ink, t.ink, gapPx, scratch),
+                  o.kind == ItemOrigin::Kind::RingLetter ? o.group : -1,
                   o.kind == ItemOrigin::Kind::CentreText ? o.group : -1, -1, subjectName(*t.item),
                   e.box.united(t.bounds));
         }
@@ -945,7 +1050,7 @@ std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransf
             f.measuredMm = std::min(f.measuredMm, r->measured);
             f.places.push_back(r->place);
         }
-        f.text = group.size() == 1 ? first.single : mergedLine(first, int(group.size()), f.measuredMm);
+        f.text = group.size() == 1 ? first.single() : mergedLine(first, int(group.size()), f.measuredMm);
         findings.push_back(std::move(f));
     }
     std::stable_sort(findings.begin(), findings.end(),
