@@ -689,7 +689,9 @@ void addTextFindings(const MeasuredScene &m, const PreflightLimits &limits, std:
              {std::pair{limits.capError, Severity::Error}, std::pair{limits.capWarning, Severity::Warning}}) {
             if (cap < limitMm) {
                 raw.push_back({severity, Kind::SmallLetters, ring, centre, -1,
-                               [item = t.item, cap, limitMm] {
+                               // A structured binding is captured by a copy of its own, which
+                               // every compiler the project is built with takes.
+                               [item = t.item, cap, limitMm = limitMm] {
                                    return QCoreApplication::translate(
                                               "Preflight", "%1: высота прописных %2 мм, меньше %3 мм")
                                        .arg(subjectName(*item), mm(cap), limit(limitMm));
