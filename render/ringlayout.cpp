@@ -150,15 +150,14 @@ LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &f
     if (n == 0)
         return {};
 
-    DesignFonts fonts;
-    const QFontMetrics &metrics = fonts.metrics(font);
+    DesignFonts &fonts = DesignFonts::ofThisThread();
+    const double halfHeight = fonts.metrics(font).height() / 2.0;
     std::vector<double> advance(std::size_t(n), 0.0);
     double sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        advance[std::size_t(i)] = metrics.horizontalAdvance(letters.at(i));
+        advance[std::size_t(i)] = fonts.letterAdvance(font, letters.at(i));
         sum += advance[std::size_t(i)];
     }
-    const double halfHeight = metrics.height() / 2.0;
 
     const RingCircle circle = ringCircle(area.width(), area.height(), ring.distance);
     const double radius = std::abs(double(circle.hw));
