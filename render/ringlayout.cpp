@@ -24,8 +24,10 @@ qint64 toRowRange(qint64 v)
 
 qint64 truncToInt(long double v)
 {
-    // |v| stays below 2^40 for any 32-bit distance and angle; truncl cuts toward zero.
-    return qint64(truncl(v));
+    // |v| stays below 2^40 for any 32-bit distance and angle; truncl cuts toward zero. The
+    // whole number it gives converts in the present rounding, which spares the x87 a switch of
+    // its control word for a cast.
+    return qint64(llrintl(truncl(v)));
 }
 
 QString rowNumber(double v)
