@@ -426,6 +426,25 @@ private slots:
         QCOMPARE(layAlong(ring), ring.records);
     }
 
+    // A thread keeps only so many fonts and letters between layouts; once it has had to let
+    // them go, it measures as before.
+    void storedRecordsAfterManyFontsAndLetters()
+    {
+        const QList<StoredRing> rings = storedRings();
+        QVERIFY(!rings.isEmpty());
+        QString alphabet;
+        for (char16_t c = u'\x4e00'; c < u'\x4e00' + 5000; ++c)
+            alphabet.append(QChar(c));
+        const LetterTable wide = layAlong(alphabet, FontSpec{QStringLiteral("Tahoma"), 8, 0}, -16, 0, 360);
+        QCOMPARE(wide.size(), 5 * alphabet.size());
+        for (int points = 5; points < 45; ++points)
+            layAlong(QStringLiteral("Российская федерация"), FontSpec{QStringLiteral("Tahoma"), points, 0},
+                     -16, 0, 360);
+        for (const StoredRing &ring : rings)
+            QVERIFY2(layAlong(ring) == ring.records, qPrintable(ring.name));
+        QCOMPARE(layAlong(alphabet, FontSpec{QStringLiteral("Tahoma"), 8, 0}, -16, 0, 360), wide);
+    }
+
     // The same on several threads at once, each going through the rings in its own order, so
     // that what one thread measured in one font never reaches another's layout.
     void storedRecordsOnSeveralThreads()
