@@ -1,78 +1,84 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Laying the four default rings out along their circles, against the old layout of the same
-// rings.
+// Laying the four rings of the default design out along their circles, against the classic
+// layout of the same rings: both through layOutRing, as the program lays a ring out, with the
+// inputs each way reads from the design (the classic layout measures in the ring font and adds
+// its space to rings 2 to 4). The texts change from one iteration to the next; the two cases'
+// repetitions run interleaved and their medians of CPU time are compared.
 #include "benchsupport.h"
 #include "model/stampsettings.h"
-#include "render/canvas.h"
-#include "render/ringlayout.h"
-
-#include <QImage>
+#include "render/composition.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <vector>
 
 using namespace velmora;
 
 namespace {
 
-// The default rings; the old layout adds a space to rings 2 to 4, the new one does not.
-std::array<RingLayoutInput, kRingCount> defaultRings(bool addedSpace)
+using Rings = std::array<RingLayoutInputs, kRingCount>;
+
+// The default design's rings, each with a number added to its text that differs from one design
+// to the next, as the rings of a batch of seals differ.
+std::vector<Rings> designs(bool alongCircle)
 {
-    const StampSettings s = StampSettings::defaults();
-    std::array<RingLayoutInput, kRingCount> rings;
-    for (int ring = 0; ring < kRingCount; ++ring) {
-        const RingControls &rc = ringControls(ring);
-        RingLayoutInput &input = rings[std::size_t(ring)];
-        input.text = s.text(rc.text) + (addedSpace && ring > 0 ? QStringLiteral(" ") : QString());
-        input.distance = s.value(rc.distance);
-        input.startAngle = s.value(rc.startAngle);
-        input.endAngle = s.value(rc.endAngle);
+    std::vector<Rings> result;
+    for (int i = 0; i < 64; ++i) {
+        StampSettings s = StampSettings::defaults();
+        for (int ring = 0; ring < kRingCount; ++ring) {
+            const RingControls &rc = ringControls(ring);
+            QString &text = s.texts[std::size_t(rc.text)];
+            text += QStringLiteral(" № %1").arg(1009 + 37 * i + 101 * ring);
+            s.switches[std::size_t(rc.alongCircle)] = alongCircle;
+        }
+        Rings rings;
+        for (int ring = 0; ring < kRingCount; ++ring)
+            rings[std::size_t(ring)] = ringLayoutInputs(s, ring);
+        result.push_back(rings);
     }
-    return rings;
+    return result;
 }
 
-void layoutRing(benchmark::State &state)
+void layOut(benchmark::State &state, bool alongCircle)
 {
-    const StampSettings s = StampSettings::defaults();
-    const auto rings = defaultRings(true);
-    QImage image(kStampSize, kStampSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    Canvas canvas(image);
-    canvas.setFontFace(s.ringFont.face);
-    canvas.setFontSize(s.ringFont.pointSize);
+    const std::vector<Rings> all = designs(alongCircle);
+    std::size_t next = 0;
     for (auto _ : state) {
-        for (const RingLayoutInput &ring : rings) {
-            const LetterTable table = LayoutRing(canvas, ring, s.ringFont);
+        const Rings &rings = all[next];
+        for (int ring = 0; ring < kRingCount; ++ring) {
+            const LetterTable table = layOutRing(ring, rings[std::size_t(ring)]);
             benchmark::DoNotOptimize(table.constData());
         }
+        next = (next + 1) % all.size();
     }
+}
+
+void classic(benchmark::State &state)
+{
+    layOut(state, false);
 }
 
 void alongCircle(benchmark::State &state)
 {
-    const StampSettings s = StampSettings::defaults();
-    const auto rings = defaultRings(false);
-    for (auto _ : state) {
-        for (int ring = 0; ring < kRingCount; ++ring) {
-            const LetterTable table =
-                layoutRingAlongCircle(rings[std::size_t(ring)], ring == 0 ? s.firstRingFont : s.ringFont,
-                                      QSize(kStampSize, kStampSize));
-            benchmark::DoNotOptimize(table.constData());
-        }
-    }
+    layOut(state, true);
 }
 
 } // namespace
 
-BENCHMARK(layoutRing)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(alongCircle)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(classic)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(alongCircle)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
-    bench::RatioReporter reporter("layoutRing");
-    const int status = bench::runBenchmarks(argc, argv, &reporter);
+    // The two cases' repetitions interleaved, so that a busy moment of the machine falls on both.
+    std::vector<char *> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.push_back(interleave);
+    int count = int(args.size());
+    bench::RatioReporter reporter("classic");
+    const int status = bench::runBenchmarks(count, args.data(), &reporter);
     reporter.printRatios();
     return status;
 }

@@ -24,8 +24,10 @@ qint64 toRowRange(qint64 v)
 
 qint64 truncToInt(long double v)
 {
-    // |v| stays below 2^40 for any 32-bit distance and angle; truncl cuts toward zero.
-    return qint64(truncl(v));
+    // |v| stays below 2^40 for any 32-bit distance and angle; truncl cuts toward zero. The
+    // whole number it gives converts in the present rounding, which spares the x87 a switch of
+    // its control word for a cast.
+    return qint64(llrintl(truncl(v)));
 }
 
 QString rowNumber(double v)
@@ -150,15 +152,14 @@ LetterTable layoutRingAlongCircle(const RingLayoutInput &ring, const FontSpec &f
     if (n == 0)
         return {};
 
-    DesignFonts fonts;
-    const QFontMetrics &metrics = fonts.metrics(font);
+    DesignFonts &fonts = DesignFonts::ofThisThread();
+    const double halfHeight = fonts.metrics(font).height() / 2.0;
     std::vector<double> advance(std::size_t(n), 0.0);
     double sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        advance[std::size_t(i)] = metrics.horizontalAdvance(letters.at(i));
+        advance[std::size_t(i)] = fonts.letterAdvance(font, letters.at(i));
         sum += advance[std::size_t(i)];
     }
-    const double halfHeight = metrics.height() / 2.0;
 
     const RingCircle circle = ringCircle(area.width(), area.height(), ring.distance);
     const double radius = std::abs(double(circle.hw));

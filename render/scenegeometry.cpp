@@ -4,10 +4,12 @@
 
 #include "render/canvas.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 
 namespace velmora {
 
@@ -53,6 +55,8 @@ bool runMayTouch(const QFontMetrics &metrics, qsizetype length, int x, int y, QS
 
 DesignFonts::DesignFonts(const QPaintDevice *device) : m_device(device ? device : designDevice()) {}
 
+DesignFonts::DesignFonts(Bounded) : m_device(designDevice()), m_bounded(true) {}
+
 DesignFonts::Entry &DesignFonts::entry(const QString &face, int points, int weight)
 {
     if (m_last && m_lastPoints == points && m_lastWeight == weight && m_lastFace == face)
@@ -60,9 +64,11 @@ DesignFonts::Entry &DesignFonts::entry(const QString &face, int points, int weig
     auto key = std::make_tuple(face, points, weight);
     auto it = m_entries.find(key);
     if (it == m_entries.end()) {
+        if (m_bounded && m_entries.size() >= kMaxFonts)
+            clear();
         QFont font = makeFont(face, points, weight);
         QFontMetrics metrics(font, m_device);
-        it = m_entries.emplace(std::move(key), Entry{std::move(font), std::move(metrics), {}}).first;
+        it = m_entries.emplace(std::move(key), Entry{std::move(font), std::move(metrics), {}, {}}).first;
     }
     m_last = &it->second;
     m_lastFace = face;
@@ -77,6 +83,7 @@ QPainterPath DesignFonts::outline(const QString &face, int points, int weight, c
     auto found = e.outlines.constFind(run);
     if (found != e.outlines.constEnd())
         return *found;
+    makeRoom(e.outlines);
     QPainterPath path;
     path.addText(0, e.metrics.ascent(), e.font, run);
     e.outlines.insert(run, path);
@@ -87,6 +94,35 @@ QSizeF DesignFonts::cellSize(const TextItem &item)
 {
     const QFontMetrics &m = metrics(item);
     return QSizeF(m.horizontalAdvance(drawnRun(item.text)), m.height());
+}
+
+int DesignFonts::letterAdvance(const FontSpec &font, const QString &letter)
+{
+    Entry &e = entry(font.face, font.pointSize, font.weight);
+    auto found = e.advances.constFind(letter);
+    if (found != e.advances.constEnd())
+        return *found;
+    makeRoom(e.advances);
+    const int advance = e.metrics.horizontalAdvance(letter);
+    e.advances.insert(letter, advance);
+    return advance;
+}
+
+void DesignFonts::clear()
+{
+    m_entries.clear();
+    m_last = nullptr;
+    m_lastFace.clear();
+}
+
+DesignFonts &DesignFonts::ofThisThread()
+{
+    thread_local DesignFonts fonts(Bounded{});
+    // Thread-local objects of the main thread go after the application object, so the fonts
+    // of that thread go with it; every other thread ends while it is there.
+    static std::once_flag dropAtTheEnd;
+    std::call_once(dropAtTheEnd, [] { qAddPostRoutine([] { DesignFonts::ofThisThread().clear(); }); });
+    return fonts;
 }
 
 QTransform mirrorFlip(const MirrorItem &mirror, QSizeF area)

@@ -85,16 +85,42 @@ public:
     }
     // The size of a run's unturned cell: its advance by the font's height.
     QSizeF cellSize(const TextItem &item);
+    // The advance of one letter (a code point, as the ring layouts take it), kept by font and
+    // letter: a ring's alphabet is small, and shaping a letter costs more than laying it out.
+    int letterAdvance(const FontSpec &font, const QString &letter);
+
+    // The calling thread's own fonts on the 96-dpi image, kept from one call to the next for the
+    // layouts that measure a ring at a time. It holds a few fonts and a few thousand letters
+    // and outlines of each at most, dropping them all when it would hold more, so a reference
+    // it returned lasts only until the next font is asked for. It is emptied when the
+    // application object goes, as fonts must not outlive it.
+    static DesignFonts &ofThisThread();
 
 private:
+    struct Bounded {
+    };
+    explicit DesignFonts(Bounded);
+
     struct Entry {
         QFont font;
         QFontMetrics metrics;
         QHash<QString, QPainterPath> outlines;
+        QHash<QString, int> advances;
     };
     Entry &entry(const QString &face, int points, int weight);
+    void clear();
+    // Empties what grows without end in a long-lived instance before it grows once more.
+    template <typename Hash> void makeRoom(Hash &hash) const
+    {
+        if (m_bounded && hash.size() >= kMaxLetters)
+            hash.clear();
+    }
+
+    static constexpr std::size_t kMaxFonts = 16;
+    static constexpr qsizetype kMaxLetters = 4096;
 
     const QPaintDevice *m_device;
+    bool m_bounded = false;
     std::map<std::tuple<QString, int, int>, Entry> m_entries;
     Entry *m_last = nullptr;
     QString m_lastFace;

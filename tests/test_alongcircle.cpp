@@ -7,11 +7,15 @@
 #include "render/ringlayout.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 using namespace velmora;
 
@@ -123,6 +127,45 @@ Spacing spacing(const QList<double> &advance, double radius, qint64 span)
 LetterTable layAlong(const QString &text, const FontSpec &font, int d, int a0, int a1)
 {
     return layoutRingAlongCircle(RingLayoutInput{text, d, a0, a1}, font, kArea);
+}
+
+// A ring with the records it was laid out with, kept in tests/data/alongcircle-records.txt: a
+// line "case", name, face, points, weight, distance, start and end angle and text, tab-separated,
+// then one line for each of its records (letter, x, y, angle).
+struct StoredRing {
+    QString name;
+    RingLayoutInput input;
+    FontSpec font;
+    LetterTable records;
+};
+
+QList<StoredRing> storedRings()
+{
+    QFile file(QStringLiteral(VELMORA_TEST_DATA "/alongcircle-records.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<StoredRing> rings;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList f = line.split(u'\t');
+        if (f.size() == 9 && f.at(0) == QLatin1String("case")) {
+            rings.append({f.at(1),
+                          RingLayoutInput{f.at(8), f.at(5).toInt(), f.at(6).toInt(), f.at(7).toInt()},
+                          FontSpec{f.at(2), f.at(3).toInt(), 0, f.at(4).toInt()},
+                          {}});
+        } else if (f.size() == 4 && !rings.isEmpty()) {
+            rings.last().records << f << QString::fromLatin1(kRecordSeparator);
+        } else {
+            return {};
+        }
+    }
+    return rings;
+}
+
+LetterTable layAlong(const StoredRing &ring)
+{
+    return layoutRingAlongCircle(ring.input, ring.font, kArea);
 }
 
 } // namespace
@@ -364,6 +407,70 @@ private slots:
             previousCentre = centre;
         }
         QVERIFY(rule > 5); // the text is laid out with room between its letters
+    }
+    // The records of stored rings come out as they were laid out when they were stored: the
+    // default design's rings, long and short texts, faces, sizes and weights one after another,
+    // odd angles, letters beyond the plane and without a glyph of their own.
+    void storedRecords_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<StoredRing> rings = storedRings();
+        QVERIFY(rings.size() > 20);
+        for (qsizetype i = 0; i < rings.size(); ++i)
+            QTest::newRow(qPrintable(rings.at(i).name)) << int(i);
+    }
+    void storedRecords()
+    {
+        QFETCH(int, index);
+        const StoredRing ring = storedRings().at(index);
+        QCOMPARE(layAlong(ring), ring.records);
+    }
+
+    // A thread keeps only so many fonts and letters between layouts; once it has had to let
+    // them go, it measures as before.
+    void storedRecordsAfterManyFontsAndLetters()
+    {
+        const QList<StoredRing> rings = storedRings();
+        QVERIFY(!rings.isEmpty());
+        QString alphabet;
+        for (char16_t c = u'\x4e00'; c < u'\x4e00' + 5000; ++c)
+            alphabet.append(QChar(c));
+        const LetterTable wide = layAlong(alphabet, FontSpec{QStringLiteral("Tahoma"), 8, 0}, -16, 0, 360);
+        QCOMPARE(wide.size(), 5 * alphabet.size());
+        for (int points = 5; points < 45; ++points)
+            layAlong(QStringLiteral("Российская федерация"), FontSpec{QStringLiteral("Tahoma"), points, 0},
+                     -16, 0, 360);
+        for (const StoredRing &ring : rings)
+            QVERIFY2(layAlong(ring) == ring.records, qPrintable(ring.name));
+        QCOMPARE(layAlong(alphabet, FontSpec{QStringLiteral("Tahoma"), 8, 0}, -16, 0, 360), wide);
+    }
+
+    // The same on several threads at once, each going through the rings in its own order, so
+    // that what one thread measured in one font never reaches another's layout.
+    void storedRecordsOnSeveralThreads()
+    {
+        const QList<StoredRing> rings = storedRings();
+        QVERIFY(!rings.isEmpty());
+        constexpr int kThreads = 4;
+        std::array<QList<LetterTable>, kThreads> laidOut;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&rings, &out = laidOut[std::size_t(t)], t] {
+                out.resize(rings.size());
+                for (int pass = 0; pass < 3; ++pass) {
+                    for (qsizetype k = 0; k < rings.size(); ++k) {
+                        const qsizetype i = (k * (2 * t + 1) + pass) % rings.size();
+                        out[i] = layAlong(rings.at(i));
+                    }
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (const QList<LetterTable> &out : laidOut) {
+            for (qsizetype i = 0; i < rings.size(); ++i)
+                QVERIFY2(out.at(i) == rings.at(i).records, qPrintable(rings.at(i).name));
+        }
     }
 };
 
