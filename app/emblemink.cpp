@@ -36,36 +36,21 @@ void bindEmblemInk(SealDocument &doc, const WindowControls &controls, QObject *c
     };
     show();
     QObject::connect(&doc, &SealDocument::emblemInkChanged, context, show);
-    QObject::connect(threshold, &QSpinBox::valueChanged, context, [&doc](int value) {
-        EmblemInkSettings ink = doc.emblemInk();
-        ink.thresholdPercent = value;
-        doc.setEmblemInk(ink);
-    });
-    QObject::connect(specks, &QDoubleSpinBox::valueChanged, context, [&doc](double value) {
-        EmblemInkSettings ink = doc.emblemInk();
-        ink.specksMm2 = value;
-        doc.setEmblemInk(ink);
-    });
-    QObject::connect(bmp, &QCheckBox::toggled, context, [&doc](bool on) {
-        EmblemInkSettings ink = doc.emblemInk();
-        ink.thresholdBmp = on;
-        doc.setEmblemInk(ink);
-    });
-    QObject::connect(size, &QDoubleSpinBox::valueChanged, context, [&doc](double value) {
-        EmblemInkSettings ink = doc.emblemInk();
-        ink.sizeMm = value;
-        doc.setEmblemInk(ink);
-    });
-    QObject::connect(trace, &QCheckBox::toggled, context, [&doc](bool on) {
-        EmblemInkSettings ink = doc.emblemInk();
-        ink.trace = on;
-        doc.setEmblemInk(ink);
-    });
-    QObject::connect(smoothness, &QSpinBox::valueChanged, context, [&doc](int value) {
-        EmblemInkSettings ink = doc.emblemInk();
-        ink.smoothnessPercent = value;
-        doc.setEmblemInk(ink);
-    });
+    // Each control changes one value of the settings, as one step of the document's.
+    const auto bind = [&doc, context](auto *control, auto changed, auto set) {
+        QObject::connect(control, changed, context, [&doc, set](auto value) {
+            EmblemInkSettings ink = doc.emblemInk();
+            set(ink, value);
+            doc.setEmblemInk(ink);
+        });
+    };
+    bind(threshold, &QSpinBox::valueChanged, [](EmblemInkSettings &ink, int v) { ink.thresholdPercent = v; });
+    bind(specks, &QDoubleSpinBox::valueChanged, [](EmblemInkSettings &ink, double v) { ink.specksMm2 = v; });
+    bind(bmp, &QCheckBox::toggled, [](EmblemInkSettings &ink, bool v) { ink.thresholdBmp = v; });
+    bind(size, &QDoubleSpinBox::valueChanged, [](EmblemInkSettings &ink, double v) { ink.sizeMm = v; });
+    bind(trace, &QCheckBox::toggled, [](EmblemInkSettings &ink, bool v) { ink.trace = v; });
+    bind(smoothness, &QSpinBox::valueChanged,
+         [](EmblemInkSettings &ink, int v) { ink.smoothnessPercent = v; });
 }
 
 } // namespace velmora

@@ -27,14 +27,12 @@ struct Rows {
     int colourType = PNG_COLOR_TYPE_RGB;
     int bitDepth = 8;
     std::vector<png_color> palette;
-    std::vector<std::vector<png_byte>> converted; // rows not held by the image as written
     std::vector<png_bytep> pointers;
 };
 
 Rows rowsOf(const QImage &source)
 {
     Rows r;
-    const int w = source.width();
     const int h = source.height();
     if (source.depth() == 1) {
         r.image = source.convertToFormat(QImage::Format_Mono); // most significant bit first
@@ -59,7 +57,6 @@ Rows rowsOf(const QImage &source)
     const bool alpha = source.hasAlphaChannel();
     r.image = source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     r.colourType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
-    (void)w;
     for (int y = 0; y < h; ++y)
         r.pointers.push_back(const_cast<png_bytep>(r.image.constScanLine(y)));
     return r;
@@ -87,7 +84,7 @@ bool write(const Rows &rows, int zlibLevel, int dotsPerMeterX, int dotsPerMeterY
     if (dotsPerMeterX > 0 && dotsPerMeterY > 0)
         png_set_pHYs(png, info, png_uint_32(dotsPerMeterX), png_uint_32(dotsPerMeterY), PNG_RESOLUTION_METER);
     png_set_compression_level(png, std::clamp(zlibLevel, 0, 9));
-    // A palette image is best left unfiltered, as the PNG specification advises.
+    // A palette image compresses best unfiltered: its bytes are indices, not levels.
     png_set_filter(png, PNG_FILTER_TYPE_BASE,
                    rows.colourType == PNG_COLOR_TYPE_PALETTE ? PNG_FILTER_NONE : PNG_FILTER_SUB);
     png_write_info(png, info);
