@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/rasterencoder.h"
 #include "model/outputformat.h"
 #include "model/status.h"
 
@@ -29,5 +30,32 @@ Status exportImage(const QImage &image, const QString &path, OutputFormat format
 // as a two-colour palette. A 1-bit TIFF in black is CCITT Group 4, min-is-white; every other
 // TIFF is LZW-compressed.
 Status writeImage(const QImage &image, const QString &path, OutputFormat format);
+
+// A raster file written as its rows come, top to bottom: PNG and TIFF are encoded row by row,
+// so that the picture never exists whole; BMP and JPEG, which Qt's writers make, are gathered
+// into one image first.
+class RasterWriter
+{
+public:
+    RasterWriter(OutputFormat format, const RasterFrame &frame);
+    ~RasterWriter();
+    RasterWriter(const RasterWriter &) = delete;
+    RasterWriter &operator=(const RasterWriter &) = delete;
+
+    // False when the memory for a gathered image was not there.
+    bool hasMemory() const { return m_encoder || !m_whole.isNull(); }
+    // Rows of the frame's row format; false once encoding failed.
+    bool addRows(const uchar *first, int count, qsizetype stride);
+    // Writes the file whole or not at all, once every row has come.
+    Status finish(const QString &path);
+
+private:
+    OutputFormat m_format;
+    RasterFrame m_frame;
+    std::unique_ptr<RasterEncoder> m_encoder;
+    QImage m_whole;
+    int m_rowsDone = 0;
+    bool m_ok = true;
+};
 
 } // namespace velmora

@@ -12,7 +12,10 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -47,7 +50,39 @@ private:
     rlimit m_old{};
 };
 
+// One image of each kind the writers keep apart: two colours, black and white (Group 4 in a
+// TIFF), grey, colour, colour with alpha.
+std::vector<std::pair<const char *, QImage>> imagesOfEachKind()
+{
+    QImage mono(13, 5, QImage::Format_Mono);
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(32, 64, 160)});
+    mono.fill(0);
+    for (int x = 0; x < 13; x += 3)
+        mono.setPixel(x, x % 5, 1);
+    QImage grey(7, 4, QImage::Format_Grayscale8);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 7; ++x)
+            grey.scanLine(y)[x] = uchar(x * 37 + y * 11);
+    QImage rgb(6, 3, QImage::Format_RGB32);
+    QImage argb(6, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            rgb.setPixel(x, y, qRgb(x * 40, y * 90, 200 - x * 30));
+            argb.setPixel(x, y, qRgba(x * 40, y * 90, 20, 255 - x * 50));
+        }
+    }
+    QImage black = mono.copy();
+    black.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    return {{"two colours", mono},
+            {"black on white", black},
+            {"grey", grey},
+            {"colour", rgb},
+            {"colour with alpha", argb}};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(velmora::OutputFormat)
 
 class TestImageExport : public QObject
 {
@@ -59,27 +94,8 @@ private slots:
     void pngKeepsPixelsAndResolution_data()
     {
         QTest::addColumn<QImage>("image");
-        QImage mono(13, 5, QImage::Format_Mono);
-        mono.setColorTable({qRgb(255, 255, 255), qRgb(32, 64, 160)});
-        mono.fill(0);
-        for (int x = 0; x < 13; x += 3)
-            mono.setPixel(x, x % 5, 1);
-        QImage grey(7, 4, QImage::Format_Grayscale8);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 7; ++x)
-                grey.scanLine(y)[x] = uchar(x * 37 + y * 11);
-        QImage rgb(6, 3, QImage::Format_RGB32);
-        QImage argb(6, 3, QImage::Format_ARGB32);
-        for (int y = 0; y < 3; ++y) {
-            for (int x = 0; x < 6; ++x) {
-                rgb.setPixel(x, y, qRgb(x * 40, y * 90, 200 - x * 30));
-                argb.setPixel(x, y, qRgba(x * 40, y * 90, 20, 255 - x * 50));
-            }
-        }
-        QTest::newRow("two colours") << mono;
-        QTest::newRow("grey") << grey;
-        QTest::newRow("colour") << rgb;
-        QTest::newRow("colour with alpha") << argb;
+        for (const auto &[name, image] : imagesOfEachKind())
+            QTest::newRow(name) << image;
     }
     void pngKeepsPixelsAndResolution()
     {
@@ -314,6 +330,70 @@ private slots:
         QVERIFY(!s);
         QVERIFY(s.message().startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Rows handed over a few at a time make the file the whole image makes; a wrong count of
+    // rows makes none.
+    void rowsInPiecesMakeTheSameFile_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<OutputFormat>("format");
+        for (const auto &[name, image] : imagesOfEachKind()) {
+            QTest::addRow("%s PNG", name) << image << OutputFormat::Png;
+            QTest::addRow("%s TIFF", name) << image << OutputFormat::Tiff;
+        }
+    }
+    void rowsInPiecesMakeTheSameFile()
+    {
+        QFETCH(QImage, image);
+        QFETCH(OutputFormat, format);
+        image.setDotsPerMeterX(11811);
+        image.setDotsPerMeterY(11811);
+        const QByteArray whole = encodeWhole(format, image, 1);
+        QVERIFY(!whole.isEmpty());
+        QImage rows;
+        const RasterFrame frame = frameOf(image, &rows);
+        const auto piecewise = [&](int lastRows) {
+            std::unique_ptr<RasterEncoder> encoder = RasterEncoder::make(format, frame, 1);
+            for (int y = 0; y < lastRows; y += 2) {
+                if (!encoder->addRows(rows.constScanLine(y), std::min(2, lastRows - y), rows.bytesPerLine()))
+                    return QByteArray("refused");
+            }
+            return encoder->finish();
+        };
+        QCOMPARE(piecewise(image.height()), whole);
+        QCOMPARE(piecewise(image.height() - 1), QByteArray());
+        QCOMPARE(piecewise(image.height() + 1), QByteArray("refused"));
+        const QImage read = QImage::fromData(whole);
+        QCOMPARE(read.size(), image.size());
+        // Qt's TIFF reader weighs unassociated alpha in twice, in files of Qt's own writer too.
+        if (format == OutputFormat::Tiff && image.hasAlphaChannel())
+            return;
+        QCOMPARE(test::differingPixels(read, image), 0);
+    }
+
+    // BMP and JPEG are gathered whole for Qt's writers: in pieces too.
+    void gatheredRowsMakeTheImage()
+    {
+        QTemporaryDir dir;
+        for (const auto &[name, image] : imagesOfEachKind()) {
+            if (image.hasAlphaChannel())
+                continue;
+            QImage rows;
+            const RasterFrame frame = frameOf(image, &rows);
+            RasterWriter writer(OutputFormat::Bmp, frame);
+            QVERIFY(writer.hasMemory());
+            for (int y = 0; y < rows.height(); ++y)
+                QVERIFY(writer.addRows(rows.constScanLine(y), 1, rows.bytesPerLine()));
+            const QString path = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".bmp"));
+            QVERIFY(writer.finish(path));
+            QCOMPARE(test::differingPixels(QImage(path), image), 0);
+        }
+        QImage rows;
+        RasterWriter short_(OutputFormat::Bmp, frameOf(imagesOfEachKind()[2].second, &rows));
+        QVERIFY(short_.addRows(rows.constBits(), 1, rows.bytesPerLine()));
+        QVERIFY(!short_.finish(dir.filePath(QStringLiteral("short.bmp"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("short.bmp"))));
     }
 
     void extensionRule_data()
