@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace velmora {
 
@@ -38,23 +39,113 @@ ColorRef inkColour(const ProductionOptions &options, ColorRef sealColor)
     return options.black ? 0 : sealColor;
 }
 
-// The image as 8-bit grey when every pixel is a grey (black ink, or a black seal, on white):
-// a third of the bytes, and half the time to encode. Null when a pixel has a colour.
-QImage greyVersion(const QImage &image)
+// A band painted at a time is at most this many bytes of RGB32, unless the raster is so large
+// that it would take more than kMostBands: each band paints the whole scene again, clipped to
+// the band. A band then costs at most a sixteenth of a byte a pixel of the raster.
+constexpr qsizetype kBandBytes = qsizetype(2) << 20;
+constexpr int kMostBands = 64;
+
+int bandRows(const QSize &pixels)
 {
-    QImage grey(image.size(), QImage::Format_Grayscale8);
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        uchar *to = grey.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = from[x];
-            if (qRed(p) != qBlue(p) || qGreen(p) != qBlue(p))
-                return {};
-            to[x] = uchar(qBlue(p));
-        }
+    const qsizetype byBytes = kBandBytes / (qsizetype(std::max(pixels.width(), 1)) * 4);
+    return int(std::max<qsizetype>({1, byBytes, (pixels.height() + kMostBands - 1) / kMostBands}));
+}
+
+QRgb opaque(ColorRef c)
+{
+    return toQColor(c).rgb();
+}
+
+enum class Painted { Done, NoMemory, Failed, HasColour };
+
+// Paints the raster band by band into the writer, each band turned into the frame's rows: grey
+// levels (Painted::HasColour at the first pixel that is not a grey), the 1-bit threshold, or the
+// band itself.
+Painted paintInto(RasterWriter &writer, const RasterFrame &frame, const Scene &view, const InkStyle &ink)
+{
+    if (!writer.hasMemory())
+        return Painted::NoMemory;
+    const int width = frame.size.width();
+    std::vector<uchar> grey;
+    bool colour = false;
+    bool encoded = true;
+    const bool painted =
+        paintTrueSizeBands(view, frame.size, ink, bandRows(frame.size), [&](const QImage &band, int) {
+            switch (frame.rows) {
+            case RowFormat::Mono: {
+                const QImage bits = toBilevel(band, 0);
+                return encoded = writer.addRows(bits.constBits(), bits.height(), bits.bytesPerLine());
+            }
+            case RowFormat::Grey8:
+                grey.resize(std::size_t(width) * std::size_t(band.height()));
+                for (int y = 0; y < band.height(); ++y) {
+                    const auto *from = reinterpret_cast<const QRgb *>(band.constScanLine(y));
+                    uchar *to = grey.data() + std::size_t(y) * std::size_t(width);
+                    for (int x = 0; x < width; ++x) {
+                        const QRgb p = from[x];
+                        if (qRed(p) != qBlue(p) || qGreen(p) != qBlue(p)) {
+                            colour = true;
+                            return false;
+                        }
+                        to[x] = uchar(qBlue(p));
+                    }
+                }
+                return encoded = writer.addRows(grey.data(), band.height(), width);
+            case RowFormat::Rgb32:
+            case RowFormat::Argb32:
+                break;
+            }
+            return encoded = writer.addRows(band.constBits(), band.height(), band.bytesPerLine());
+        });
+    if (colour)
+        return Painted::HasColour;
+    if (!encoded)
+        return Painted::Failed;
+    return painted ? Painted::Done : Painted::NoMemory;
+}
+
+// A true-size raster, painted and encoded a band at a time: 8-bit grey where every pixel is
+// a grey (a third of the bytes of colour, and half the time to encode), 1 bit for a bilevel
+// image, colour otherwise.
+Status writeRaster(const QString &path, const ProductionPlan &plan, const Scene &view,
+                   const ProductionOptions &options, ColorRef sealColor)
+{
+    const InkStyle ink = InkStyle::fromOptions(options, sealColor);
+    const int dotsPerMetre = int(std::min(std::lround(options.dpi / 0.0254), long(INT_MAX)));
+    RasterFrame frame;
+    frame.size = plan.pixels;
+    frame.dotsPerMeterX = frame.dotsPerMeterY = dotsPerMetre;
+    const InkStyle *painting = &ink;
+    const InkStyle black = blackVersion(options);
+    if (options.bilevel) {
+        frame.rows = RowFormat::Mono;
+        frame.ink = opaque(inkColour(options, sealColor));
+        painting = &black;
+    } else {
+        // A BMP is written as 24 bits from RGB32 rows whatever its colours.
+        frame.rows =
+            plan.format != OutputFormat::Bmp && paintsInGrey(view, ink) ? RowFormat::Grey8 : RowFormat::Rgb32;
     }
-    return grey;
+    for (;;) {
+        RasterWriter writer(plan.format, frame);
+        switch (paintInto(writer, frame, view, *painting)) {
+        case Painted::Done:
+            return writer.finish(path);
+        case Painted::HasColour:
+            // Not foreseen by the scene's colours: painted once more in colour.
+            frame.rows = RowFormat::Rgb32;
+            continue;
+        case Painted::Failed:
+            return writer.finish(path);
+        case Painted::NoMemory:
+            break;
+        }
+        return Status::error(
+            QCoreApplication::translate("ProductionExport",
+                                        "There is not enough memory for an image of %1 x %2 pixels.")
+                .arg(plan.pixels.width())
+                .arg(plan.pixels.height()));
+    }
 }
 
 } // namespace
@@ -138,25 +229,7 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
     if (plan.format == OutputFormat::Pdf)
         return writePdf(path, g.areaMm(), paint, title);
 
-    QImage image;
-    if (options.bilevel) {
-        image = toBilevel(paintTrueSizeImage(view, plan.pixels, blackVersion(options)),
-                          inkColour(options, sealColor));
-    } else {
-        image = paintTrueSizeImage(view, plan.pixels, ink);
-        if (QImage grey = greyVersion(image); !grey.isNull())
-            image = grey;
-    }
-    if (image.isNull())
-        return Status::error(
-            QCoreApplication::translate("ProductionExport",
-                                        "There is not enough memory for an image of %1 x %2 pixels.")
-                .arg(plan.pixels.width())
-                .arg(plan.pixels.height()));
-    const int dotsPerMetre = int(std::min(std::lround(options.dpi / 0.0254), long(INT_MAX)));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return writeImage(image, path, plan.format);
+    return writeRaster(path, plan, view, options, sealColor);
 }
 
 Status exportViewImage(const QString &path, OutputFormat format, const QImage &viewImage, const Scene &view,

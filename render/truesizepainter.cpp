@@ -353,4 +353,56 @@ QImage paintTrueSizeImage(const Scene &scene, const QSize &pixels, const InkStyl
     return image;
 }
 
+bool paintTrueSizeBands(const Scene &scene, const QSize &pixels, const InkStyle &ink, int bandRows,
+                        const std::function<bool(const QImage &band, int top)> &take)
+{
+    if (pixels.isEmpty())
+        return false;
+    const int rows = std::clamp(bandRows, 1, pixels.height());
+    QImage band(pixels.width(), rows, QImage::Format_RGB32);
+    if (band.isNull())
+        return false;
+    const QRectF target(QPointF(0, 0), QSizeF(pixels));
+    for (int top = 0; top < pixels.height(); top += rows) {
+        const int count = std::min(rows, pixels.height() - top);
+        // The last band is the first rows of the same memory.
+        QImage part = count == rows ? band
+                                    : QImage(band.bits(), pixels.width(), count, band.bytesPerLine(),
+                                             QImage::Format_RGB32);
+        if (scene.size.isEmpty())
+            part.fill(Qt::white);
+        {
+            QPainter painter(&part);
+            painter.translate(0, -top);
+            paintTrueSize(painter, target, scene, ink);
+        }
+        if (!take(part, top))
+            return false;
+    }
+    return true;
+}
+
+bool paintsInGrey(const Scene &scene, const InkStyle &ink)
+{
+    const auto grey = [](ColorRef c) {
+        return (c & 0xFF) == ((c >> 8) & 0xFF) && (c & 0xFF) == ((c >> 16) & 0xFF);
+    };
+    bool allGrey = grey(ink.paper());
+    scene.forEachItem([&](const SceneItem &item) {
+        if (!allGrey)
+            return;
+        std::visit(Overloaded{
+                       [&](const CircleItem &circle) { allGrey = grey(ink.map(circle.color)); },
+                       [&](const TextItem &text) { allGrey = grey(ink.map(text.color)); },
+                       [&](const EmblemItem &emblem) {
+                           allGrey = emblem.isVector() ? grey(ink.map(emblem.color))
+                                                       : ink.emblem(emblem.image).allGray();
+                       },
+                       SkipScreenMarks{},
+                   },
+                   item);
+    });
+    return allGrey;
+}
+
 } // namespace velmora

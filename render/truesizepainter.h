@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <functional>
+
 class QPainter;
 
 namespace velmora {
@@ -29,5 +31,17 @@ void paintTrueSize(QPainter &painter, const QRectF &target, const Scene &scene, 
 
 // The same on a new antialiased raster of `pixels`.
 QImage paintTrueSizeImage(const Scene &scene, const QSize &pixels, const InkStyle &ink);
+
+// The same raster painted a band of rows at a time, so that a large one never exists whole:
+// from the top, each band, `bandRows` high (the last one what is left), comes to `take` as an
+// RGB32 image with the raster's row of its first one; `take` returns false to stop. False when
+// a band could not be allocated or `take` stopped.
+bool paintTrueSizeBands(const Scene &scene, const QSize &pixels, const InkStyle &ink, int bandRows,
+                        const std::function<bool(const QImage &band, int top)> &take);
+
+// Whether every pixel the true-size painter gives the scene in the ink is a grey (red, green
+// and blue equal): its colours, the paper and the emblem's pixels are. Antialiasing blends two
+// greys into a grey.
+bool paintsInGrey(const Scene &scene, const InkStyle &ink);
 
 } // namespace velmora

@@ -4,7 +4,10 @@
 // image at once: the pixels stay as they were in every raster format, 1-bit ones exactly and
 // grey ones within one level, whatever way the painting is split up.
 
+#include "document/sealdocument.h"
 #include "render/fonts.h"
+#include "render/inkstyle.h"
+#include "render/truesizepainter.h"
 #include "testsupport.h"
 
 #include <QGuiApplication>
@@ -14,7 +17,9 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <cstring>
 
+using namespace velmora;
 using namespace velmora::test;
 
 namespace {
@@ -104,6 +109,60 @@ private slots:
                  qPrintable(QStringLiteral("%1 pixels differ, by up to %2 levels")
                                 .arg(differingPixels(made, expected))
                                 .arg(largestDifference(made, expected))));
+    }
+
+    // Bands of any height, the last one short, put together give the painting of the whole.
+    void bandsMakeTheWhole_data()
+    {
+        QTest::addColumn<QString>("templateFile");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<int>("rows");
+        for (int rows : {1, 7, 64, 1000}) {
+            QTest::addRow("default, %d rows", rows) << QString() << false << rows;
+            QTest::addRow("star mirrored, %d rows", rows)
+                << samplePath(QStringLiteral("shablon/star_seal.txt")) << true << rows;
+        }
+    }
+    void bandsMakeTheWhole()
+    {
+        QFETCH(QString, templateFile);
+        QFETCH(bool, mirrored);
+        QFETCH(int, rows);
+        SealDocument doc;
+        if (!templateFile.isEmpty())
+            QVERIFY(doc.loadTemplate(templateFile));
+        QVERIFY(doc.compose());
+        Scene scene;
+        scene.size = doc.viewScene()->size;
+        scene.base = doc.viewScene();
+        if (mirrored)
+            scene.items.emplace_back(MirrorItem{true});
+        const QSize pixels(613, 613);
+        InkStyle ink;
+        ink.black = true;
+        const QImage whole = paintTrueSizeImage(scene, pixels, ink);
+        QImage joined(pixels, QImage::Format_RGB32);
+        joined.fill(Qt::red);
+        int bands = 0;
+        QVERIFY(paintTrueSizeBands(scene, pixels, ink, rows, [&](const QImage &band, int top) {
+            ++bands;
+            for (int y = 0; y < band.height(); ++y)
+                std::memcpy(joined.scanLine(top + y), band.constScanLine(y), size_t(band.bytesPerLine()));
+            return true;
+        }));
+        QCOMPARE(bands, (pixels.height() + rows - 1) / rows);
+        QVERIFY(largestDifference(joined, whole) <= 1);
+        QCOMPARE(differingPixels(toBilevel(joined, 0), toBilevel(whole, 0)), 0);
+    }
+
+    void bandsStopWhenTold()
+    {
+        SealDocument doc;
+        QVERIFY(doc.compose());
+        int bands = 0;
+        QVERIFY(!paintTrueSizeBands(*doc.viewScene(), QSize(100, 100), InkStyle{}, 10,
+                                    [&](const QImage &, int) { return ++bands < 3; }));
+        QCOMPARE(bands, 3);
     }
 };
 
