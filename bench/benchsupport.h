@@ -31,21 +31,25 @@ inline std::string caseName(const benchmark::BenchmarkReporter::Run &run)
 }
 
 // Prints as the console does and keeps each case's median CPU time, for figures printed
-// after the runs.
+// after the runs: in the case's own unit, and in microseconds to compare cases of any unit.
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 m_medians[caseName(run)] = run.GetAdjustedCPUTime();
+                m_micros[caseName(run)] =
+                    run.GetAdjustedCPUTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
 protected:
     std::map<std::string, double> m_medians;
+    std::map<std::string, double> m_micros;
 };
 
 // Prints every median as the console does, then each case's median against the baseline's.
@@ -56,12 +60,12 @@ public:
 
     void printRatios() const
     {
-        const auto base = m_medians.find(m_baseline);
-        if (base == m_medians.end() || base->second <= 0)
+        const auto base = m_micros.find(m_baseline);
+        if (base == m_micros.end() || base->second <= 0)
             return;
-        std::printf("\nmedian CPU time against %s (%.3f):\n", m_baseline.c_str(), base->second);
-        for (const auto &[name, time] : m_medians)
-            std::printf("  %-28s %12.3f  %.2fx\n", name.c_str(), time, time / base->second);
+        std::printf("\nmedian CPU time against %s (%.1f us):\n", m_baseline.c_str(), base->second);
+        for (const auto &[name, time] : m_micros)
+            std::printf("  %-28s %12.1f us  %.2fx\n", name.c_str(), time, time / base->second);
     }
 
 private:
