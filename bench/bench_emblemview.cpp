@@ -3,7 +3,7 @@
 // Composing and painting the view of a seal whose emblem is outlines (traced), against the same
 // with the emblem as its picture: the same seals, the same logo at the same drawn size, the seal's
 // texts and the emblem's place changing every iteration, the two cases' repetitions interleaved,
-// medians of CPU time compared.
+// medians of CPU time compared. No goal is set.
 #include "benchsupport.h"
 #include "render/canvas.h"
 #include "render/composition.h"
