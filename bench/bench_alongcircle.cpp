@@ -4,7 +4,8 @@
 // layout of the same rings: both through layOutRing, as the program lays a ring out, with the
 // inputs each way reads from the design (the classic layout measures in the ring font and adds
 // its space to rings 2 to 4). The texts change from one iteration to the next; the two cases'
-// repetitions run interleaved and their medians of CPU time are compared.
+// repetitions run interleaved and their medians of CPU time are compared. Goal: along the circle
+// at most 1.2 times the classic layout.
 #include "benchsupport.h"
 #include "model/stampsettings.h"
 #include "render/composition.h"
@@ -67,18 +68,13 @@ void alongCircle(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(classic)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(alongCircle)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(classic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(alongCircle)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // The two cases' repetitions interleaved, so that a busy moment of the machine falls on both.
-    std::vector<char *> args(argv, argv + argc);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave);
-    int count = int(args.size());
     bench::RatioReporter reporter("classic");
-    const int status = bench::runBenchmarks(count, args.data(), &reporter);
+    const int status = bench::runBenchmarks(argc, argv, &reporter, 15);
     reporter.printRatios();
     return status;
 }

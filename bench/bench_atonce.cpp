@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // With "сразу" on, one change of the design to the view painted afresh: the composition, the
-// layout of every ring that follows its text, and the exact painter.
+// layout of every ring that follows its text, and the exact painter. Each iteration's value
+// differs from the one before, so that every change composes and paints; the cases'
+// repetitions run interleaved, medians of CPU time reported. No goal is set.
 #include "benchsupport.h"
 #include "document/sealdocument.h"
 
@@ -58,15 +60,9 @@ void dragStep(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(fieldChange, classic, false)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(fieldChange, alongCircle, true)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(dragStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(fieldChange, classic, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(fieldChange, alongCircle, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dragStep)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -2,9 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Many seals from the command line: one process running a batch of 200 jobs, against one
 // process per seal, both measured here as whole processes; a batch on two threads against one;
-// and a render process against a bare Qt program that draws one text run into a 500-pixel PNG. The machine is
-// shared, so beside the wall-clock rate each run also reports the CPU time its processes used per seal.
+// and a render process against a bare Qt program that draws the same seal, already laid out,
+// into the same 500-pixel file. Every iteration makes seals of new texts (a round number in
+// each), and the cases' repetitions run interleaved. The machine is shared, so beside the
+// wall-clock rate each run reports the CPU time its processes used per seal, whose medians are
+// compared. Goals: a PNG seal in a batch at most 6 ms of CPU; a render process at most 1.15
+// times the bare Qt program's CPU; --jobs 2 at least 1.7 times the rate of --jobs 1.
 #include "benchsupport.h"
+#include "document/sealdocument.h"
+#include "model/setassignment.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,12 +34,21 @@ constexpr int kBatchJobs = 200;
 // One process per seal is slow; its rate is the same measured over fewer seals.
 constexpr int kSingleRuns = 50;
 
+// Each iteration's seals read otherwise than the last's.
+int g_round = 0;
+
+QStringList jobAssignments(int i)
+{
+    return {QStringLiteral("Edit1=Филиал № %1-%2").arg(i).arg(g_round),
+            QStringLiteral("SpinEdit21=%1").arg(100 + (i + g_round) % 20)};
+}
+
 QString jobOptions(int i, const char *extension)
 {
-    return QStringLiteral("-o out/seal%1.%2 --set 'Edit1=Филиал № %1' --set SpinEdit21=%3")
-        .arg(i)
-        .arg(QLatin1String(extension))
-        .arg(100 + i % 20);
+    QString options = QStringLiteral("-o out/seal%1.%2").arg(i).arg(QLatin1String(extension));
+    for (const QString &a : jobAssignments(i))
+        options += QStringLiteral(" --set '%1'").arg(a);
+    return options;
 }
 
 struct Workspace {
@@ -41,12 +56,7 @@ struct Workspace {
     Workspace()
     {
         QDir(dir.path()).mkdir(QStringLiteral("out"));
-        for (const char *ext : {"bmp", "png"}) {
-            QFile file(dir.filePath(QStringLiteral("jobs-%1.txt").arg(QLatin1String(ext))));
-            file.open(QIODevice::WriteOnly);
-            for (int i = 0; i < kBatchJobs; ++i)
-                file.write((jobOptions(i, ext) + u'\n').toUtf8());
-        }
+        QDir(dir.path()).mkdir(QStringLiteral("pictures"));
     }
 };
 
@@ -75,14 +85,19 @@ bool run(const QString &command)
            process.exitCode() == 0;
 }
 
-// Runs the commands once per iteration, each counting as `seals` seals.
-void measure(benchmark::State &state, const QStringList &commands, int seals)
+// Runs the commands once per iteration, each counting as `seals` seals, after a new round's
+// inputs are prepared outside the time and CPU measured.
+template <typename Prepare, typename Commands>
+void measure(benchmark::State &state, Prepare prepare, Commands commands, int seals)
 {
     double cpu = 0;
     for (auto _ : state) {
+        ++g_round;
+        prepare();
+        const QStringList round = commands();
         const double cpuBefore = childCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        for (const QString &command : commands) {
+        for (const QString &command : round) {
             if (!run(command)) {
                 state.SkipWithError("a render failed");
                 return;
@@ -96,35 +111,109 @@ void measure(benchmark::State &state, const QStringList &commands, int seals)
     state.counters["cpu_ms_per_seal"] = cpu * 1000.0 / double(state.iterations() * seals);
 }
 
+void writeJobs(const QString &path, const char *extension)
+{
+    QFile file(workspace().dir.filePath(path));
+    file.open(QIODevice::WriteOnly);
+    for (int i = 0; i < kBatchJobs; ++i)
+        file.write((jobOptions(i, extension) + u'\n').toUtf8());
+}
+
+const char *extensionOf(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? "bmp" : "png";
+}
+
 void batch(benchmark::State &state)
 {
-    const char *ext = state.range(0) == 0 ? "bmp" : "png";
+    const char *ext = extensionOf(state);
     const int threads = int(state.range(1));
+    const QString jobs = QStringLiteral("jobs-%1.txt").arg(QLatin1String(ext));
     measure(
-        state,
-        {QStringLiteral("\"$0\" render --batch jobs-%1.txt --jobs %2").arg(QLatin1String(ext)).arg(threads)},
+        state, [&] { writeJobs(jobs, ext); },
+        [&] {
+            return QStringList{QStringLiteral("\"$0\" render --batch %1 --jobs %2").arg(jobs).arg(threads)};
+        },
         kBatchJobs);
     state.SetLabel(std::string(ext) + ", --jobs " + std::to_string(threads));
 }
 
 void processPerSeal(benchmark::State &state)
 {
-    const char *ext = state.range(0) == 0 ? "bmp" : "png";
-    QStringList commands;
-    for (int i = 0; i < kSingleRuns; ++i)
-        commands << QStringLiteral("\"$0\" render ") + jobOptions(i, ext);
-    measure(state, commands, kSingleRuns);
+    const char *ext = extensionOf(state);
+    measure(
+        state, [] {},
+        [&] {
+            QStringList commands;
+            for (int i = 0; i < kSingleRuns; ++i)
+                commands << QStringLiteral("\"$0\" render ") + jobOptions(i, ext);
+            return commands;
+        },
+        kSingleRuns);
     state.SetLabel(ext);
 }
 
-// The baseline of a render process: a bare Qt program drawing a text run into a 500-pixel PNG.
+// The seal of job i as the bare Qt program reads it: the figures and runs of its scene.
+void writePicture(int i)
+{
+    SealDocument doc;
+    doc.setUndoEnabled(false);
+    for (const QString &text : jobAssignments(i)) {
+        SetAssignment a;
+        (void)readSetAssignment(text, &a);
+        doc.apply(a);
+    }
+    doc.compose();
+    QByteArray lines;
+    doc.viewScene()->forEachItem([&lines](const SceneItem &item) {
+        if (std::holds_alternative<FrameItem>(item)) {
+            lines += "F\n";
+        } else if (const auto *c = std::get_if<CircleItem>(&item)) {
+            lines += QStringLiteral("C %1 %2 %3 %4 %5\n")
+                         .arg(c->x1)
+                         .arg(c->y1)
+                         .arg(c->x2)
+                         .arg(c->y2)
+                         .arg(std::max(c->penWidth, 1))
+                         .toUtf8();
+        } else if (const auto *t = std::get_if<TextItem>(&item)) {
+            const QString run = QString(t->text).remove(u'\r').remove(u'\n');
+            lines += QStringLiteral("T %1 %2 %3 %4 %5\t%6\t%7\n")
+                         .arg(t->x)
+                         .arg(t->y)
+                         .arg(t->degrees)
+                         .arg(t->pointSize)
+                         .arg(t->weight)
+                         .arg(t->face, run)
+                         .toUtf8();
+        }
+    });
+    QFile file(workspace().dir.filePath(QStringLiteral("pictures/seal%1.txt").arg(i)));
+    file.open(QIODevice::WriteOnly);
+    file.write(lines);
+}
+
+// The baseline of a render process: a bare Qt program drawing the same seal into the same file.
 void bareQtProcess(benchmark::State &state)
 {
-    QStringList commands;
-    for (int i = 0; i < kSingleRuns; ++i)
-        commands << QStringLiteral("\"%1\" out/bare%2.png %2").arg(QStringLiteral(VELMORA_BARE_QT)).arg(i);
-    measure(state, commands, kSingleRuns);
-    state.SetLabel("bare Qt");
+    const char *ext = extensionOf(state);
+    measure(
+        state,
+        [] {
+            for (int i = 0; i < kSingleRuns; ++i)
+                writePicture(i);
+        },
+        [&] {
+            QStringList commands;
+            for (int i = 0; i < kSingleRuns; ++i)
+                commands << QStringLiteral("\"%1\" out/bare%2.%3 pictures/seal%2.txt")
+                                .arg(QStringLiteral(VELMORA_BARE_QT))
+                                .arg(i)
+                                .arg(QLatin1String(ext));
+            return commands;
+        },
+        kSingleRuns);
+    state.SetLabel(std::string("bare Qt, ") + ext);
 }
 
 // The console's lines, then the rates against each other.
@@ -150,9 +239,11 @@ public:
         for (const auto &[label, rate] : m_rate)
             std::printf("  %-16s %8.1f /s  %7.2f ms CPU\n", label.c_str(), rate, m_cpu.at(label));
         for (const char *ext : {"bmp", "png"}) {
-            if (m_cpu.count("bare Qt") && m_cpu.count(ext))
-                std::printf("  %s: a render process over the bare Qt program: %.2fx the CPU\n", ext,
-                            m_cpu.at(ext) / m_cpu.at("bare Qt"));
+            const std::string bare = std::string("bare Qt, ") + ext;
+            if (m_cpu.count(bare) && m_cpu.count(ext))
+                std::printf(
+                    "  %s: a render process over the bare Qt program: %.2fx the CPU (goal <= 1.15x)\n", ext,
+                    m_cpu.at(ext) / m_cpu.at(bare));
         }
         for (const char *ext : {"bmp", "png"}) {
             const std::string one = std::string(ext) + ", --jobs 1";
@@ -162,7 +253,7 @@ public:
                         ext, m_rate.at(one) / m_rate.at(ext), m_cpu.at(ext) / m_cpu.at(one));
             const std::string two = std::string(ext) + ", --jobs 2";
             if (m_rate.count(two))
-                std::printf("  %s: --jobs 2 over --jobs 1: %.2fx the rate\n", ext,
+                std::printf("  %s: --jobs 2 over --jobs 1: %.2fx the rate (goal >= 1.7x)\n", ext,
                             m_rate.at(two) / m_rate.at(one));
         }
     }
@@ -178,28 +269,14 @@ BENCHMARK(batch)
     ->ArgsProduct({{0, 1}, {1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(bareQtProcess)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(processPerSeal)
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(1);
+BENCHMARK(bareQtProcess)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(processPerSeal)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
     RateReporter reporter;
-    const int status = bench::runBenchmarks(argc, argv, &reporter);
+    const int status = bench::runBenchmarks(argc, argv, &reporter, 5);
     reporter.printSummary();
     return status;
 }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "velmora check --batch" of 200 seals, each of another text, against the check alone on the
-// same designs: a fresh design, its values set, composed and checked through the document. The
-// two run in turn within each iteration, on one thread, with new texts every iteration, so that
-// neither profits from a warm cache the other lacks; the medians of their CPU time per seal
-// are printed after the runs, with what the batch adds per seal (its budget: 10 ms).
+// same designs: a fresh design, its values set, composed and checked through the document. Both
+// run on one thread with new texts every iteration, their repetitions interleaved, so that
+// neither profits from a warm cache the other lacks; the medians of the process's CPU time per
+// seal are printed after the runs, with what the batch adds per seal. Goal: at most 10 ms.
 #include "benchsupport.h"
 
 #include "app/batchrender.h"
@@ -18,9 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace velmora;
@@ -36,20 +34,8 @@ QStringList designAssignments(int seal, int round)
             QStringLiteral("Memo1=Для документов %1").arg(seal)};
 }
 
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-std::vector<double> g_batch, g_alone;
+// Every iteration's seals read otherwise than the last's.
+int g_round = 0;
 
 void writeBatch(const QString &path, int round)
 {
@@ -81,7 +67,7 @@ void checkAlone(int round)
     }
 }
 
-void BM_CheckBatchAgainstCheckAlone(benchmark::State &state)
+void checkBatch(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString jobs = dir.filePath(QStringLiteral("jobs.txt"));
@@ -91,34 +77,47 @@ void BM_CheckBatchAgainstCheckAlone(benchmark::State &state)
     batch.threads = 1;
     batch.out = nowhere;
     batch.err = nowhere;
-    int round = 0;
     for (auto _ : state) {
-        ++round;
-        writeBatch(jobs, round);
-        double start = cpuSeconds();
+        state.PauseTiming();
+        writeBatch(jobs, ++g_round);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(runBatch(jobs, batch));
-        g_batch.push_back((cpuSeconds() - start) / kSeals);
-        start = cpuSeconds();
-        checkAlone(round);
-        g_alone.push_back((cpuSeconds() - start) / kSeals);
     }
     std::fclose(nowhere);
-    state.counters["batch_ms_per_seal"] = median(g_batch) * 1e3;
-    state.counters["alone_ms_per_seal"] = median(g_alone) * 1e3;
 }
-BENCHMARK(BM_CheckBatchAgainstCheckAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void checkAlone(benchmark::State &state)
+{
+    for (auto _ : state)
+        checkAlone(++g_round);
+}
+
+// The medians per seal, and their difference: what the batch adds.
+class AddedCostReporter : public bench::MedianReporter
+{
+public:
+    void printAddedCost() const
+    {
+        const auto batch = m_medians.find("checkBatch");
+        const auto alone = m_medians.find("checkAlone");
+        if (batch == m_medians.end() || alone == m_medians.end())
+            return;
+        const double b = batch->second / kSeals, a = alone->second / kSeals;
+        std::printf("\nmedian CPU time per seal of %d seals:\n  check --batch    %8.2f ms\n"
+                    "  check alone      %8.2f ms\n  added by batch   %8.2f ms (goal <= 10 ms)\n",
+                    kSeals, b, a, b - a);
+    }
+};
 
 } // namespace
 
+BENCHMARK(checkBatch)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(checkAlone)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+
 int main(int argc, char **argv)
 {
-    const int status = velmora::bench::runBenchmarks(argc, argv);
-    if (!g_batch.empty()) {
-        const double batch = median(g_batch) * 1e3, alone = median(g_alone) * 1e3;
-        std::printf("\nmedian CPU time per seal over %zu rounds of %d seals:\n"
-                    "  check --batch    %8.2f ms\n  check alone      %8.2f ms\n  added by batch   %8.2f ms "
-                    "(budget 10 ms)\n",
-                    g_batch.size(), kSeals, batch, alone, batch - alone);
-    }
+    AddedCostReporter reporter;
+    const int status = velmora::bench::runBenchmarks(argc, argv, &reporter, 7);
+    reporter.printAddedCost();
     return status;
 }

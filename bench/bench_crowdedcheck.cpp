@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a design of N letters: a jittered grid over the seal whose letters shrink as
 // they grow in number, so that each has about as many neighbours at 200 letters as at 20 000.
-// Three grids of each size, jittered differently, take turns. The process's peak memory is
+// Three grids of each size, jittered differently, take turns; the cases' repetitions run
+// interleaved, medians of CPU time reported. Goal: 20 000 letters checked in at most 3 s.
+// The process's peak memory is
 // reported as a counter; run one size alone to read its own, e.g.
 //   bench_crowdedcheck --benchmark_filter=/20000
 #include "benchsupport.h"
@@ -71,5 +73,5 @@ BENCHMARK(checkCrowdedGrid)->ArgsProduct({{200, 2000, 20000}, {0, 8}})->Unit(ben
 
 int main(int argc, char **argv)
 {
-    return velmora::bench::runBenchmarks(argc, argv);
+    return velmora::bench::runBenchmarks(argc, argv, nullptr, 5);
 }

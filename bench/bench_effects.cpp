@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One blur pass and one mirror over a composed 500 x 500 seal, beside a plain pass that reads
-// and writes the same four neighbours of every pixel: the blur should cost at most four of those.
+// and writes the same four neighbours of every pixel. Each iteration takes the next of a few
+// seals of other texts and colours, copied outside the time; the cases' repetitions run
+// interleaved, medians of CPU time compared. Goal: the blur at most four plain passes.
 #include "benchsupport.h"
 #include "document/sealdocument.h"
 #include "render/effects.h"
@@ -11,20 +13,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 using namespace velmora;
 
 namespace {
 
-const QImage &composedSeal()
+constexpr std::size_t kSeals = 4;
+
+const std::vector<QImage> &composedSeals()
 {
-    static const QImage seal = [] {
-        SealDocument doc;
-        doc.setChosenColor(0x00800000);
-        if (!doc.compose())
-            qFatal("the seal could not be composed");
-        return doc.viewImage().copy();
+    static const std::vector<QImage> seals = [] {
+        std::vector<QImage> made;
+        const ColorRef colours[kSeals] = {0x00800000, 0x000000C0, 0x00006000, 0x00404040};
+        for (std::size_t i = 0; i < kSeals; ++i) {
+            SealDocument doc;
+            doc.setChosenColor(colours[i]);
+            const TextField outer = ringControls(0).text;
+            doc.setText(outer, doc.text(outer) + QStringLiteral(" № %1").arg(11 + 7 * i));
+            if (!doc.compose())
+                qFatal("the seal could not be composed");
+            made.push_back(doc.viewImage().copy());
+        }
+        return made;
     }();
-    return seal;
+    return seals;
 }
 
 // The blur's walk without its arithmetic: every centre pulls each of its four neighbours halfway.
@@ -54,10 +67,10 @@ void plainNeighbourPass(QImage &image)
 
 void BM_BlurSeal(benchmark::State &state)
 {
-    const QImage &seal = composedSeal();
+    std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QImage work = seal.copy();
+        QImage work = composedSeals()[next++ % kSeals].copy();
         state.ResumeTiming();
         benchmark::DoNotOptimize(BlurImage(work, 20).isOk());
         benchmark::ClobberMemory();
@@ -66,10 +79,10 @@ void BM_BlurSeal(benchmark::State &state)
 
 void BM_PlainNeighbourPass(benchmark::State &state)
 {
-    const QImage &seal = composedSeal();
+    std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QImage work = seal.copy();
+        QImage work = composedSeals()[next++ % kSeals].copy();
         state.ResumeTiming();
         plainNeighbourPass(work);
         benchmark::DoNotOptimize(work.constBits());
@@ -79,7 +92,8 @@ void BM_PlainNeighbourPass(benchmark::State &state)
 
 void BM_MirrorSeal(benchmark::State &state)
 {
-    QImage work = composedSeal().copy();
+    // Each pass mirrors the picture the last one left.
+    QImage work = composedSeals().front().copy();
     for (auto _ : state) {
         MirrorBitmap(work, true);
         benchmark::DoNotOptimize(work.constBits());
@@ -89,11 +103,14 @@ void BM_MirrorSeal(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BlurSeal)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlainNeighbourPass)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MirrorSeal)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BlurSeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainNeighbourPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MirrorSeal)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return velmora::bench::runBenchmarks(argc, argv);
+    bench::RatioReporter reporter("BM_PlainNeighbourPass");
+    const int status = bench::runBenchmarks(argc, argv, &reporter, 15);
+    reporter.printRatios();
+    return status;
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and tracing a 1000 x 1000 logo: a PNG file's bytes decoded, turned into ink by the
 // threshold with the default specks, then traced into outlines. Each iteration takes the next of
-// a few logos whose shapes lie elsewhere, so no iteration repeats the one before it.
+// a few logos whose shapes lie elsewhere, so no iteration repeats the one before it. Medians of
+// CPU time reported; no goal is set.
 #include "benchsupport.h"
 #include "render/emblem.h"
 #include "render/emblemtrace.h"
@@ -91,5 +92,5 @@ BENCHMARK(loadAndTraceLogo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return velmora::bench::runBenchmarks(argc, argv);
+    return velmora::bench::runBenchmarks(argc, argv, nullptr, 5);
 }

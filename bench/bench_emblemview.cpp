@@ -3,7 +3,7 @@
 // Composing and painting the view of a seal whose emblem is outlines (traced), against the same
 // with the emblem as its picture: the same seals, the same logo at the same drawn size, the seal's
 // texts and the emblem's place changing every iteration, the two cases' repetitions interleaved,
-// medians of CPU time compared.
+// medians of CPU time compared. No goal is set.
 #include "benchsupport.h"
 #include "render/canvas.h"
 #include "render/composition.h"
@@ -117,18 +117,13 @@ void viewWithVectorEmblem(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(viewWithPictureEmblem)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(viewWithVectorEmblem)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(viewWithPictureEmblem)->Unit(benchmark::kMillisecond);
+BENCHMARK(viewWithVectorEmblem)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The two cases' repetitions interleaved, so that a busy moment of the machine falls on both.
-    std::vector<char *> args(argv, argv + argc);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave);
-    int count = int(args.size());
     bench::RatioReporter reporter("viewWithPictureEmblem");
-    const int status = bench::runBenchmarks(count, args.data(), &reporter);
+    const int status = bench::runBenchmarks(argc, argv, &reporter, 15);
     reporter.printRatios();
     return status;
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Подогнать всё" on a company seal at 40 mm: three rings in their bands and two centre texts,
 // the company's name different at every iteration, so that no outline or measure is reused
-// from the run before. The argument is the length of the outer ring's text.
+// from the run before. The argument is the length of the outer ring's text. No goal is set.
 #include "benchsupport.h"
 #include "render/fitting.h"
 
@@ -53,21 +53,13 @@ void fitAllOfACompanySeal(benchmark::State &state)
         const FitOutcome outcome = fitAllOfDesign(d, 40.0, {});
         benchmark::DoNotOptimize(outcome.status.isOk());
     }
-    state.SetComplexityN(letters);
 }
 
 } // namespace
 
-BENCHMARK(fitAllOfACompanySeal)
-    ->Arg(15)
-    ->Arg(30)
-    ->Arg(45)
-    ->Arg(60)
-    ->Arg(90)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(fitAllOfACompanySeal)->Arg(15)->Arg(30)->Arg(45)->Arg(60)->Arg(90)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return velmora::bench::runBenchmarks(argc, argv);
+    return velmora::bench::runBenchmarks(argc, argv, nullptr, 5);
 }

@@ -2,21 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole preflight of the default seal at 40 mm: composition's scene in, findings out; and
 // the same seal with a company's 100 x 100 emblem in its middle, for what the emblem's ink adds.
+// Each iteration takes the next of a few seals whose outer ring reads otherwise; the cases'
+// repetitions run interleaved, medians of CPU time reported. No goal is set.
 #include "benchsupport.h"
 #include "render/composition.h"
 #include "render/preflight.h"
 
 #include <QPainter>
 
+#include <vector>
+
 using namespace velmora;
 
 namespace {
 
+constexpr std::size_t kSeals = 6;
+
+const std::vector<SceneRef> &seals()
+{
+    static const std::vector<SceneRef> all = [] {
+        std::vector<SceneRef> made;
+        for (std::size_t i = 0; i < kSeals; ++i) {
+            StampSettings s = StampSettings::defaults();
+            QString &outer = s.texts[std::size_t(ringControls(0).text)];
+            outer += QStringLiteral(" № %1").arg(23 + 41 * i);
+            made.push_back(composeSeal(s, {}).scene);
+        }
+        return made;
+    }();
+    return all;
+}
+
 void preflightDefaultSeal(benchmark::State &state)
 {
-    const Composition composed = composeSeal(StampSettings::defaults(), {});
+    std::size_t next = 0;
     for (auto _ : state) {
-        const std::vector<PreflightFinding> findings = runPreflight(*composed.scene, 40.0);
+        const std::vector<PreflightFinding> findings = runPreflight(*seals()[next++ % kSeals], 40.0);
         benchmark::DoNotOptimize(findings.data());
     }
 }
@@ -42,12 +63,11 @@ QImage companyEmblem()
     return e;
 }
 
-SceneRef sealWithEmblem(const QImage &emblem)
+SceneRef sealWithEmblem(const SceneRef &seal, const QImage &emblem)
 {
-    const Composition composed = composeSeal(StampSettings::defaults(), {});
     auto view = std::make_shared<Scene>();
-    view->size = composed.scene->size;
-    view->base = composed.scene;
+    view->size = seal->size;
+    view->base = seal;
     view->items.emplace_back(EmblemItem{emblem, 200, 200});
     return view;
 }
@@ -56,21 +76,27 @@ SceneRef sealWithEmblem(const QImage &emblem)
 void preflightSealWithNewEmblem(benchmark::State &state)
 {
     const QImage emblem = companyEmblem();
+    std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const SceneRef view = sealWithEmblem(emblem.copy());
+        const SceneRef view = sealWithEmblem(seals()[next++ % kSeals], emblem.copy());
         state.ResumeTiming();
         const std::vector<PreflightFinding> findings = runPreflight(*view, 40.0);
         benchmark::DoNotOptimize(findings.data());
     }
 }
 
-// The same emblem checked again, as the open check does on every change to the letters.
+// The same emblem checked again while the letters change, as the open check does on every
+// change to them: the emblem's own measure is kept from the last check, as users meet it.
 void preflightSealWithSameEmblem(benchmark::State &state)
 {
-    const SceneRef view = sealWithEmblem(companyEmblem());
+    const QImage emblem = companyEmblem();
+    std::vector<SceneRef> views;
+    for (const SceneRef &seal : seals())
+        views.push_back(sealWithEmblem(seal, emblem));
+    std::size_t next = 0;
     for (auto _ : state) {
-        const std::vector<PreflightFinding> findings = runPreflight(*view, 40.0);
+        const std::vector<PreflightFinding> findings = runPreflight(*views[next++ % kSeals], 40.0);
         benchmark::DoNotOptimize(findings.data());
     }
 }

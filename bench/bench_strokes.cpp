@@ -3,7 +3,7 @@
 // What measuring the letters' strokes adds to the check of a company seal at 40 mm: the check
 // with and without its stroke stage, on seals that differ from one iteration to the next (the
 // company's name and the letters' size change), the two cases' repetitions run interleaved,
-// medians of CPU time compared.
+// medians of CPU time compared. Goal: the whole check of such a seal in 12 to 17 ms.
 #include "benchsupport.h"
 #include "render/composition.h"
 #include "render/preflight.h"
@@ -84,18 +84,13 @@ public:
 
 } // namespace
 
-BENCHMARK(checkWithoutStrokes)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(checkWithStrokes)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(checkWithoutStrokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkWithStrokes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The two cases' repetitions interleaved, so that a busy moment of the machine falls on both.
-    std::vector<char *> args(argv, argv + argc);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave);
-    int count = int(args.size());
     AddedCostReporter reporter;
-    const int status = bench::runBenchmarks(count, args.data(), &reporter);
+    const int status = bench::runBenchmarks(argc, argv, &reporter, 15);
     reporter.printAddedCost();
     return status;
 }

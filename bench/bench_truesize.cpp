@@ -3,8 +3,11 @@
 // The default seal at true size (40 mm, 1200 dpi: 1960 pixels square) painted on a QImage and
 // written as SVG and PDF, each against the same circles and text runs drawn straight with one
 // QPainter on the same device. On pixels the runs are drawn as text; in the vector files as the
-// outlines they must be there (no font may reach them), each run filled as it comes. Vector
-// files with the runs as text, fonts and all, are measured too, for what outlines cost.
+// outlines they must be there (no font may reach them): each outline made once a file for each
+// font and text, as ours are, and all of them filled as one shape, as ours are. Vector files with the runs as
+// text, fonts and all, are measured too, for what outlines cost. Every iteration takes the next
+// of a few seals whose outer ring reads otherwise; the cases' repetitions run interleaved,
+// medians of CPU time compared. No goal is set.
 #include "benchsupport.h"
 #include "document/sealdocument.h"
 #include "files/filewriting.h"
@@ -13,14 +16,20 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QTransform>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 using namespace velmora;
 
@@ -28,14 +37,17 @@ namespace {
 
 constexpr int kDpi = 1200;
 
+constexpr int kSeals = 6;
+
 struct Seal {
     SealDocument doc;
     TrueSizeGeometry geometry;
     QSize pixels;
-    QString folder = QDir::tempPath();
 
-    Seal()
+    explicit Seal(int variant)
     {
+        const TextField outer = ringControls(0).text;
+        doc.setText(outer, doc.text(outer) + QStringLiteral(" № %1").arg(17 + 29 * variant));
         doc.compose();
         doc.setProductionOptions({40.0, kDpi, true, false, false});
         geometry = trueSizeGeometry(*doc.viewScene(), 40.0);
@@ -56,9 +68,11 @@ struct PlainSeal {
         QFont font; // at the design size
         int ascent;
         double degrees;
+        std::size_t face; // the font's place among the seal's faces
     };
     std::vector<Circle> circles;
     std::vector<Run> runs;
+    std::vector<QFont> faces;
 
     explicit PlainSeal(const Scene &scene)
     {
@@ -69,8 +83,13 @@ struct PlainSeal {
                 circles.push_back({QRectF(c->x1 + 0.5, c->y1 + 0.5, d, d), double(std::max(c->penWidth, 1))});
             } else if (const auto *t = std::get_if<TextItem>(&item)) {
                 const QFont font = makeFont(t->face, t->pointSize, t->weight);
+                std::size_t face = 0;
+                while (face < faces.size() && faces[face] != font)
+                    ++face;
+                if (face == faces.size())
+                    faces.push_back(font);
                 runs.push_back({QPointF(t->x, t->y), QString(t->text).remove(u'\r').remove(u'\n'), font,
-                                QFontMetrics(font, &probe).ascent(), t->degrees});
+                                QFontMetrics(font, &probe).ascent(), t->degrees, face});
             }
         });
     }
@@ -87,17 +106,26 @@ struct PlainSeal {
         }
         p.setPen(Qt::black);
         if (outlines) {
+            // A ring repeats few letters: each outline is made once a file. The runs are placed
+            // into one path filled once, so the file holds one shape for the text, as ours does.
+            std::vector<QHash<QString, QPainterPath>> made(faces.size());
+            QPainterPath text;
             for (const Run &r : runs) {
-                QPainterPath path;
-                path.addText(0, r.ascent, r.font, r.text);
-                p.save();
-                p.scale(scale, scale);
-                p.translate(r.at);
+                auto found = made[r.face].constFind(r.text);
+                if (found == made[r.face].constEnd()) {
+                    QPainterPath outline;
+                    outline.addText(0, r.ascent, r.font, r.text);
+                    found = made[r.face].insert(r.text, outline);
+                }
+                QTransform place = QTransform::fromTranslate(r.at.x(), r.at.y());
                 if (r.degrees != 0.0)
-                    p.rotate(-r.degrees);
-                p.fillPath(path, Qt::black);
-                p.restore();
+                    place.rotate(-r.degrees);
+                text.addPath(place.map(*found));
             }
+            p.save();
+            p.scale(scale, scale);
+            p.fillPath(text, Qt::black);
+            p.restore();
             return;
         }
         for (const Run &r : runs) {
@@ -114,11 +142,40 @@ struct PlainSeal {
     }
 };
 
+// The seals every case takes in turn, made before any timing.
+const std::vector<std::unique_ptr<Seal>> &seals()
+{
+    static const std::vector<std::unique_ptr<Seal>> all = [] {
+        std::vector<std::unique_ptr<Seal>> made;
+        for (int i = 0; i < kSeals; ++i)
+            made.push_back(std::make_unique<Seal>(i));
+        return made;
+    }();
+    return all;
+}
+
+const std::vector<PlainSeal> &plainSeals()
+{
+    static const std::vector<PlainSeal> all = [] {
+        std::vector<PlainSeal> made;
+        for (const auto &seal : seals())
+            made.emplace_back(*seal->doc.viewScene());
+        return made;
+    }();
+    return all;
+}
+
+QString filePath(const char *name)
+{
+    return QDir(QDir::tempPath()).filePath(QString::fromLatin1(name));
+}
+
 void trueSizeImage(benchmark::State &state)
 {
-    Seal seal;
     const InkStyle ink{0, true, false, false};
+    std::size_t next = 0;
     for (auto _ : state) {
+        const Seal &seal = *seals()[next++ % kSeals];
         QImage image = paintTrueSizeImage(*seal.doc.viewScene(), seal.pixels, ink);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -126,37 +183,48 @@ void trueSizeImage(benchmark::State &state)
 
 void baselineImage(benchmark::State &state)
 {
-    Seal seal;
-    const PlainSeal plain(*seal.doc.viewScene());
-    const double scale = seal.pixels.width() / 500.0;
+    std::size_t next = 0;
     for (auto _ : state) {
+        const std::size_t i = next++ % kSeals;
+        const Seal &seal = *seals()[i];
         QImage image(seal.pixels, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
-        plain.paint(p, scale);
+        plainSeals()[i].paint(p, seal.pixels.width() / 500.0);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
+void trueSize(benchmark::State &state, OutputFormat format, const char *name)
+{
+    const QString path = filePath(name);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (!seals()[next++ % kSeals]->doc.exportTrueSize(path, format))
+            state.SkipWithError("the file was not written");
+    }
+    state.counters["KB"] = double(QFileInfo(path).size()) / 1024.0;
+    QFile::remove(path);
+}
+
 void trueSizeSvg(benchmark::State &state)
 {
-    Seal seal;
-    const QString path = QDir(seal.folder).filePath(QStringLiteral("velmora-bench.svg"));
-    for (auto _ : state) {
-        if (!seal.doc.exportTrueSize(path, OutputFormat::Svg))
-            state.SkipWithError("SVG not written");
-    }
-    QFile::remove(path);
+    trueSize(state, OutputFormat::Svg, "velmora-bench.svg");
+}
+
+void trueSizePdf(benchmark::State &state)
+{
+    trueSize(state, OutputFormat::Pdf, "velmora-bench.pdf");
 }
 
 void svgBaseline(benchmark::State &state, bool outlines)
 {
-    Seal seal;
-    const PlainSeal plain(*seal.doc.viewScene());
-    const QString path = QDir(seal.folder).filePath(QStringLiteral("velmora-bench-baseline.svg"));
-    const QSizeF mm = seal.geometry.areaMm();
+    const QString path = filePath("velmora-bench-baseline.svg");
+    std::size_t next = 0;
     for (auto _ : state) {
+        const std::size_t i = next++ % kSeals;
+        const QSizeF mm = seals()[i]->geometry.areaMm();
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -166,31 +234,22 @@ void svgBaseline(benchmark::State &state, bool outlines)
         svg.setSize(QSize(qRound(mm.width() * 1000), qRound(mm.height() * 1000)));
         svg.setViewBox(QRectF(0, 0, 500, 500));
         QPainter p(&svg);
-        plain.paint(p, 1.0, outlines);
+        plainSeals()[i].paint(p, 1.0, outlines);
         p.end();
         writeFileAtomically(path, bytes);
     }
-    QFile::remove(path);
-}
-
-void trueSizePdf(benchmark::State &state)
-{
-    Seal seal;
-    const QString path = QDir(seal.folder).filePath(QStringLiteral("velmora-bench.pdf"));
-    for (auto _ : state) {
-        if (!seal.doc.exportTrueSize(path, OutputFormat::Pdf))
-            state.SkipWithError("PDF not written");
-    }
+    state.counters["KB"] = double(QFileInfo(path).size()) / 1024.0;
     QFile::remove(path);
 }
 
 void pdfBaseline(benchmark::State &state, bool outlines)
 {
-    Seal seal;
-    const PlainSeal plain(*seal.doc.viewScene());
-    const QString path = QDir(seal.folder).filePath(QStringLiteral("velmora-bench-baseline.pdf"));
-    const QSizeF mm = seal.geometry.areaMm();
+    const QString path = filePath("velmora-bench-baseline.pdf");
+    std::size_t next = 0;
     for (auto _ : state) {
+        const std::size_t i = next++ % kSeals;
+        const Seal &seal = *seals()[i];
+        const QSizeF mm = seal.geometry.areaMm();
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -199,10 +258,11 @@ void pdfBaseline(benchmark::State &state, bool outlines)
         pdf.setPageLayout(
             QPageLayout(QPageSize(mm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
         QPainter p(&pdf);
-        plain.paint(p, 1200 / 25.4 * seal.geometry.mmPerPixel(), outlines);
+        plainSeals()[i].paint(p, 1200 / 25.4 * seal.geometry.mmPerPixel(), outlines);
         p.end();
         writeFileAtomically(path, bytes);
     }
+    state.counters["KB"] = double(QFileInfo(path).size()) / 1024.0;
     QFile::remove(path);
 }
 
@@ -247,19 +307,19 @@ public:
 
 } // namespace
 
-BENCHMARK(trueSizeImage)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(baselineImage)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(trueSizeSvg)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(baselineSvg)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(fontTextSvg)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(trueSizePdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(baselinePdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(fontTextPdf)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(trueSizeImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(trueSizeSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(fontTextSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(trueSizePdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselinePdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(fontTextPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     PairReporter reporter;
-    const int status = bench::runBenchmarks(argc, argv, &reporter);
+    const int status = bench::runBenchmarks(argc, argv, &reporter, 7);
     reporter.printRatios();
     return status;
 }

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of one step of the default seal, and what a thousand steps cost in memory.
+// Undo and redo go back and forth between two pictures, so each repaints what the other left;
+// the cases' repetitions run interleaved, medians of CPU time reported. No goal is set.
 #include "benchsupport.h"
 #include "document/sealdocument.h"
 
@@ -112,13 +114,14 @@ void memoryOf1000Steps(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(undoComposedStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(redoComposedStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(undoFieldStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(composeOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(memoryOf1000Steps)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(undoComposedStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(redoComposedStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(undoFieldStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(composeOnly)->Unit(benchmark::kMicrosecond);
+// A measure of memory, not of time: once is enough.
+BENCHMARK(memoryOf1000Steps)->Arg(1)->Arg(0)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return velmora::bench::runBenchmarks(argc, argv);
+    return velmora::bench::runBenchmarks(argc, argv, nullptr, 5);
 }
