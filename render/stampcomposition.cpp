@@ -30,11 +30,6 @@ double bounded(double v, double lo, double hi)
     return std::clamp(v, lo, hi);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("StampComposition", text);
-}
-
 // "2,1" in Russian: two decimals at most, without trailing zeros.
 QString mmText(double mm)
 {
@@ -299,19 +294,26 @@ std::optional<std::pair<double, double>> acrossRounded(const QRectF &rect, doubl
 QString shrinkNote(int row, const PreparedRow &p)
 {
     if (p.shrunk && p.fits)
-        return translated("строка %1 уменьшена до %2 мм, чтобы уместиться").arg(row + 1).arg(mmText(p.cap));
-    if (p.shrunk)
-        return translated("строка %1 уменьшена до %2 мм и всё равно не умещается")
+        return QCoreApplication::translate("StampComposition",
+                                           "строка %1 уменьшена до %2 мм, чтобы уместиться")
             .arg(row + 1)
             .arg(mmText(p.cap));
-    return translated("строка %1 не умещается по ширине").arg(row + 1);
+    if (p.shrunk)
+        return QCoreApplication::translate("StampComposition",
+                                           "строка %1 уменьшена до %2 мм и всё равно не умещается")
+            .arg(row + 1)
+            .arg(mmText(p.cap));
+    return QCoreApplication::translate("StampComposition", "строка %1 не умещается по ширине").arg(row + 1);
 }
 
 QString offNote(int first, int last)
 {
     if (first == last)
-        return translated("строка %1 не умещается по высоте").arg(first + 1);
-    return translated("строки %1–%2 не умещаются по высоте").arg(first + 1).arg(last + 1);
+        return QCoreApplication::translate("StampComposition", "строка %1 не умещается по высоте")
+            .arg(first + 1);
+    return QCoreApplication::translate("StampComposition", "строки %1–%2 не умещаются по высоте")
+        .arg(first + 1)
+        .arg(last + 1);
 }
 
 } // namespace
