@@ -52,6 +52,7 @@ struct Piece {
 struct Line {
     std::vector<Piece> pieces;
     int letters = 0;
+    int writeOnLetters = 0;
     double advance = 0; // per em
 
     // The width at an em of `em` with `spacing` after every letter but the last.
@@ -74,6 +75,7 @@ Line splitLine(const QString &text, const PlacedFontMetrics &metrics)
         Piece piece{run.mid(from, to - from), writeOn, 0};
         piece.advance = metrics.advance(piece.text);
         line.letters += int(piece.text.size());
+        line.writeOnLetters += writeOn ? int(piece.text.size()) : 0;
         line.advance += piece.advance;
         line.pieces.push_back(std::move(piece));
         from = to;
@@ -175,8 +177,12 @@ struct Layout {
         double spacing = bounded(row.letterSpacingMm, -kLongestSideMm, kLongestSideMm);
         const double natural = line.width(em, spacing);
         double x = 0;
+        // What justifying adds to each "_": a row with lines to write on fills its width by
+        // lengthening them, its letters as they are.
+        double perWriteOn = 0;
         StampAlign align = span.align;
-        if (align == StampAlign::Justified && (line.letters < 2 || natural >= span.width()))
+        if (align == StampAlign::Justified &&
+            ((line.letters < 2 && line.writeOnLetters == 0) || natural >= span.width()))
             align = StampAlign::Centre;
         switch (align) {
         case StampAlign::Left:
@@ -190,7 +196,10 @@ struct Layout {
             break;
         case StampAlign::Justified:
             x = span.left;
-            spacing += (span.width() - natural) / double(line.letters - 1);
+            if (line.writeOnLetters > 0)
+                perWriteOn = (span.width() - natural) / double(line.writeOnLetters);
+            else
+                spacing += (span.width() - natural) / double(line.letters - 1);
             break;
         }
         // A line to write on keeps clear of the letters standing on the baseline by the gap the
@@ -200,7 +209,8 @@ struct Layout {
         const double cellMiddle = baseline + (m.descent() - m.ascent()) * em / 2;
         for (const Piece &piece : line.pieces) {
             const double letters = double(piece.text.size());
-            const double advance = piece.advance * em + letters * spacing;
+            const double advance =
+                piece.advance * em + letters * spacing + (piece.writeOn ? letters * perWriteOn : 0);
             if (piece.writeOn) {
                 addLine(x, baseline + lineDrop, x + advance - spacing, baseline + lineDrop, penMm, origin);
             } else if (showsInk(piece.text)) {

@@ -41,6 +41,8 @@ struct StampComposition {
 // size plus the frame's ink. A row too wide for its width is drawn with lower capitals, down to
 // the capital warning limit of `limits`; below that it keeps the limit and runs past its width,
 // which the check reports. Runs of "_" become lines to write on, a little below the baseline.
+// A justified row fills its width by lengthening its lines to write on, or by spacing its
+// letters where it has none.
 // Any values compose, in time that grows with the rows that reach the area and their texts.
 StampComposition composeStamp(const StampDesign &design, const PreflightLimits &limits);
 

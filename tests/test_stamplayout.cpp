@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace velmora;
 using namespace velmora::test;
@@ -643,6 +644,10 @@ private slots:
                                              << StampAlign::Justified << 0.0 << QList<int>{4, 2, 6, 2};
         QTest::newRow("spaced, right")
             << QStringLiteral("Дата ___") << StampAlign::Right << 0.4 << QList<int>{3};
+        QTest::newRow("a line alone, justified")
+            << QStringLiteral("_") << StampAlign::Justified << 0.0 << QList<int>{1};
+        QTest::newRow("spaced, justified")
+            << QStringLiteral("ФИО ____ / ________") << StampAlign::Justified << 0.3 << QList<int>{4, 8};
     }
     void linesToWriteOn()
     {
@@ -665,13 +670,21 @@ private slots:
         const double em =
             texts.empty() ? 2.5 / PlacedFontMetrics(row.face, row.weight).capHeight() : texts[0].emMm;
         const MeasuredFont font(row.face, row.weight, em);
-        const double used = texts.empty() ? spacing : texts[0].spacingMm;
+        // Justifying lengthens the lines alike for each "_" they stand for, and leaves the
+        // letters' spacing as it is.
+        const bool justified = align == StampAlign::Justified;
+        for (const RunPlace &t : texts)
+            QVERIFY(std::abs(t.spacingMm - spacing) < 1e-9);
         const double baseline = c.rows[0].baselineMm;
+        std::optional<double> added;
         for (int k = 0; k < int(runs.size()); ++k) {
             const FigurePlace &line = lines[std::size_t(k)];
             const int n = runs[k];
-            const double length = font.advance(QString(n, QLatin1Char('_'))) + (n - 1) * used;
-            QVERIFY2(std::abs(line.box.width() - length) < kToleranceMm,
+            const double length = font.advance(QString(n, QLatin1Char('_'))) + (n - 1) * spacing;
+            const double perLetter = (line.box.width() - length) / n;
+            if (!added)
+                added = perLetter;
+            QVERIFY2(std::abs(perLetter - (justified ? *added : 0.0)) * n < kToleranceMm,
                      qPrintable(QStringLiteral("%1 against %2").arg(line.box.width()).arg(length)));
             QCOMPARE(line.box.top(), line.box.bottom());
             QVERIFY(line.box.top() - line.pen / 2 >= baseline + limits.gapWarning - 1e-9);
@@ -686,11 +699,16 @@ private slots:
             }
         }
         const QRectF content = contentOf(d, c);
-        if (align == StampAlign::Justified) {
-            QVERIFY(std::abs(std::min(lines.front().box.left(), texts.front().left) - content.left()) <
-                    kToleranceMm);
-            QVERIFY(std::abs(std::max(lines.back().box.right(), texts.back().right) - content.right()) <
-                    kToleranceMm);
+        if (justified) {
+            QVERIFY(*added > 0);
+            double left = lines.front().box.left();
+            double right = lines.back().box.right();
+            if (!texts.empty()) {
+                left = std::min(left, texts.front().left);
+                right = std::max(right, texts.back().right);
+            }
+            QVERIFY(std::abs(left - content.left()) < kToleranceMm);
+            QVERIFY(std::abs(right - content.right()) < kToleranceMm);
         }
         if (align == StampAlign::Right)
             QVERIFY(std::abs(lines.back().box.right() - content.right()) < kToleranceMm);
