@@ -1598,6 +1598,48 @@ template line does; in a memo, \n is a line break.
     </message>
 </context>
 <context>
+    <name>StampComposition</name>
+    <message>
+        <source>строка %1 уменьшена до %2 мм, чтобы уместиться</source>
+        <translation>row %1 reduced to %2 mm to fit</translation>
+    </message>
+    <message>
+        <source>строка %1 уменьшена до %2 мм и всё равно не умещается</source>
+        <translation>row %1 reduced to %2 mm and still does not fit</translation>
+    </message>
+    <message>
+        <source>строка %1 не умещается по ширине</source>
+        <translation>row %1 is too wide to fit</translation>
+    </message>
+    <message>
+        <source>строка %1 не умещается по высоте</source>
+        <translation>row %1 does not fit in the height</translation>
+    </message>
+    <message>
+        <source>строки %1–%2 не умещаются по высоте</source>
+        <translation>rows %1–%2 do not fit in the height</translation>
+    </message>
+</context>
+<context>
+    <name>StampPresets</name>
+    <message>
+        <source>Угловой штамп организации</source>
+        <translation>Company corner stamp</translation>
+    </message>
+    <message>
+        <source>Входящая корреспонденция</source>
+        <translation>Incoming mail</translation>
+    </message>
+    <message>
+        <source>«КОПИЯ ВЕРНА»</source>
+        <translation>“TRUE COPY”</translation>
+    </message>
+    <message>
+        <source>«ОПЛАЧЕНО»</source>
+        <translation>“PAID”</translation>
+    </message>
+</context>
+<context>
     <name>SvgEmblem</name>
     <message>
         <source>The SVG picture is damaged: %1</source>

@@ -1600,6 +1600,48 @@ template line does; in a memo, \n is a line break.
     </message>
 </context>
 <context>
+    <name>StampComposition</name>
+    <message>
+        <source>строка %1 уменьшена до %2 мм, чтобы уместиться</source>
+        <translation>строка %1 уменьшена до %2 мм, чтобы уместиться</translation>
+    </message>
+    <message>
+        <source>строка %1 уменьшена до %2 мм и всё равно не умещается</source>
+        <translation>строка %1 уменьшена до %2 мм и всё равно не умещается</translation>
+    </message>
+    <message>
+        <source>строка %1 не умещается по ширине</source>
+        <translation>строка %1 не умещается по ширине</translation>
+    </message>
+    <message>
+        <source>строка %1 не умещается по высоте</source>
+        <translation>строка %1 не умещается по высоте</translation>
+    </message>
+    <message>
+        <source>строки %1–%2 не умещаются по высоте</source>
+        <translation>строки %1–%2 не умещаются по высоте</translation>
+    </message>
+</context>
+<context>
+    <name>StampPresets</name>
+    <message>
+        <source>Угловой штамп организации</source>
+        <translation>Угловой штамп организации</translation>
+    </message>
+    <message>
+        <source>Входящая корреспонденция</source>
+        <translation>Входящая корреспонденция</translation>
+    </message>
+    <message>
+        <source>«КОПИЯ ВЕРНА»</source>
+        <translation>«КОПИЯ ВЕРНА»</translation>
+    </message>
+    <message>
+        <source>«ОПЛАЧЕНО»</source>
+        <translation>«ОПЛАЧЕНО»</translation>
+    </message>
+</context>
+<context>
     <name>SvgEmblem</name>
     <message>
         <source>The SVG picture is damaged: %1</source>

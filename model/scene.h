@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -18,10 +20,27 @@ namespace velmora {
 
 // What a drawing item belongs to in the design, so that checks and the pointer can name it.
 struct ItemOrigin {
-    enum class Kind { None, Circle, RingLetter, CentreText };
+    enum class Kind {
+        None,
+        Circle,
+        RingLetter,
+        CentreText,
+        // Designs made in millimetres: an oval seal's ovals, ring letters and centre lines; a
+        // stamp's frame, rows, cells and rules.
+        Oval,
+        OvalRingLetter,
+        OvalCentreLine,
+        StampFrame,
+        StampRow,
+        StampCell,
+        StampRule,
+    };
     Kind kind = Kind::None;
-    int group = -1; // circle 0-4, ring 0-3, centre text 0-1
-    int index = -1; // a ring letter's record number (its row / 5)
+    // circle 0-4, ring 0-3, centre text 0-1; oval 0-2, oval ring 0-1, centre line 0-2; stamp row
+    int group = -1;
+    // a ring letter's record number (its row / 5); an oval ring letter's place in its ring; a
+    // cell's column in its row; a rule's place below its row
+    int index = -1;
     bool operator==(const ItemOrigin &) const = default;
 };
 
@@ -86,6 +105,38 @@ struct EmblemItem {
     }
 };
 
+// A figure of a design made in millimetres, in the scene's units, fractional: the outline of
+// the ellipse inscribed in `box`, of the rectangle `box` with corners rounded to `cornerRadius`,
+// or the line from the box's top-left to its bottom-right. The pen, `penWidth` wide, is centred
+// on the outline; a width of 0 or less draws nothing.
+struct FigureItem {
+    enum class Shape { Ellipse, Rectangle, Line };
+    Shape shape = Shape::Ellipse;
+    QRectF box;
+    double penWidth = 1.0;
+    double cornerRadius = 0.0;
+    ColorRef color = 0;
+    ItemOrigin origin;
+    bool operator==(const FigureItem &) const = default;
+};
+
+// A run of text of a design made in millimetres, in the scene's units: its cell (the advance
+// width, with `letterSpacing` added after each letter, by the font's ascent plus descent) has its
+// centre at `centre` and is turned counter-clockwise by `degrees` about it. `pixelSize` is the
+// font's em in units. CR and LF are drawn as nothing.
+struct PlacedTextItem {
+    QPointF centre;
+    QString text;
+    QString face;
+    double pixelSize = 10.0;
+    int weight = kNormalWeight;
+    double letterSpacing = 0.0;
+    double degrees = 0.0;
+    ColorRef color = 0;
+    ItemOrigin origin;
+    bool operator==(const PlacedTextItem &) const = default;
+};
+
 // The whole picture flipped, left to right or top to bottom.
 struct MirrorItem {
     bool leftToRight = true;
@@ -98,12 +149,16 @@ struct BlurItem {
     bool operator==(const BlurItem &) const = default;
 };
 
-using SceneItem = std::variant<FrameItem, CircleItem, TextItem, EmblemItem, MirrorItem, BlurItem>;
+using SceneItem = std::variant<FrameItem, CircleItem, TextItem, EmblemItem, MirrorItem, BlurItem, FigureItem,
+                               PlacedTextItem>;
 
 // An ordered list of drawing items on a white design area of `size` design pixels, painted
 // after the items of the scene it is laid over. A null size is a view with no image at all.
 struct Scene {
     QSize size;
+    // Millimetres a unit of a design made in millimetres; 0 for the round seal, whose true size
+    // comes from its widest circle and the diameter asked for.
+    double mmPerUnit = 0.0;
     std::shared_ptr<const Scene> base;
     std::vector<SceneItem> items;
 

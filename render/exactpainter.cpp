@@ -37,6 +37,8 @@ void paintItem(Canvas &canvas, const SceneItem &item)
                        if (!canvas.image().isNull())
                            BlurImage(canvas.image(), blur.strength);
                    },
+                   [](const FigureItem &) {},
+                   [](const PlacedTextItem &) {},
                },
                item);
 }
@@ -72,6 +74,8 @@ void paintInkItem(Canvas &canvas, const SceneItem &item, const InkStyle &ink)
                    },
                    [&](const MirrorItem &) { paintItem(canvas, item); },
                    [&](const BlurItem &) { paintItem(canvas, item); },
+                   [](const FigureItem &) {},
+                   [](const PlacedTextItem &) {},
                },
                item);
 }

@@ -62,6 +62,8 @@ FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
                        // An emblem is a picture: it has no line width or letters of its own.
                        [](const EmblemItem &) {},
                        SkipScreenMarks{},
+                       [](const FigureItem &) {},
+                       [](const PlacedTextItem &) {},
                    },
                    item);
     });

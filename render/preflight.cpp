@@ -635,6 +635,8 @@ MeasuredScene measureScene(const Scene &scene, double diameterMm, const Prefligh
                         m.emblems.push_back(std::move(*ink));
                 },
                 SkipScreenMarks{},
+                [](const FigureItem &) {},
+                [](const PlacedTextItem &) {},
             },
             *item.item);
     }

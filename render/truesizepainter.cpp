@@ -161,6 +161,8 @@ public:
                                paintEmblem(emblem, place);
                            },
                            SkipScreenMarks{},
+                           [](const FigureItem &) {},
+                           [](const PlacedTextItem &) {},
                        },
                        *flipped.item);
         }
