@@ -441,6 +441,50 @@ private slots:
         QCOMPARE(letters[1], 8);
     }
 
+    // The emblem keeps its proportions at its width in mm, its box centred where asked; with no
+    // width it is not drawn.
+    void emblemInMm_data()
+    {
+        QTest::addColumn<bool>("vector");
+        QTest::addColumn<double>("widthMm");
+        QTest::newRow("outlines") << true << 8.0;
+        QTest::newRow("picture") << false << 12.5;
+        QTest::newRow("no width") << true << 0.0;
+    }
+    void emblemInMm()
+    {
+        QFETCH(bool, vector);
+        QFETCH(double, widthMm);
+        OvalDesign d;
+        if (vector) {
+            d.emblem.paths.units = QSizeF(10, 5);
+            d.emblem.paths.paths.addEllipse(QRectF(0, 0, 10, 5));
+        } else {
+            d.emblem.picture = QImage(40, 20, QImage::Format_RGB32);
+            d.emblem.picture.fill(Qt::black);
+        }
+        d.emblem.widthMm = widthMm;
+        d.emblem.centreMm = QPointF(2, -3);
+        const Scene scene = composeOval(d);
+        const SceneInMm in{scene};
+        const EmblemItem *emblem = nullptr;
+        for (const SceneItem &item : scene.items) {
+            if (const auto *e = std::get_if<EmblemItem>(&item))
+                emblem = e;
+        }
+        if (!(widthMm > 0)) {
+            QVERIFY(!emblem);
+            return;
+        }
+        QVERIFY(emblem);
+        QCOMPARE(emblem->isVector(), vector);
+        QVERIFY(std::abs(emblem->size.width() * scene.mmPerUnit - widthMm) < 1e-9);
+        QVERIFY(std::abs(emblem->size.height() * scene.mmPerUnit - widthMm / 2) < 1e-9);
+        const QPointF centre =
+            in.mm(QPointF(emblem->x, emblem->y) + QPointF(emblem->size.width(), emblem->size.height()) / 2);
+        QVERIFY((centre - QPointF(2, -3)).manhattanLength() < scene.mmPerUnit);
+    }
+
     // The drawn capitals are as tall as asked, measured on the face itself; centre lines have
     // their capitals' middle at their offset.
     void capitalHeightsAsAsked()
