@@ -90,7 +90,7 @@ double ellipseRingGap(const EllipseRing &ring, std::span<const double> advances)
 double distanceToEllipse(const Ellipse &e, QPointF p);
 
 // The smallest normal distance between an ellipse and one inside it, both about the origin:
-// the narrowest part of the band between them. 0 when they touch or cross.
+// the narrowest place of the band between them. 0 when they touch or cross.
 double bandWidth(const Ellipse &outer, const Ellipse &inner);
 
 } // namespace velmora

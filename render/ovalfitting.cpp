@@ -16,7 +16,7 @@ namespace velmora {
 
 namespace {
 
-// The part of the shorter half axis a ring with no oval inside it may take.
+// The share of the shorter half axis a ring with no oval inside it may take.
 constexpr double kInnermostShare = 0.2;
 constexpr int kSearchSteps = 40;
 
