@@ -23,6 +23,9 @@
 #include <vector>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace velmora {
 
@@ -179,8 +182,21 @@ void printLine(std::FILE *err, const QString &message)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), err);
 }
 
+// Each seal allocates and frees images of a megabyte or more. glibc gives such blocks their own
+// mapping and trims the heap after them, so every seal paid for fresh pages again: more than half
+// of a batch's CPU time went to page faults, taken under the one lock of the process's memory
+// map. Kept in the heap instead, a batch of view images written to a pipe costs less than half.
+void keepLargeBlocksForReuse()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 int runJobs(const QString &file, const std::vector<BatchLine> &jobs, const BatchRun &batch)
 {
+    keepLargeBlocksForReuse();
     const int threads = batch.threads;
     BatchReport report(batch, file, int(jobs.size()));
     std::atomic<std::size_t> next{0};
