@@ -396,6 +396,8 @@ bool paintsInGrey(const Scene &scene, const InkStyle &ink)
         std::visit(Overloaded{
                        [&](const CircleItem &circle) { allGrey = grey(ink.map(circle.color)); },
                        [&](const TextItem &text) { allGrey = grey(ink.map(text.color)); },
+                       [&](const FigureItem &figure) { allGrey = grey(ink.map(figure.color)); },
+                       [&](const PlacedTextItem &text) { allGrey = grey(ink.map(text.color)); },
                        [&](const EmblemItem &emblem) {
                            allGrey = emblem.isVector() ? grey(ink.map(emblem.color))
                                                        : ink.emblem(emblem.image).allGray();
