@@ -2,84 +2,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/mmfonts.h"
 
-#include "model/stampsettings.h"
+#include "render/scenegeometry.h"
+
+#include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmora {
-
-namespace {
-
-// Large enough that the font system's whole-pixel rounding is far below a hundredth of a
-// millimetre at any seal size.
-constexpr int kMeasuredEm = 1000;
-
-} // namespace
 
 QFont MmFonts::font(const QString &face, int weight, int pixelSize)
 {
     QFont f(face);
     f.setPixelSize(std::max(pixelSize, 1));
     f.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
+    // Hinting would fit the measured size's pixels, which no drawn size shares.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::NoSubpixelAntialias);
     return f;
 }
 
-MmFonts::Entry &MmFonts::entry(const QString &face, int weight)
+MmFontMetrics::MmFontMetrics(const QString &face, int weight)
+    : m_font(MmFonts::font(face, weight, kReferenceEm)), m_metrics(m_font)
+{
+    constexpr double em = kReferenceEm;
+    m_capHeight = m_metrics.capHeight() / em;
+    // A face without a capital height of its own would draw nothing sensible at any size.
+    if (!(m_capHeight > 0.05))
+        m_capHeight = 0.7;
+    m_ascent = m_metrics.ascent() / em;
+    m_descent = m_metrics.descent() / em;
+    m_underlinePos = m_metrics.underlinePos() / em;
+    m_lineWidth = m_metrics.lineWidth() / em;
+}
+
+double MmFontMetrics::advance(const QString &run) const
+{
+    return m_metrics.horizontalAdvance(run) / double(kReferenceEm);
+}
+
+double MmFontMetrics::letterAdvance(const QString &letter) const
+{
+    auto found = m_advances.constFind(letter);
+    if (found == m_advances.constEnd())
+        found = m_advances.insert(letter, advance(letter));
+    return *found;
+}
+
+QRectF MmFontMetrics::inkBox(const QString &letter) const
+{
+    auto found = m_inks.constFind(letter);
+    if (found == m_inks.constEnd()) {
+        QPainterPath path;
+        path.addText(0, 0, m_font, letter);
+        const QRectF box = path.boundingRect();
+        constexpr double em = kReferenceEm;
+        const QRectF perEm =
+            box.isEmpty() ? QRectF()
+                          : QRectF(box.left() / em, box.top() / em, box.width() / em, box.height() / em);
+        found = m_inks.insert(letter, perEm);
+    }
+    return *found;
+}
+
+const MmFontMetrics &MmFonts::metrics(const QString &face, int weight)
 {
     auto key = std::make_pair(face, weight);
-    auto it = m_entries.find(key);
-    if (it == m_entries.end()) {
-        QFont f = font(face, weight, kMeasuredEm);
-        QFontMetricsF metrics(f);
-        Entry e{f,
-                metrics,
-                metrics.capHeight() / kMeasuredEm,
-                metrics.ascent() / kMeasuredEm,
-                metrics.descent() / kMeasuredEm,
-                {},
-                {}};
-        it = m_entries.emplace(std::move(key), std::move(e)).first;
-    }
+    auto it = m_known.find(key);
+    if (it == m_known.end())
+        it = m_known.try_emplace(std::move(key), face, weight).first;
     return it->second;
 }
 
-double MmFonts::emForCapHeight(const QString &face, int weight, double capHeight)
+QSizeF placedCellSize(const PlacedTextItem &item, MmFonts &fonts)
 {
-    const double perEm = entry(face, weight).capHeight;
-    return perEm > 0 ? capHeight / perEm : 0.0;
-}
-
-double MmFonts::advance(const QString &face, int weight, const QString &letter)
-{
-    Entry &e = entry(face, weight);
-    auto found = e.advances.constFind(letter);
-    if (found == e.advances.constEnd())
-        found = e.advances.insert(letter, e.metrics.horizontalAdvance(letter) / kMeasuredEm);
-    return *found;
-}
-
-double MmFonts::runAdvance(const QString &face, int weight, const QString &run)
-{
-    return entry(face, weight).metrics.horizontalAdvance(run) / kMeasuredEm;
-}
-
-QRectF MmFonts::inkBox(const QString &face, int weight, const QString &letter)
-{
-    Entry &e = entry(face, weight);
-    auto found = e.inks.constFind(letter);
-    if (found == e.inks.constEnd()) {
-        QPainterPath path;
-        path.addText(0, 0, e.font, letter);
-        const QRectF box = path.boundingRect();
-        const QRectF perEm = box.isEmpty() ? QRectF()
-                                           : QRectF(box.left() / kMeasuredEm, box.top() / kMeasuredEm,
-                                                    box.width() / kMeasuredEm, box.height() / kMeasuredEm);
-        found = e.inks.insert(letter, perEm);
-    }
-    return *found;
+    const MmFontMetrics &m = fonts.metrics(item.face, item.weight);
+    const QString run = drawnRun(item.text);
+    return {m.advance(run) * item.pixelSize + double(run.size()) * item.letterSpacing,
+            (m.ascent() + m.descent()) * item.pixelSize};
 }
 
 } // namespace velmora

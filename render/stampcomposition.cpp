@@ -3,7 +3,7 @@
 #include "render/stampcomposition.h"
 
 #include "model/numbers.h"
-#include "render/placedmetrics.h"
+#include "render/mmfonts.h"
 #include "render/scenegeometry.h"
 
 #include <QCoreApplication>
@@ -62,7 +62,7 @@ struct Line {
     }
 };
 
-Line splitLine(const QString &text, const PlacedFontMetrics &metrics)
+Line splitLine(const QString &text, const MmFontMetrics &metrics)
 {
     Line line;
     const QString run = drawnRun(text);
@@ -132,7 +132,7 @@ struct Layout {
     const StampDesign &design;
     const PreflightLimits &limits;
     double mmPerUnit = 1;
-    PlacedFonts fonts;
+    MmFonts fonts;
     Scene scene;
 
     QPointF units(double xMm, double yMm) const { return {xMm / mmPerUnit, yMm / mmPerUnit}; }
@@ -172,7 +172,7 @@ struct Layout {
         const Line &line = span.line;
         if (line.letters == 0 || cap <= 0)
             return;
-        const PlacedFontMetrics &m = fonts.metrics(row.face, row.weight);
+        const MmFontMetrics &m = fonts.metrics(row.face, row.weight);
         const double em = cap / m.capHeight();
         double spacing = bounded(row.letterSpacingMm, -kLongestSideMm, kLongestSideMm);
         const double natural = line.width(em, spacing);
@@ -241,7 +241,7 @@ struct PreparedRow {
 };
 
 PreparedRow prepareRow(const StampRow &source, double left, double right, double padding,
-                       const PreflightLimits &limits, PlacedFonts &fonts)
+                       const PreflightLimits &limits, MmFonts &fonts)
 {
     PreparedRow p{source, {}, {}, 0, 0, false, true};
     StampRow &row = p.row;
@@ -251,7 +251,7 @@ PreparedRow prepareRow(const StampRow &source, double left, double right, double
     row.capHeightMm = bounded(row.capHeightMm, 0.0, kLongestSideMm);
     row.letterSpacingMm = bounded(row.letterSpacingMm, -kLongestSideMm, kLongestSideMm);
     row.linePenMm = bounded(row.linePenMm, 0.0, kThickestPenMm);
-    const PlacedFontMetrics &m = fonts.metrics(row.face, row.weight);
+    const MmFontMetrics &m = fonts.metrics(row.face, row.weight);
     if (row.cells.empty()) {
         p.spans.push_back({left, right, splitLine(row.text, m), row.align, -1});
     } else {

@@ -7,7 +7,7 @@
 
 #include "model/limitsets.h"
 #include "model/stamppresets.h"
-#include "render/placedmetrics.h"
+#include "render/mmfonts.h"
 #include "render/stampcomposition.h"
 #include "testsupport.h"
 
@@ -668,7 +668,7 @@ private slots:
             QVERIFY2(!t.item->text.contains(QLatin1Char('_')), qPrintable(t.item->text));
         QVERIFY(!texts.empty() || text.count(QLatin1Char('_')) == text.size());
         const double em =
-            texts.empty() ? 2.5 / PlacedFontMetrics(row.face, row.weight).capHeight() : texts[0].emMm;
+            texts.empty() ? 2.5 / MmFontMetrics(row.face, row.weight).capHeight() : texts[0].emMm;
         const MeasuredFont font(row.face, row.weight, em);
         // Justifying lengthens the lines alike for each "_" they stand for, and leaves the
         // letters' spacing as it is.
