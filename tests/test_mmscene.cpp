@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace velmora;
@@ -573,6 +574,37 @@ private slots:
             QCOMPARE(findingRemedy(f).kind, FindingRemedy::Kind::None);
         }
         QVERIFY2(found == expected, qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // Values no composer gives, past any design: painted and checked in bounded time, no crash.
+    void valuesPastAnyDesign_data()
+    {
+        using Shape = FigureItem::Shape;
+        QTest::addColumn<std::vector<SceneItem>>("items");
+        const auto one = [](auto item) {
+            std::vector<SceneItem> items;
+            items.emplace_back(std::move(item));
+            return items;
+        };
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("a vast ellipse")
+            << one(figure(Shape::Ellipse, QRectF(-1e12, -1e12, 2e12, 2e12), 4, {}));
+        QTest::newRow("a vast pen") << one(figure(Shape::Rectangle, boxMm(1, 1, 49, 29), 1e9, {}, 1e9));
+        QTest::newRow("a line to far away") << one(figure(Shape::Line, QRectF(10, 10, 1e15, -1e15), 3, {}));
+        QTest::newRow("a figure of no number") << one(figure(Shape::Ellipse, QRectF(nan, 0, 10, 10), 3, {}));
+        QTest::newRow("a vast em") << one(placed(QStringLiteral("Ж"), {25, 15}, 1e6, {}));
+        QTest::newRow("a vast spacing") << one(placed(QStringLiteral("ЖЖЖ"), {25, 15}, 3, {}, 0, 1e9));
+        QTest::newRow("a run of no place") << one(placed(QStringLiteral("Ж"), {nan, 15}, 3, {}));
+    }
+    void valuesPastAnyDesign()
+    {
+        QFETCH(std::vector<SceneItem>, items);
+        const Scene scene = mmScene(std::move(items));
+        QCOMPARE(paintExact(scene).size(), scene.size);
+        const QSize pixels(int(rasterPixels(kWidthMm, 100)), int(rasterPixels(kHeightMm, 100)));
+        QCOMPARE(paintTrueSizeImage(scene, pixels, InkStyle{}).size(), pixels);
+        runPreflight(scene, 40.0);
+        finestDetail(scene, trueSizeGeometry(scene, 40.0));
     }
 
     // The finest detail at true size: the thinnest pen, the smallest capitals of the placed run.
