@@ -220,7 +220,10 @@ Status exportProduction(const QString &path, const ProductionPlan &plan, const S
         return plan.status;
     const InkStyle ink = InkStyle::fromOptions(options, sealColor);
     const TrueSizeGeometry &g = plan.geometry;
-    const QString title = QStringLiteral("Velmora seal, %1 mm").arg(millimetres(options.diameterMm));
+    const QString title = view.mmPerUnit > 0
+                              ? QStringLiteral("Velmora seal, %1 x %2 mm")
+                                    .arg(millimetres(g.areaMm().width()), millimetres(g.areaMm().height()))
+                              : QStringLiteral("Velmora seal, %1 mm").arg(millimetres(options.diameterMm));
     const auto paint = [&](QPainter &painter, const QRectF &target) {
         paintTrueSize(painter, target, view, ink);
     };

@@ -862,6 +862,66 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>герб: %1</source>
         <translation>emblem: %1</translation>
     </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>овал %1</source>
+        <translation>oval %1</translation>
+    </message>
+    <message>
+        <source>центральная строка %1</source>
+        <translation>centre line %1</translation>
+    </message>
+    <message>
+        <source>внутренняя рамка</source>
+        <translation>inner frame</translation>
+    </message>
+    <message>
+        <source>рамка</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>%1, линия для записи</source>
+        <translation>%1, line to write on</translation>
+    </message>
+    <message>
+        <source>%1, ячейка %2</source>
+        <translation>%1, cell %2</translation>
+    </message>
+    <message>
+        <source>%1, линия между ячейками %2 и %3</source>
+        <translation>%1, line between cells %2 and %3</translation>
+    </message>
+    <message>
+        <source>линия под строкой %1</source>
+        <translation>line under row %1</translation>
+    </message>
+    <message>
+        <source>эллипс</source>
+        <translation>ellipse</translation>
+    </message>
+    <message>
+        <source>прямоугольник</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>линия</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>%1 и кольцо %2: %3, краска сливается</source>
+        <translation>%1 and ring %2: %3, the ink merges</translation>
+    </message>
+    <message>
+        <source>%1 и кольцо %2: %3 ближе %4 мм</source>
+        <translation>%1 and ring %2: %3 closer than %4 mm</translation>
+    </message>
+    <message>
+        <source>%1: линия %2 мм, меньше %3 мм</source>
+        <translation>%1: line %2 mm, thinner than %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>

@@ -864,6 +864,66 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>герб: %1</source>
         <translation>герб: %1</translation>
     </message>
+    <message>
+        <source>строка %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>овал %1</source>
+        <translation>овал %1</translation>
+    </message>
+    <message>
+        <source>центральная строка %1</source>
+        <translation>центральная строка %1</translation>
+    </message>
+    <message>
+        <source>внутренняя рамка</source>
+        <translation>внутренняя рамка</translation>
+    </message>
+    <message>
+        <source>рамка</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>%1, линия для записи</source>
+        <translation>%1, линия для записи</translation>
+    </message>
+    <message>
+        <source>%1, ячейка %2</source>
+        <translation>%1, ячейка %2</translation>
+    </message>
+    <message>
+        <source>%1, линия между ячейками %2 и %3</source>
+        <translation>%1, линия между ячейками %2 и %3</translation>
+    </message>
+    <message>
+        <source>линия под строкой %1</source>
+        <translation>линия под строкой %1</translation>
+    </message>
+    <message>
+        <source>эллипс</source>
+        <translation>эллипс</translation>
+    </message>
+    <message>
+        <source>прямоугольник</source>
+        <translation>прямоугольник</translation>
+    </message>
+    <message>
+        <source>линия</source>
+        <translation>линия</translation>
+    </message>
+    <message>
+        <source>%1 и кольцо %2: %3, краска сливается</source>
+        <translation>%1 и кольцо %2: %3, краска сливается</translation>
+    </message>
+    <message>
+        <source>%1 и кольцо %2: %3 ближе %4 мм</source>
+        <translation>%1 и кольцо %2: %3 ближе %4 мм</translation>
+    </message>
+    <message>
+        <source>%1: линия %2 мм, меньше %3 мм</source>
+        <translation>%1: линия %2 мм, меньше %3 мм</translation>
+    </message>
 </context>
 <context>
     <name>PreflightDialog</name>

@@ -11,13 +11,16 @@ namespace velmora {
 
 // The design at its real size. The seal's diameter is the outer diameter of the widest drawn
 // circle's ink, `inkWidth` design pixels, so one design pixel measures diameterMm / inkWidth
-// millimetres and the whole design area is measured in the same unit.
+// millimetres and the whole design area is measured in the same unit. A design made in
+// millimetres has a scale of its own, `mmPerUnit`; its ink width is then the area's width and
+// its diameter that width in millimetres.
 struct TrueSizeGeometry {
     QSize area;
     double inkWidth = 500.0;
     double diameterMm = 40.0;
+    double mmPerUnit = 0.0;
 
-    double mmPerPixel() const { return diameterMm / inkWidth; }
+    double mmPerPixel() const { return mmPerUnit > 0 ? mmPerUnit : diameterMm / inkWidth; }
     QSizeF areaMm() const { return QSizeF(area) * mmPerPixel(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +156,29 @@ void Canvas::frameBorder()
             line[w - 1] = color;
         }
     }
+}
+
+void Canvas::fillInk(const QPainterPath &ink, ColorRef color)
+{
+    const QRectF shown(QPointF(0, 0), QSizeF(m_image.size()));
+    const QRectF window = shown.adjusted(-2, -2, 2, 2);
+    if (ink.isEmpty() || !ink.controlPointRect().intersects(window))
+        return;
+    QPainterPath path = ink;
+    // The raster engine only promises coordinates within about 32767: what reaches far past the
+    // image is cut to it first.
+    if (!shown.adjusted(-kMaxPixelSize, -kMaxPixelSize, kMaxPixelSize, kMaxPixelSize)
+             .contains(ink.controlPointRect())) {
+        QPainterPath cut;
+        cut.addRect(window);
+        path = ink.intersected(cut);
+    }
+    QPainter &painter = textPainter();
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(path, toQColor(color));
+    painter.restore();
 }
 
 void Canvas::drawRun(int x, int y, const QString &text, double degrees)

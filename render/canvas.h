@@ -100,8 +100,8 @@ private:
 };
 
 // The exact painter's surface: a QImage. Figures are drawn without antialiasing; text with
-// greyscale antialiasing. Anything that cannot touch the image is not drawn at all, so any
-// integer coordinate or size is safe and quick.
+// greyscale antialiasing; the fractional ink of designs made in millimetres antialiased. Anything that cannot
+// touch the image is not drawn at all, so any integer coordinate or size is safe and quick.
 class Canvas : public SealSurface
 {
 public:
@@ -128,6 +128,9 @@ public:
     QSize areaSize() const override { return m_image.size(); }
     void ellipse(qint64 x1, qint64 y1, qint64 x2, qint64 y2) override;
     void frameBorder() override;
+    // A region in image coordinates, antialiased: the ink of the figures and runs of designs
+    // made in millimetres, whose coordinates are fractional.
+    void fillInk(const QPainterPath &ink, ColorRef color);
 
 protected:
     void drawRun(int x, int y, const QString &text, double degrees) override;

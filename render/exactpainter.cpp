@@ -6,6 +6,7 @@
 #include "render/canvas.h"
 #include "render/effects.h"
 #include "render/emblem.h"
+#include "render/scenegeometry.h"
 
 #include <QPainter>
 
@@ -37,8 +38,8 @@ void paintItem(Canvas &canvas, const SceneItem &item)
                        if (!canvas.image().isNull())
                            BlurImage(canvas.image(), blur.strength);
                    },
-                   [](const FigureItem &) {},
-                   [](const PlacedTextItem &) {},
+                   [&](const FigureItem &figure) { canvas.fillInk(figureInk(figure), figure.color); },
+                   [&](const PlacedTextItem &run) { canvas.fillInk(placedRunInk(run), run.color); },
                },
                item);
 }
@@ -74,8 +75,14 @@ void paintInkItem(Canvas &canvas, const SceneItem &item, const InkStyle &ink)
                    },
                    [&](const MirrorItem &) { paintItem(canvas, item); },
                    [&](const BlurItem &) { paintItem(canvas, item); },
-                   [](const FigureItem &) {},
-                   [](const PlacedTextItem &) {},
+                   [&](FigureItem figure) {
+                       figure.color = ink.map(figure.color);
+                       paintItem(canvas, figure);
+                   },
+                   [&](PlacedTextItem run) {
+                       run.color = ink.map(run.color);
+                       paintItem(canvas, run);
+                   },
                },
                item);
 }

@@ -11,7 +11,8 @@ namespace velmora {
 
 // The design-pixel painter: the scene on a white 32-bit image of its size, pixel for pixel as
 // the seal view has always shown it (circles by the exact rasteriser, text by the letter
-// rules). A scene with a null size paints a null image.
+// rules); the figures and runs of a design made in millimetres, a unit a pixel, antialiased.
+// A scene with a null size paints a null image.
 QImage paintExact(const Scene &scene);
 // The same in production ink: on paper of the ink's paper colour, every item in its mapped
 // colour, the on-screen marks (frame, blur) kept.

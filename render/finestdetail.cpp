@@ -26,6 +26,11 @@ void keepLeast(std::optional<double> &least, double value)
 
 } // namespace
 
+double penMm(const FigureItem &figure, double mmPerPixel)
+{
+    return std::round(figure.penWidth * mmPerPixel * 1e6) / 1e6;
+}
+
 double capHeightMm(const QString &face, int pointSize, int weight, double mmPerPixel)
 {
     QFont font = makeFont(face, pointSize, weight);
@@ -43,11 +48,18 @@ double TrueSizeCapHeights::mm(const QString &face, int pointSize, int weight)
     return *found;
 }
 
+double TrueSizeCapHeights::mm(const PlacedTextItem &run) const
+{
+    const double capMm = placedFaceMetrics(run.face, run.weight).capHeight * run.pixelSize * m_mmPerPixel;
+    return std::round(capMm * 1e6) / 1e6;
+}
+
 FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
 {
     FinestDetail result;
     const double mmPerPixel = geometry.mmPerPixel();
     TrueSizeCapHeights capHeights(mmPerPixel);
+    const QRectF area(QPointF(0, 0), QSizeF(scene.size));
     scene.forEachItem([&](const SceneItem &item) {
         std::visit(Overloaded{
                        [&](const CircleItem &circle) {
@@ -62,8 +74,15 @@ FinestDetail finestDetail(const Scene &scene, const TrueSizeGeometry &geometry)
                        // An emblem is a picture: it has no line width or letters of its own.
                        [](const EmblemItem &) {},
                        SkipScreenMarks{},
-                       [](const FigureItem &) {},
-                       [](const PlacedTextItem &) {},
+                       [&](const FigureItem &figure) {
+                           const QPainterPath ink = figureInk(figure);
+                           if (!ink.isEmpty() && ink.controlPointRect().intersects(area))
+                               keepLeast(result.thinnestLineMm, penMm(figure, mmPerPixel));
+                       },
+                       [&](const PlacedTextItem &run) {
+                           if (showsInk(run.text))
+                               keepLeast(result.smallestCapHeightMm, capHeights.mm(run));
+                       },
                    },
                    item);
     });

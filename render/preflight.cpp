@@ -17,6 +17,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstring>
@@ -214,21 +215,15 @@ double radiusToward(const InkRing &c, double dx, double dy)
     return c.rx * c.ry / std::hypot(c.ry * cosT, c.rx * sinT);
 }
 
-TextInk textInk(const TextItem &t, const QTransform &flips, double scale, DesignFonts &fonts)
+// The ink of an outline in design pixels on the check's raster; none when it is too large to
+// be worth a mask.
+InkMask inkMaskOf(const QPainterPath &outline, const QRectF &bounds, double scale)
 {
-    TextInk ink;
-    ink.item = &t;
-    const QPainterPath path = fonts.outline(t, drawnRun(t.text));
-    const QPainterPath outline = (letterCellTransform(t) * flips).map(path);
-    ink.bounds = outline.boundingRect();
-    if (ink.bounds.isEmpty())
-        return ink;
-
-    const QRectF raster(ink.bounds.topLeft() * scale, ink.bounds.size() * scale);
+    InkMask mask;
+    const QRectF raster(bounds.topLeft() * scale, bounds.size() * scale);
     if (raster.width() > kMaxMaskSide || raster.height() > kMaxMaskSide || std::abs(raster.left()) > 1e8 ||
         std::abs(raster.top()) > 1e8)
-        return ink;
-    InkMask &mask = ink.ink;
+        return mask;
     mask.origin = QPoint(int(std::floor(raster.left())) - 1, int(std::floor(raster.top())) - 1);
     const QSize size(int(std::ceil(raster.right())) - mask.origin.x() + 2,
                      int(std::ceil(raster.bottom())) - mask.origin.y() + 2);
@@ -246,7 +241,107 @@ TextInk textInk(const TextItem &t, const QTransform &flips, double scale, Design
     mask.takeMask(drawn);
     mask.findEdge();
     mask.edge.shrink_to_fit();
+    return mask;
+}
+
+TextInk textInk(const TextItem &t, const QTransform &flips, double scale, DesignFonts &fonts)
+{
+    TextInk ink;
+    ink.item = &t;
+    const QPainterPath path = fonts.outline(t, drawnRun(t.text));
+    const QPainterPath outline = (letterCellTransform(t) * flips).map(path);
+    ink.bounds = outline.boundingRect();
+    if (ink.bounds.isEmpty())
+        return ink;
+    ink.ink = inkMaskOf(outline, ink.bounds, scale);
     return ink;
+}
+
+// The ink of a figure or a placed run of a design made in millimetres: its outline's box in
+// design units, mirroring applied, and its mask.
+struct MmInk {
+    const FigureItem *figure = nullptr;
+    const PlacedTextItem *run = nullptr;
+    QRectF bounds;
+    InkMask ink;
+    const ItemOrigin &origin() const { return figure ? figure->origin : run->origin; }
+};
+
+MmInk mmInk(const FigureItem *figure, const PlacedTextItem *run, const QTransform &flips, double scale)
+{
+    MmInk ink;
+    ink.figure = figure;
+    ink.run = run;
+    const QPainterPath outline = flips.map(figure ? figureInk(*figure) : placedRunInk(*run));
+    ink.bounds = outline.boundingRect();
+    if (!ink.bounds.isEmpty())
+        ink.ink = inkMaskOf(outline, ink.bounds, scale);
+    return ink;
+}
+
+// A letter of an oval's ring by its place in the ring, as a round ring's by its record.
+QString ovalLetterName(const PlacedTextItem &run)
+{
+    return QCoreApplication::translate("Preflight", "буква %1 «%2»").arg(run.origin.index + 1).arg(run.text);
+}
+
+// What a figure or run of a design made in millimetres is, in the words of its design.
+QString subjectName(const MmInk &i)
+{
+    const ItemOrigin &o = i.origin();
+    const QString row = QCoreApplication::translate("Preflight", "строка %1").arg(o.group + 1);
+    switch (o.kind) {
+    case ItemOrigin::Kind::Oval:
+        return QCoreApplication::translate("Preflight", "овал %1").arg(o.group + 1);
+    case ItemOrigin::Kind::OvalRingLetter:
+        if (i.run)
+            return QCoreApplication::translate("Preflight", "кольцо %1, %2")
+                .arg(o.group + 1)
+                .arg(ovalLetterName(*i.run));
+        break;
+    case ItemOrigin::Kind::OvalCentreLine:
+        return QCoreApplication::translate("Preflight", "центральная строка %1").arg(o.group + 1);
+    case ItemOrigin::Kind::StampFrame:
+        return o.index == 1 ? QCoreApplication::translate("Preflight", "внутренняя рамка")
+                            : QCoreApplication::translate("Preflight", "рамка");
+    case ItemOrigin::Kind::StampRow:
+        return i.figure ? QCoreApplication::translate("Preflight", "%1, линия для записи").arg(row) : row;
+    case ItemOrigin::Kind::StampCell: {
+        const QString cell =
+            QCoreApplication::translate("Preflight", "%1, ячейка %2").arg(row).arg(o.index + 1);
+        return i.figure ? QCoreApplication::translate("Preflight", "%1, линия для записи").arg(cell) : cell;
+    }
+    case ItemOrigin::Kind::StampRule:
+        // A rule between cells stands at the left edge of the cell it is numbered by.
+        if (o.index >= 0)
+            return QCoreApplication::translate("Preflight", "%1, линия между ячейками %2 и %3")
+                .arg(row)
+                .arg(o.index)
+                .arg(o.index + 1);
+        return QCoreApplication::translate("Preflight", "линия под строкой %1").arg(o.group + 1);
+    case ItemOrigin::Kind::None:
+    case ItemOrigin::Kind::Circle:
+    case ItemOrigin::Kind::RingLetter:
+    case ItemOrigin::Kind::CentreText:
+        break;
+    }
+    if (i.run)
+        return QCoreApplication::translate("Preflight", "текст «%1»").arg(i.run->text);
+    switch (i.figure->shape) {
+    case FigureItem::Shape::Ellipse:
+        return QCoreApplication::translate("Preflight", "эллипс");
+    case FigureItem::Shape::Rectangle:
+        return QCoreApplication::translate("Preflight", "прямоугольник");
+    case FigureItem::Shape::Line:
+        break;
+    }
+    return QCoreApplication::translate("Preflight", "линия");
+}
+
+// The oval ring a run's letter belongs to, counted from 0, or -1: its findings merge by ring.
+int ovalRingOf(const MmInk &i)
+{
+    return i.run && i.origin().kind == ItemOrigin::Kind::OvalRingLetter ? i.origin().group : -1;
 }
 
 // Closest approach of a letter's ink to a circle's ink, in raster pixels of white between them
@@ -542,19 +637,36 @@ struct Raw {
     double measured;
     double limitMm;
     QRectF place;
+    // A design made in millimetres: the oval ring of the letter (its findings merge as a round
+    // ring's do, with no remedy of the round seal's), and the figure it meets, by its place
+    // among the figures and by name, or -1.
+    int ovalRing = -1;
+    int other = -1;
+    QString otherName = {};
 };
 
 QString mergedLine(const Raw &r, int count, double measured)
 {
-    const QString ring = QCoreApplication::translate("Preflight", "кольцо %1: ").arg(r.ring + 1);
+    const int ringIndex = r.ring >= 0 ? r.ring : r.ovalRing;
+    const QString ring = QCoreApplication::translate("Preflight", "кольцо %1: ").arg(ringIndex + 1);
+    if (r.other >= 0 && r.kind == Kind::LetterOnCircle)
+        return QCoreApplication::translate("Preflight", "%1 и кольцо %2: %3, краска сливается")
+            .arg(r.otherName)
+            .arg(ringIndex + 1)
+            .arg(letters(count));
+    if (r.other >= 0 && r.kind == Kind::NarrowGap)
+        return QCoreApplication::translate("Preflight", "%1 и кольцо %2: %3 ближе %4 мм")
+            .arg(r.otherName)
+            .arg(ringIndex + 1)
+            .arg(letters(count), limit(r.limitMm));
     switch (r.kind) {
     case Kind::EmblemOverlap:
         return QCoreApplication::translate("Preflight", "герб и кольцо %1: %2, краска сливается")
-            .arg(r.ring + 1)
+            .arg(ringIndex + 1)
             .arg(letters(count));
     case Kind::EmblemNarrowGap:
         return QCoreApplication::translate("Preflight", "герб и кольцо %1: %2 ближе %3 мм")
-            .arg(r.ring + 1)
+            .arg(ringIndex + 1)
             .arg(letters(count), limit(r.limitMm));
     case Kind::SmallLetters:
         return ring + QCoreApplication::translate("Preflight", "%1 ниже %2 мм")
@@ -599,6 +711,7 @@ struct MeasuredScene {
     std::vector<CircleInk> circles;
     std::vector<TextInk> texts;
     std::vector<EmblemInk> emblems;
+    std::vector<MmInk> mm; // figures and placed runs, in painting order
 };
 
 // Stage 1: every circle's ring, every inked run's outline and raster mask, every emblem's ink.
@@ -607,7 +720,7 @@ MeasuredScene measureScene(const Scene &scene, double diameterMm, const Prefligh
     MeasuredScene m;
     const QSize area = scene.size.isEmpty() ? QSize(kStampSize, kStampSize) : scene.size;
     m.area = QRectF(QPointF(0, 0), QSizeF(area));
-    m.mmPerPx = diameterMm / sealInkWidth(scene);
+    m.mmPerPx = trueSizeGeometry(scene, diameterMm).mmPerPixel();
     m.scale = m.mmPerPx / limits.rasterStepMm;
 
     std::vector<FlippedItem> items = itemsWithFlips(scene, QSizeF(area));
@@ -635,8 +748,15 @@ MeasuredScene measureScene(const Scene &scene, double diameterMm, const Prefligh
                         m.emblems.push_back(std::move(*ink));
                 },
                 SkipScreenMarks{},
-                [](const FigureItem &) {},
-                [](const PlacedTextItem &) {},
+                [&](const FigureItem &f) {
+                    if (MmInk ink = mmInk(&f, nullptr, item.flips, m.scale); !ink.bounds.isEmpty())
+                        m.mm.push_back(std::move(ink));
+                },
+                [&](const PlacedTextItem &t) {
+                    if (showsInk(t.text))
+                        if (MmInk ink = mmInk(nullptr, &t, item.flips, m.scale); !ink.bounds.isEmpty())
+                            m.mm.push_back(std::move(ink));
+                },
             },
             *item.item);
     }
@@ -789,6 +909,146 @@ void addLetterPairFindings(const MeasuredScene &m, const PreflightLimits &limits
     }
 }
 
+// A design's edge, with room for the last bits of arithmetic that put ink exactly on it.
+constexpr double kEdgeSlack = 1e-6;
+
+// Stage 5b: each figure's pen, each placed run's capital height, and any of them past the edge.
+void addMmFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
+    const QRectF edge = m.area.adjusted(-kEdgeSlack, -kEdgeSlack, kEdgeSlack, kEdgeSlack);
+    const TrueSizeCapHeights capHeights(m.mmPerPx);
+    for (const MmInk &i : m.mm) {
+        const int ring = ovalRingOf(i);
+        const double measured = i.figure ? penMm(*i.figure, m.mmPerPx) : capHeights.mm(*i.run);
+        const std::array<std::pair<double, Severity>, 2> limitsOf =
+            i.figure ? std::array{std::pair{limits.lineError, Severity::Error},
+                                  std::pair{limits.lineWarning, Severity::Warning}}
+                     : std::array{std::pair{limits.capError, Severity::Error},
+                                  std::pair{limits.capWarning, Severity::Warning}};
+        for (auto [limitMm, severity] : limitsOf) {
+            if (!(measured < limitMm))
+                continue;
+            Raw r{severity,
+                  i.figure ? Kind::ThinLine : Kind::SmallLetters,
+                  -1,
+                  -1,
+                  -1,
+                  [&i, measured, limitMm = limitMm] {
+                      const char *line =
+                          i.figure
+                              ? QT_TRANSLATE_NOOP("Preflight", "%1: линия %2 мм, меньше %3 мм")
+                              : QT_TRANSLATE_NOOP("Preflight", "%1: высота прописных %2 мм, меньше %3 мм");
+                      return QCoreApplication::translate("Preflight", line)
+                          .arg(subjectName(i), mm(measured), limit(limitMm));
+                  },
+                  measured,
+                  limitMm,
+                  i.bounds};
+            r.ovalRing = ring;
+            raw.push_back(std::move(r));
+            break;
+        }
+        if (!edge.contains(i.bounds)) {
+            Raw r{
+                Severity::Error,
+                Kind::CutByEdge,
+                -1,
+                -1,
+                -1,
+                [&i] { return QCoreApplication::translate("Preflight", "%1: за краем").arg(subjectName(i)); },
+                0,
+                0,
+                i.bounds};
+            r.ovalRing = ring;
+            raw.push_back(std::move(r));
+        }
+    }
+}
+
+// Whether two figures are drawn to meet: rules run into the frame and into each other.
+bool joinedByDesign(const MmInk &a, const MmInk &b)
+{
+    const auto kind = [](const MmInk &i) { return i.origin().kind; };
+    const auto line = [&](const MmInk &i) {
+        return kind(i) == ItemOrigin::Kind::StampRule || kind(i) == ItemOrigin::Kind::StampFrame;
+    };
+    return a.figure && b.figure && line(a) && line(b) &&
+           (kind(a) == ItemOrigin::Kind::StampRule || kind(b) == ItemOrigin::Kind::StampRule);
+}
+
+// Stage 5c: the ink of figures and placed runs that runs together, or leaves too little white,
+// on the raster: letters meeting letters, letters on a line, lines meeting lines.
+void addMmPairFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
+    const double gapPx = limits.gapWarning / limits.rasterStepMm;
+    const double reach = gapPx / m.scale;
+    std::vector<QRectF> boxes;
+    boxes.reserve(m.mm.size());
+    for (const MmInk &i : m.mm)
+        boxes.push_back(i.ink.edge.empty() ? QRectF() : i.bounds);
+    const BoxGrid grid(boxes);
+    EdgeScratch scratch;
+    for (std::size_t i = 0; i < m.mm.size(); ++i) {
+        const MmInk &a = m.mm[i];
+        if (a.ink.edge.empty())
+            continue;
+        const QRectF reachA = a.bounds.adjusted(-reach, -reach, reach, reach);
+        for (const int near : grid.near(reachA)) {
+            const std::size_t j = std::size_t(near);
+            const MmInk &b = m.mm[j];
+            if (j <= i || b.ink.edge.empty() || !reachA.intersects(b.bounds) || joinedByDesign(a, b))
+                continue;
+            const double gap = gapBetween(a.ink, b.ink, gapPx, scratch);
+            if (!(gap < gapPx))
+                continue;
+            // A letter and what it meets: a ring's letters merge as a round ring's do, by the
+            // figure they meet or among themselves.
+            const MmInk &letter = a.run ? a : b, &other = a.run ? b : a;
+            const int ring = ovalRingOf(letter);
+            const bool onLine = letter.run && other.figure;
+            const bool sameRing = ring >= 0 && ovalRingOf(other) == ring;
+            // The second of two letters of one ring is named by its place alone.
+            const auto secondName = [&a, &b] {
+                const bool oneRing = ovalRingOf(a) >= 0 && ovalRingOf(a) == ovalRingOf(b);
+                return oneRing ? ovalLetterName(*b.run) : subjectName(b);
+            };
+            Raw r{Severity::Error,
+                  onLine ? Kind::LetterOnCircle : Kind::LettersTouch,
+                  -1,
+                  -1,
+                  -1,
+                  LazyLine(QString()),
+                  0,
+                  0,
+                  a.bounds.united(b.bounds)};
+            if (gap <= 0) {
+                r.single = [&a, secondName] {
+                    return QCoreApplication::translate("Preflight", "%1 и %2: краска сливается")
+                        .arg(subjectName(a), secondName());
+                };
+            } else {
+                const double gapMm = gap * limits.rasterStepMm;
+                r.severity = Severity::Warning;
+                r.kind = Kind::NarrowGap;
+                r.measured = gapMm;
+                r.limitMm = limits.gapWarning;
+                r.single = [&a, secondName, gapMm, least = limits.gapWarning] {
+                    return QCoreApplication::translate("Preflight", "%1 и %2: зазор %3 мм, меньше %4 мм")
+                        .arg(subjectName(a), secondName(), mm(gapMm), limit(least));
+                };
+            }
+            if (sameRing || (ring >= 0 && onLine)) {
+                r.ovalRing = ring;
+                if (onLine) {
+                    r.other = int(&other - m.mm.data());
+                    r.otherName = subjectName(other);
+                }
+            }
+            raw.push_back(std::move(r));
+        }
+    }
+}
+
 // What a glyph's strokes give against the stroke limits.
 struct GlyphStroke {
     bool thin = false;
@@ -878,6 +1138,54 @@ void addStrokeFindings(const MeasuredScene &m, const PreflightLimits &limits, st
                                .arg(subjectName(*item), mm(worst.thinnestMm), limit(worst.limitMm));
                        },
                        worst.thinnestMm, worst.limitMm, t.bounds});
+    }
+}
+
+// Stage 6b: placed runs with a stroke thinner than the stroke limits, letter by letter as a
+// centre text's, each letter measured once at its em.
+void addMmStrokeFindings(const MeasuredScene &m, const PreflightLimits &limits, std::vector<Raw> &raw)
+{
+    if (!(std::max(limits.strokeError, limits.strokeWarning) > 0) || !(limits.strokeStepMm > 0))
+        return;
+    std::map<std::tuple<QString, int, double, QString>, GlyphStroke> measured;
+    for (const MmInk &i : m.mm) {
+        if (!i.run)
+            continue;
+        const PlacedTextItem &run = *i.run;
+        GlyphStroke worst;
+        for (const char32_t code : drawnRun(run.text).toUcs4()) {
+            const QString glyph = QString::fromUcs4(&code, 1);
+            if (!showsInk(glyph))
+                continue;
+            const auto key = std::make_tuple(run.face, run.weight, run.pixelSize, glyph);
+            auto found = measured.find(key);
+            if (found == measured.end())
+                found = measured
+                            .emplace(key, glyphStroke(placedLetterOutline(run.face, run.weight, glyph),
+                                                      run.pixelSize * m.mmPerPx, limits))
+                            .first;
+            const GlyphStroke &g = found->second;
+            if (g.thin &&
+                (!worst.thin || (g.severity == Severity::Error && worst.severity != Severity::Error) ||
+                 (g.severity == worst.severity && g.thinnestMm < worst.thinnestMm)))
+                worst = g;
+        }
+        if (!worst.thin)
+            continue;
+        Raw r{worst.severity,
+              Kind::ThinStroke,
+              -1,
+              -1,
+              -1,
+              [&i, worst] {
+                  return QCoreApplication::translate("Preflight", "%1: штрих %2 мм, тоньше %3 мм")
+                      .arg(subjectName(i), mm(worst.thinnestMm), limit(worst.limitMm));
+              },
+              worst.thinnestMm,
+              worst.limitMm,
+              i.bounds};
+        r.ovalRing = ovalRingOf(i);
+        raw.push_back(std::move(r));
     }
 }
 
@@ -995,6 +1303,15 @@ void addEmblemInkFindings(const MeasuredScene &m, const PreflightLimits &limits,
                   o.kind == ItemOrigin::Kind::CentreText ? o.group : -1, -1, subjectName(*t.item),
                   e.box.united(t.bounds));
         }
+        for (const MmInk &i : m.mm) {
+            if (i.ink.edge.empty() || !reachBox.intersects(i.bounds))
+                continue;
+            const std::size_t before = raw.size();
+            meets(gapBetween(e.ink, i.ink, gapPx, scratch), -1, -1, -1, subjectName(i),
+                  e.box.united(i.bounds));
+            if (raw.size() > before)
+                raw.back().ovalRing = ovalRingOf(i);
+        }
     }
 }
 
@@ -1024,13 +1341,13 @@ std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransf
     for (Raw &r : raw)
         r.place = shown.mapRect(r.place);
 
-    using Key = std::tuple<int, int, int, int, int, int>;
+    using Key = std::tuple<int, int, int, int, int, int, int, int>;
     std::map<Key, std::vector<const Raw *>> groups;
     std::vector<Key> order;
     for (const Raw &r : raw) {
-        const bool merges = r.ring >= 0;
-        const Key key{int(r.severity), int(r.kind), r.ring,
-                      r.centre,        r.circle,    merges ? -1 : int(&r - raw.data())};
+        const bool merges = r.ring >= 0 || r.ovalRing >= 0;
+        const Key key{int(r.severity), int(r.kind), r.ring,  r.centre,
+                      r.circle,        r.ovalRing,  r.other, merges ? -1 : int(&r - raw.data())};
         auto [it, inserted] = groups.try_emplace(key);
         if (inserted)
             order.push_back(key);
@@ -1081,7 +1398,10 @@ std::vector<PreflightFinding> runPreflight(const Scene &scene, double diameterMm
     addCircleFindings(measured, limits, raw);
     addTextFindings(measured, limits, raw);
     addLetterPairFindings(measured, limits, raw);
+    addMmFindings(measured, limits, raw);
+    addMmPairFindings(measured, limits, raw);
     addStrokeFindings(measured, limits, raw);
+    addMmStrokeFindings(measured, limits, raw);
     addEmblemInkFindings(measured, limits, raw);
     addSpellingFindings(measured, misspelt, raw);
     return mergedFindings(std::move(raw), measured.shown);

@@ -177,6 +177,37 @@ inline std::optional<InkRing> inkRing(const CircleItem &c)
     return inkRing(c.x1, c.y1, c.x2, c.y2, c.penWidth);
 }
 
+// An ellipse of sixteen cubic curves, within a millionth of its radius, starting at its right.
+void addEllipseCurves(QPainterPath &path, QPointF centre, double rx, double ry);
+
+// A figure's ink as a region to fill, in the scene's units, the pen centred on the outline: an
+// ellipse's between the ellipses of its half axes grown and shrunk by half the pen, a
+// rectangle's between its rounded rectangles grown and shrunk so (its corners' radii too, a
+// square corner staying square outside), a line's a band with square-cut ends. Empty when it
+// draws nothing: a pen of 0 or less, a line of no length, a value that is not a number.
+QPainterPath figureInk(const FigureItem &figure);
+
+// A face at a weight as the texts of designs made in millimetres use it, per em: measured
+// unhinted at a large em, so that these are the face's own proportions at any size, as its
+// outlines have them at true size. A face that reports no capital height is taken as 0.7 em.
+struct PlacedFaceMetrics {
+    double capHeight = 0.7;
+    double ascent = 0.8;
+    double descent = 0.2;
+};
+PlacedFaceMetrics placedFaceMetrics(const QString &face, int weight);
+
+// A placed run's unturned cell in the scene's units: its shaped advance with the letter
+// spacing after each letter, by the face's ascent plus descent.
+QSizeF placedRunCell(const PlacedTextItem &run);
+
+// A placed run's glyph outlines where it stands on the design area; empty when it shows
+// nothing or its em is not a size.
+QPainterPath placedRunInk(const PlacedTextItem &run);
+
+// One letter's outline at an em of 1, the left end of its baseline at (0, 0).
+QPainterPath placedLetterOutline(const QString &face, int weight, const QString &letter);
+
 // Whether p lies strictly inside the ellipse about `centre` with half axes a and b.
 bool insideEllipse(QPointF p, QPointF centre, double a, double b);
 

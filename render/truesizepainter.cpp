@@ -31,22 +31,6 @@ constexpr double kClipMargin = 2.0;
 // The largest distance, in design pixels, between a huge ellipse and the polygon drawn for it.
 constexpr double kArcTolerance = 0.005;
 
-// An ellipse of sixteen cubic curves, within a millionth of its radius.
-void addEllipse(QPainterPath &path, QPointF centre, double rx, double ry)
-{
-    constexpr int kCurves = 16;
-    constexpr double kStep = 2 * std::numbers::pi / kCurves;
-    const double k = 4.0 / 3.0 * std::tan(kStep / 4);
-    const auto at = [&](double x, double y) { return QPointF(centre.x() + rx * x, centre.y() + ry * y); };
-    path.moveTo(at(1, 0));
-    for (int i = 0; i < kCurves; ++i) {
-        const double t0 = i * kStep, t1 = t0 + kStep;
-        const double c0 = std::cos(t0), s0 = std::sin(t0), c1 = std::cos(t1), s1 = std::sin(t1);
-        path.cubicTo(at(c0 - k * s0, s0 + k * c0), at(c1 + k * s1, s1 - k * c1), at(c1, s1));
-    }
-    path.closeSubpath();
-}
-
 // The part of the ellipse (centre, radii a and b) inside the window, as a convex polygon: the
 // arcs inside it, finely divided, and the window's corners that lie inside the ellipse.
 QPolygonF ellipseInWindow(QPointF centre, double a, double b, const QRectF &window)
@@ -160,9 +144,14 @@ public:
                                flushText();
                                paintEmblem(emblem, place);
                            },
+                           [&](const FigureItem &figure) {
+                               flushText();
+                               paintFigure(figure, place);
+                           },
+                           [&](const PlacedTextItem &run) {
+                               fillText(placedRunInk(run), toQColor(m_ink.map(run.color)), place);
+                           },
                            SkipScreenMarks{},
-                           [](const FigureItem &) {},
-                           [](const PlacedTextItem &) {},
                        },
                        *flipped.item);
         }
@@ -201,8 +190,9 @@ private:
             }
             // On pixels the pen's two edges are filled as the exact painter places them: the
             // stroker and four-curve ellipses are each off by a tenth of a design pixel.
-            fillRing(*ring, color,
-                     [&](QPainterPath &path, double a, double b) { addEllipse(path, ring->centre, a, b); });
+            fillRing(*ring, color, [&](QPainterPath &path, double a, double b) {
+                addEllipseCurves(path, ring->centre, a, b);
+            });
             return;
         }
         // A circle far larger than the design area: only its part near the area is drawn.
@@ -231,13 +221,28 @@ private:
         // As in the exact painter.
         if (!runMayTouch(m_fonts.metrics(item), run.size(), item.x, item.y, m_area.size().toSize()))
             return;
-        QPainterPath placed = letterCellTransform(item).map(m_fonts.outline(item, run));
+        fillText(letterCellTransform(item).map(m_fonts.outline(item, run)), toQColor(m_ink.map(item.color)),
+                 place);
+    }
+
+    // Outlines far past the device are cut to the design area's window first.
+    QPainterPath withinReach(QPainterPath placed, const QTransform &place) const
+    {
         if (!fitsDevice(placed.controlPointRect(), toDevice(place))) {
             QPainterPath window;
             window.addRect(m_window);
             placed = placed.intersected(window);
         }
-        const QColor color = toQColor(m_ink.map(item.color));
+        return placed;
+    }
+
+    // A run's glyph outlines on the design area, filled at once on pixels and gathered for one
+    // fill in a vector file.
+    void fillText(QPainterPath placed, const QColor &color, const QTransform &place)
+    {
+        if (placed.isEmpty() || !placed.controlPointRect().intersects(m_window))
+            return;
+        placed = withinReach(std::move(placed), place);
         if (!m_vector) {
             setPlace(place);
             m_painter.fillPath(placed, color);
@@ -269,6 +274,17 @@ private:
         m_painter.setWorldTransform(m_outer);
         m_painter.fillPath(path, m_textColor);
         m_text.clear();
+    }
+
+    // A figure's pen as the filled region between its edges, on pixels and in vector files alike.
+    void paintFigure(const FigureItem &item, const QTransform &place)
+    {
+        QPainterPath ink = figureInk(item);
+        if (ink.isEmpty() || !ink.controlPointRect().intersects(m_window))
+            return;
+        ink = withinReach(std::move(ink), place);
+        setPlace(place);
+        m_painter.fillPath(ink, toQColor(m_ink.map(item.color)));
     }
 
     void paintEmblem(const EmblemItem &item, const QTransform &place)
@@ -315,6 +331,13 @@ TrueSizeGeometry trueSizeGeometry(const Scene &scene, double diameterMm)
 {
     TrueSizeGeometry g;
     g.area = scene.size;
+    if (scene.mmPerUnit > 0) {
+        // Its own size, whatever the diameter: the design area's width stands for the ink's.
+        g.mmPerUnit = scene.mmPerUnit;
+        g.inkWidth = scene.size.width() > 0 ? double(scene.size.width()) : 1.0;
+        g.diameterMm = g.inkWidth * scene.mmPerUnit;
+        return g;
+    }
     g.diameterMm = diameterMm;
     double widest = 0;
     scene.forEachItem([&widest](const SceneItem &item) {

@@ -17,14 +17,15 @@ class QPainter;
 namespace velmora {
 
 // W = box width - 1 + pen width of the widest circle, as the exact painter inks it; 500 when
-// no circle is drawn.
+// no circle is drawn. A scene made in millimetres (mmPerUnit above 0) is at its own size, the
+// diameter not counted.
 TrueSizeGeometry trueSizeGeometry(const Scene &scene, double diameterMm);
 
 // Pixels along a side of `mm` at `dpi`, to the nearest; a size past any image saturates.
 qint64 rasterPixels(double mm, int dpi);
 
 // Paints the scene's design area onto `target` (in the painter's coordinates): paper, then
-// each circle, text run and emblem where the exact painter puts its ink, scaled, and mirrored
+// each circle, figure, text run and emblem where the exact painter puts its ink, scaled, and mirrored
 // as the view's mirror items mirror it. Text is filled outlines, so no font reaches a vector
 // file. The blur and the layout frame are marks of the screen and are left out.
 void paintTrueSize(QPainter &painter, const QRectF &target, const Scene &scene, const InkStyle &ink);
