@@ -23,11 +23,6 @@ int boundedWeight(int weight)
     return std::clamp(weight, 1, 1000);
 }
 
-bool showsInk(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
-}
-
 } // namespace
 
 OvalDesign boundedOvalDesign(const OvalDesign &design)

@@ -25,10 +25,6 @@ const QPaintDevice *designDevice()
     return &device;
 }
 
-// Texts of designs made in millimetres are measured and outlined at this em and scaled: large
-// enough that the font system's whole pixels are far below a hundredth of a millimetre.
-constexpr int kPlacedEm = 1000;
-
 // The faces of placed runs on this thread, with the outlines of the runs drawn in them, kept
 // from one painting to the next and dropped whole when they would hold too many.
 class PlacedFaces
@@ -59,12 +55,7 @@ public:
             return it->second;
         if (m_faces.size() >= kMaxFaces)
             m_faces.clear();
-        QFont font(name);
-        font.setPixelSize(kPlacedEm);
-        font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
-        // Hinting fits the measuring em's pixels, which no drawn size shares.
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        const QFont font = placedFont(name, weight);
         const QFontMetricsF metrics(font);
         PlacedFaceMetrics perEm;
         perEm.capHeight = metrics.capHeight() / kPlacedEm;
@@ -72,6 +63,8 @@ public:
             perEm.capHeight = 0.7;
         perEm.ascent = metrics.ascent() / kPlacedEm;
         perEm.descent = metrics.descent() / kPlacedEm;
+        perEm.underlinePos = metrics.underlinePos() / kPlacedEm;
+        perEm.lineWidth = metrics.lineWidth() / kPlacedEm;
         return m_faces.emplace(std::move(key), Face{font, perEm, {}, {}}).first->second;
     }
 
@@ -325,6 +318,16 @@ QPainterPath figureInk(const FigureItem &figure)
     }
     }
     return ink;
+}
+
+QFont placedFont(const QString &face, int weight)
+{
+    QFont font(face);
+    font.setPixelSize(kPlacedEm);
+    font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
 }
 
 PlacedFaceMetrics placedFaceMetrics(const QString &face, int weight)

@@ -187,6 +187,14 @@ void addEllipseCurves(QPainterPath &path, QPointF centre, double rx, double ry);
 // draws nothing: a pen of 0 or less, a line of no length, a value that is not a number.
 QPainterPath figureInk(const FigureItem &figure);
 
+// Texts of designs made in millimetres are measured and outlined at this em and scaled: large
+// enough that the font system's whole pixels are far below a hundredth of a millimetre.
+inline constexpr int kPlacedEm = 1000;
+
+// The face at the weight as those texts are measured: at kPlacedEm, unhinted, for hinting
+// fits the measuring em's pixels, which no drawn size shares.
+QFont placedFont(const QString &face, int weight);
+
 // A face at a weight as the texts of designs made in millimetres use it, per em: measured
 // unhinted at a large em, so that these are the face's own proportions at any size, as its
 // outlines have them at true size. A face that reports no capital height is taken as 0.7 em.
@@ -194,6 +202,8 @@ struct PlacedFaceMetrics {
     double capHeight = 0.7;
     double ascent = 0.8;
     double descent = 0.2;
+    double underlinePos = 0.1; // below the baseline
+    double lineWidth = 0.05;   // of an underline
 };
 PlacedFaceMetrics placedFaceMetrics(const QString &face, int weight);
 
