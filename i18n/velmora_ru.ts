@@ -1645,6 +1645,13 @@ template line does; in a memo, \n is a line break.
     </message>
 </context>
 <context>
+    <name>ShapeDocument</name>
+    <message>
+        <source>Подогнать всё</source>
+        <translation>Подогнать всё</translation>
+    </message>
+</context>
+<context>
     <name>ShellWords</name>
     <message>
         <source>a backslash at the end of the line escapes nothing</source>

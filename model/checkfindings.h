@@ -24,6 +24,7 @@ struct PreflightLimits {
     double strokeWarning = 0.15; // ... and thinner than this is fragile; 0 for both: not measured
     double rasterStepMm = 0.025; // the raster on which ink decides touching and gaps
     double strokeStepMm = 0.01;  // the finer raster each letter's strokes are measured on
+    bool operator==(const PreflightLimits &) const = default;
 };
 
 // A picture emblem printed with fewer pixels to the inch than this is blocky on a plate.

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/shapedocument.h"
+
+#include "model/overloaded.h"
+#include "render/exactpainter.h"
+#include "render/ovalcomposition.h"
+#include "render/ovalfitting.h"
+#include "render/preflight.h"
+#include "render/stampcomposition.h"
+
+#include <QCoreApplication>
+#include <QUndoCommand>
+
+namespace velmora {
+
+// One change of the design: the whole design before and after it.
+class ShapeStep : public QUndoCommand
+{
+public:
+    ShapeStep(ShapeDocument &doc, const QString &label, ShapeDesign before, ShapeDesign after, int key)
+        : QUndoCommand(label), m_doc(doc), m_before(std::move(before)), m_after(std::move(after)), m_key(key)
+    {
+    }
+    void undo() override { m_doc.apply(m_before); }
+    void redo() override { m_doc.apply(m_after); }
+    int id() const override { return m_key > 0 ? m_key : -1; }
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *next = static_cast<const ShapeStep *>(other);
+        m_after = next->m_after;
+        return true;
+    }
+
+private:
+    ShapeDocument &m_doc;
+    ShapeDesign m_before;
+    ShapeDesign m_after;
+    int m_key = 0;
+};
+
+namespace {
+
+ShapeDesign newDesign(ShapeKind kind)
+{
+    if (kind == ShapeKind::Oval)
+        return defaultOvalDesign();
+    return StampDesign{};
+}
+
+ColorRef colourOf(const ShapeDesign &design)
+{
+    return std::visit([](const auto &d) { return d.color; }, design);
+}
+
+} // namespace
+
+ShapeDocument::ShapeDocument(ShapeKind kind, QObject *parent) : QObject(parent), m_design(newDesign(kind))
+{
+    compose();
+}
+
+void ShapeDocument::setDesign(const ShapeDesign &design, const QString &step, int mergeKey)
+{
+    if (design == m_design || kindOf(design) != kind())
+        return;
+    m_undo.push(new ShapeStep(*this, step, m_design, design, mergeKey));
+}
+
+void ShapeDocument::setLimits(const PreflightLimits &limits)
+{
+    if (limits == m_limits)
+        return;
+    m_limits = limits;
+    compose();
+    emit changed();
+}
+
+void ShapeDocument::apply(const ShapeDesign &design)
+{
+    m_design = design;
+    compose();
+    emit changed();
+}
+
+void ShapeDocument::compose()
+{
+    m_notes.clear();
+    std::visit(
+        Overloaded{
+            [&](const OvalDesign &oval) { m_scene = std::make_shared<const Scene>(composeOval(oval)); },
+            [&](const StampDesign &stamp) {
+                StampComposition composed = composeStamp(stamp, m_limits);
+                for (const StampNote &note : composed.notes)
+                    m_notes << note.text;
+                m_scene = std::make_shared<const Scene>(std::move(composed.scene));
+            },
+        },
+        m_design);
+}
+
+QSizeF ShapeDocument::sizeMm() const
+{
+    return QSizeF(m_scene->size) * m_scene->mmPerUnit;
+}
+
+QImage ShapeDocument::viewImage() const
+{
+    return paintExact(*m_scene);
+}
+
+ProductionOptions ShapeDocument::atOwnSize(const ProductionOptions &options) const
+{
+    // The scene carries its own size; a diameter above 0 only satisfies the round seal's rule.
+    ProductionOptions own = options;
+    own.diameterMm = std::max(sizeMm().width(), sizeMm().height());
+    return own;
+}
+
+ProductionPlan ShapeDocument::planTrueSize(OutputFormat format, const ProductionOptions &options) const
+{
+    return planProduction(m_scene.get(), atOwnSize(options), format);
+}
+
+Status ShapeDocument::exportTrueSize(const QString &path, OutputFormat format,
+                                     const ProductionOptions &options) const
+{
+    const ProductionOptions own = atOwnSize(options);
+    return exportProduction(path, planProduction(m_scene.get(), own, format), *m_scene, own,
+                            colourOf(m_design));
+}
+
+std::vector<PreflightFinding> ShapeDocument::check() const
+{
+    return runPreflight(*m_scene, std::max(sizeMm().width(), sizeMm().height()), m_limits);
+}
+
+Status ShapeDocument::fit()
+{
+    if (const auto *oval = std::get_if<OvalDesign>(&m_design)) {
+        OvalDesign fitted = *oval;
+        fitOvalRings(fitted, m_limits);
+        setDesign(fitted, QCoreApplication::translate("ShapeDocument", "Подогнать всё"));
+    }
+    return Status::ok();
+}
+
+} // namespace velmora
