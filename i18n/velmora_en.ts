@@ -1976,6 +1976,29 @@ template line does; in a memo, \n is a line break.
     </message>
 </context>
 <context>
+    <name>Window</name>
+    <message>
+        <source>velmora: the window cannot open: %1. &quot;velmora render&quot; composes a seal without it (see velmora render --help).</source>
+        <translation>velmora: the window cannot open: %1. &quot;velmora render&quot; composes a seal without it (see velmora render --help).</translation>
+    </message>
+    <message>
+        <source>its module was found neither at %1 nor at %2</source>
+        <translation>its module was found neither at %1 nor at %2</translation>
+    </message>
+    <message>
+        <source>its module %1 cannot be loaded (%2)</source>
+        <translation>its module %1 cannot be loaded (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not the window&apos;s module</source>
+        <translation>%1 is not the window&apos;s module</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to version %2, not %3</source>
+        <translation>its module %1 belongs to version %2, not %3</translation>
+    </message>
+</context>
+<context>
     <name>WindowPanels</name>
     <message>
         <source>Размер %1 круга</source>

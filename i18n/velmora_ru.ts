@@ -1978,6 +1978,29 @@ template line does; in a memo, \n is a line break.
     </message>
 </context>
 <context>
+    <name>Window</name>
+    <message>
+        <source>velmora: the window cannot open: %1. &quot;velmora render&quot; composes a seal without it (see velmora render --help).</source>
+        <translation>velmora: окно не может открыться: %1. «velmora render» составляет печать и без него (см. velmora render --help).</translation>
+    </message>
+    <message>
+        <source>its module was found neither at %1 nor at %2</source>
+        <translation>его модуль не найден ни в %1, ни в %2</translation>
+    </message>
+    <message>
+        <source>its module %1 cannot be loaded (%2)</source>
+        <translation>его модуль %1 не загружается (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not the window&apos;s module</source>
+        <translation>%1 — не модуль окна</translation>
+    </message>
+    <message>
+        <source>its module %1 belongs to version %2, not %3</source>
+        <translation>его модуль %1 — от версии %2, а не %3</translation>
+    </message>
+</context>
+<context>
     <name>WindowPanels</name>
     <message>
         <source>Размер %1 круга</source>

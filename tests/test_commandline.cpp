@@ -171,6 +171,55 @@ private slots:
         QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
+    // The window lives in a module the program loads: a copy of the program with no module, a
+    // file that is no library, or a module of another version says so in one line and leaves
+    // with 1, without running what it found; render needs no module.
+    void windowWithoutItsModule_data()
+    {
+        QTest::addColumn<QString>("module"); // copied beside the program; "" none, "text" a text file
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("inError");
+        QTest::newRow("no module") << QString() << QStringList() << 1 << "was found neither at";
+        QTest::newRow("not a library") << "text" << QStringList() << 1 << "cannot be loaded";
+        QTest::newRow("another version")
+            << VELMORA_WINDOW_OF_ANOTHER_VERSION << QStringList() << 1 << "belongs to version 0.9, not";
+        QTest::newRow("render without a module")
+            << QString() << QStringList{"render", "-o", "seal.png"} << 0 << "";
+    }
+    void windowWithoutItsModule()
+    {
+        QFETCH(QString, module);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, inError);
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("bin/velmora"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_BINARY), program));
+        const QString beside =
+            dir.filePath(QStringLiteral("bin/") + QLatin1String(velmora::kWindowModuleFile));
+        if (module == QLatin1String("text")) {
+            QFile file(beside);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a library\n") > 0);
+        } else if (!module.isEmpty()) {
+            QVERIFY(QFile::copy(module, beside));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const ProgramRun run = runProgram(program, arguments, env, 60000, dir.path());
+        QCOMPARE(run.exitCode, exitCode);
+        if (inError.isEmpty()) {
+            QCOMPARE(run.err, QString());
+            QCOMPARE(QImage(dir.filePath(QStringLiteral("seal.png"))).size(), QSize(500, 500));
+            return;
+        }
+        QVERIFY2(run.err.endsWith(u'\n') && run.err.count(u'\n') == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(inError), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("velmora render")), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+    }
+
     // A run ended by a signal removes its private runtime folder too, and still ends as the
     // signal ends a program.
     void runtimeFolderGoesWithASignal_data()

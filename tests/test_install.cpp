@@ -20,6 +20,10 @@ using velmora::test::runProgram;
 namespace {
 
 const QString kId = QLatin1String(kApplicationId);
+// The window's module below /usr, where the installed program looks for it.
+const QString kWindowModule =
+    QDir::cleanPath(QStringLiteral("bin/") + QLatin1String(kWindowModuleDirFromProgram) + u'/' +
+                    QLatin1String(kWindowModuleFile));
 
 // Packing a sanitizer build on a busy machine takes minutes.
 ProgramRun runTool(const QString &program, const QStringList &arguments,
@@ -118,6 +122,7 @@ private slots:
         QTest::addColumn<int>("iconSize"); // a PNG of this size; 0: any file; -1: a folder
         const QString icons = QStringLiteral("share/icons/hicolor/");
         QTest::newRow("program") << "bin/velmora" << 0;
+        QTest::newRow("window module") << kWindowModule << 0;
         QTest::newRow("desktop entry") << "share/applications/" + kId + ".desktop" << 0;
         QTest::newRow("scalable icon") << icons + "scalable/apps/" + kId + ".svg" << 0;
         for (const int size : {48, 128, 256})
@@ -292,6 +297,9 @@ private slots:
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(QFile::copy(QDir(m_installed).filePath(QStringLiteral("bin/velmora")),
                             bin + QStringLiteral("/velmora")));
+        const QString module = caseDir.filePath(QStringLiteral("usr/") + kWindowModule);
+        QVERIFY(QDir().mkpath(QFileInfo(module).path()));
+        QVERIFY(QFile::copy(QDir(m_installed).filePath(kWindowModule), module));
         const QMap<QString, QByteArray> sampleFiles =
             filesBelow(QDir(m_installed).filePath(QStringLiteral("share/velmora/samples")));
         for (auto it = sampleFiles.cbegin(); it != sampleFiles.cend(); ++it) {
