@@ -201,7 +201,8 @@ QJsonObject stampBody(const StampDesign &d)
             c.insert(key("align"), nameOf<StampAlign>(kAlignNames, cell.align));
             cells.append(c);
         }
-        r.insert(key("cells"), cells);
+        if (!cells.isEmpty())
+            r.insert(key("cells"), cells);
         rows.append(r);
     }
     o.insert(key("rows"), rows);

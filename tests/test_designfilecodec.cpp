@@ -480,6 +480,7 @@ private slots:
             QStringLiteral(
                 "align capHeightMm cellRules cells face letterSpacingMm linePenMm ruleBelow text weight"));
         QCOMPARE(keysOf(s2.value("rows")[1]["cells"][0].toObject()), QStringLiteral("align text widthMm"));
+        QVERIFY(!s2.value("rows")[0].toObject().contains("cells"));
         QCOMPARE(s2.value("colour").toString(), QStringLiteral("#1030C0"));
         QCOMPARE(s2.value("frame")["kind"].toString(), QStringLiteral("single"));
         QCOMPARE(s2.value("rowSpacing").toString(), QStringLiteral("even"));
