@@ -344,6 +344,19 @@ private:
                      .arg(kDesignFileMostPictureSide));
             return {};
         }
+        // Qt refuses a picture past its allocation limit as if it were none; it is said so here.
+        const qint64 limitMb = QImageReader::allocationLimit();
+        if (size.isValid() && limitMb > 0 &&
+            qint64(size.width()) * size.height() * 4 > limitMb * 1024 * 1024) {
+            fail(QCoreApplication::translate("DesignFile",
+                                             "%1 is a picture of %2 x %3 pixels, too large to load: "
+                                             "a picture may take at most %4 MB.")
+                     .arg(at)
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(limitMb));
+            return {};
+        }
         QImage image = reader.read();
         if (image.isNull()) {
             fail(QCoreApplication::translate("DesignFile", "%1 is not a PNG picture in base64.").arg(at));

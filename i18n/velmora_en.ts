@@ -449,6 +449,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>The design file cannot be read: %1</source>
         <translation>The design file cannot be read: %1</translation>
     </message>
+    <message>
+        <source>%1 is a picture of %2 x %3 pixels, too large to load: a picture may take at most %4 MB.</source>
+        <translation>%1 is a picture of %2 x %3 pixels, too large to load: a picture may take at most %4 MB.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -363,7 +363,7 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     </message>
     <message>
         <source>%1 is a picture of %2 x %3 pixels, more than %4 pixels a side.</source>
-        <translation>%1: картинка %2 x %3 точек, больше %4 точек по стороне.</translation>
+        <translation>%1: картинка %2 x %3 пикселей, больше %4 пикселей по стороне.</translation>
     </message>
     <message>
         <source>%1 is not an object of keys and values.</source>
@@ -448,6 +448,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>The design file cannot be read: %1</source>
         <translation>Файл макета не прочитать: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a picture of %2 x %3 pixels, too large to load: a picture may take at most %4 MB.</source>
+        <translation>%1: картинка %2 x %3 пикселей слишком велика для загрузки: картинка может занимать не более %4 МБ.</translation>
     </message>
 </context>
 <context>

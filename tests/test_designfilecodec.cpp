@@ -327,6 +327,9 @@ private slots:
         QTest::newRow("picture too large")
             << fileWith(emblem, "emblem/picture", QString::fromLatin1(pngClaiming(20000, 3).toBase64()))
             << "\"picture\" is a picture of 20000 x 3 pixels, more than 10000";
+        QTest::newRow("picture past the allocation limit")
+            << fileWith(emblem, "emblem/picture", QString::fromLatin1(pngClaiming(9000, 9000).toBase64()))
+            << "\"picture\" is a picture of 9000 x 9000 pixels, too large to load";
         QTest::newRow("outlines of an unknown rule")
             << fileWith(emblem, "emblem/outlines", "10 10 wobbly M 1 1 L 2 2 Z")
             << "\"outlines\" cannot be read as outlines";
