@@ -324,6 +324,137 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     </message>
 </context>
 <context>
+    <name>DesignFile</name>
+    <message>
+        <source>oval %1</source>
+        <translation>oval %1</translation>
+    </message>
+    <message>
+        <source>ring %1</source>
+        <translation>ring %1</translation>
+    </message>
+    <message>
+        <source>centre line %1</source>
+        <translation>centre line %1</translation>
+    </message>
+    <message>
+        <source>the frame</source>
+        <translation>the frame</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1, cell %2</source>
+        <translation>%1, cell %2</translation>
+    </message>
+    <message>
+        <source>the emblem</source>
+        <translation>the emblem</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as outlines.</source>
+        <translation>%1 cannot be read as outlines.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG picture in base64.</source>
+        <translation>%1 is not a PNG picture in base64.</translation>
+    </message>
+    <message>
+        <source>%1 is a picture of %2 x %3 pixels, more than %4 pixels a side.</source>
+        <translation>%1 is a picture of %2 x %3 pixels, more than %4 pixels a side.</translation>
+    </message>
+    <message>
+        <source>%1 is not an object of keys and values.</source>
+        <translation>%1 is not an object of keys and values.</translation>
+    </message>
+    <message>
+        <source>%1 is not a list.</source>
+        <translation>%1 is not a list.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 entries, more than %3.</source>
+        <translation>%1 holds %2 entries, more than %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a size above 0 and at most %3 mm.</source>
+        <translation>%1 is %2, not a size above 0 and at most %3 mm.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not an angle from %3 to %4 degrees.</source>
+        <translation>%1 is %2, not an angle from %3 to %4 degrees.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a length from %3 to %4 mm.</source>
+        <translation>%1 is %2, not a length from %3 to %4 mm.</translation>
+    </message>
+    <message>
+        <source>%1 is not a weight: a whole number from 1 to 1000.</source>
+        <translation>%1 is not a weight: a whole number from 1 to 1000.</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false.</source>
+        <translation>%1 is not true or false.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text.</source>
+        <translation>%1 is not a text.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>%1 is not a colour written #RRGGBB.</source>
+        <translation>%1 is not a colour written #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2.</source>
+        <translation>%1 is not one of %2.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a design file.</source>
+        <translation>The file is too large to be a design file.</translation>
+    </message>
+    <message>
+        <source>The file is not a design file: it is not sound JSON text (the fault is at byte %1).</source>
+        <translation>The file is not a design file: it is not sound JSON text (the fault is at byte %1).</translation>
+    </message>
+    <message>
+        <source>The file is not a design file: its JSON text is not an object of keys and values.</source>
+        <translation>The file is not a design file: its JSON text is not an object of keys and values.</translation>
+    </message>
+    <message>
+        <source>The file is not a Velmora design file: it has no &quot;format&quot;: &quot;%1&quot;.</source>
+        <translation>The file is not a Velmora design file: it has no &quot;format&quot;: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The design file has no &quot;version&quot;: a whole number from 1 up.</source>
+        <translation>The design file has no &quot;version&quot;: a whole number from 1 up.</translation>
+    </message>
+    <message>
+        <source>The design file is of version %1, newer than this Velmora reads (up to version %2): open it in a newer Velmora.</source>
+        <translation>The design file is of version %1, newer than this Velmora reads (up to version %2): open it in a newer Velmora.</translation>
+    </message>
+    <message>
+        <source>The design file&apos;s &quot;shape&quot; is neither &quot;%1&quot; nor &quot;%2&quot;.</source>
+        <translation>The design file&apos;s &quot;shape&quot; is neither &quot;%1&quot; nor &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The design file cannot be read: %1</source>
+        <translation>The design file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a picture of %2 x %3 pixels, too large to load: a picture may take at most %4 MB.</source>
+        <translation>%1 is a picture of %2 x %3 pixels, too large to load: a picture may take at most %4 MB.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Шаблоны (*.txt);;Все файлы (*)</source>

@@ -324,6 +324,137 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     </message>
 </context>
 <context>
+    <name>DesignFile</name>
+    <message>
+        <source>oval %1</source>
+        <translation>овал %1</translation>
+    </message>
+    <message>
+        <source>ring %1</source>
+        <translation>кольцо %1</translation>
+    </message>
+    <message>
+        <source>centre line %1</source>
+        <translation>строка в центре %1</translation>
+    </message>
+    <message>
+        <source>the frame</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>%1, cell %2</source>
+        <translation>%1, ячейка %2</translation>
+    </message>
+    <message>
+        <source>the emblem</source>
+        <translation>герб</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as outlines.</source>
+        <translation>%1: не читается как контуры.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG picture in base64.</source>
+        <translation>%1: не картинка PNG в base64.</translation>
+    </message>
+    <message>
+        <source>%1 is a picture of %2 x %3 pixels, more than %4 pixels a side.</source>
+        <translation>%1: картинка %2 x %3 пикселей, больше %4 пикселей по стороне.</translation>
+    </message>
+    <message>
+        <source>%1 is not an object of keys and values.</source>
+        <translation>%1: не объект из ключей и значений.</translation>
+    </message>
+    <message>
+        <source>%1 is not a list.</source>
+        <translation>%1: не список.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 entries, more than %3.</source>
+        <translation>%1: элементов %2, больше %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1: не число.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a size above 0 and at most %3 mm.</source>
+        <translation>%1: %2 — не размер больше 0 и не больше %3 мм.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not an angle from %3 to %4 degrees.</source>
+        <translation>%1: %2 — не угол от %3 до %4 градусов.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a length from %3 to %4 mm.</source>
+        <translation>%1: %2 — не длина от %3 до %4 мм.</translation>
+    </message>
+    <message>
+        <source>%1 is not a weight: a whole number from 1 to 1000.</source>
+        <translation>%1: не насыщенность шрифта — целое число от 1 до 1000.</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false.</source>
+        <translation>%1: не true и не false.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text.</source>
+        <translation>%1: не текст.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1: длиннее %2 знаков.</translation>
+    </message>
+    <message>
+        <source>%1 is not a colour written #RRGGBB.</source>
+        <translation>%1: не цвет в записи #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of %2.</source>
+        <translation>%1: ни одно из значений %2.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a design file.</source>
+        <translation>Файл слишком велик для файла макета.</translation>
+    </message>
+    <message>
+        <source>The file is not a design file: it is not sound JSON text (the fault is at byte %1).</source>
+        <translation>Файл — не файл макета: это не правильный текст JSON (ошибка в байте %1).</translation>
+    </message>
+    <message>
+        <source>The file is not a design file: its JSON text is not an object of keys and values.</source>
+        <translation>Файл — не файл макета: его текст JSON — не объект из ключей и значений.</translation>
+    </message>
+    <message>
+        <source>The file is not a Velmora design file: it has no &quot;format&quot;: &quot;%1&quot;.</source>
+        <translation>Файл — не файл макета Velmora: в нём нет &quot;format&quot;: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The design file has no &quot;version&quot;: a whole number from 1 up.</source>
+        <translation>В файле макета нет &quot;version&quot; — целого числа от 1 и больше.</translation>
+    </message>
+    <message>
+        <source>The design file is of version %1, newer than this Velmora reads (up to version %2): open it in a newer Velmora.</source>
+        <translation>Файл макета версии %1 новее, чем читает эта версия Velmora (до версии %2): откройте его в более новой Velmora.</translation>
+    </message>
+    <message>
+        <source>The design file&apos;s &quot;shape&quot; is neither &quot;%1&quot; nor &quot;%2&quot;.</source>
+        <translation>В файле макета &quot;shape&quot; — не &quot;%1&quot; и не &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The design file cannot be read: %1</source>
+        <translation>Файл макета не прочитать: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a picture of %2 x %3 pixels, too large to load: a picture may take at most %4 MB.</source>
+        <translation>%1: картинка %2 x %3 пикселей слишком велика для загрузки: картинка может занимать не более %4 МБ.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Шаблоны (*.txt);;Все файлы (*)</source>

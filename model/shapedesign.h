@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-// A design made in millimetres: an oval seal or a rectangular stamp. The round seal keeps its
-// own settings and template.
+// A design made in millimetres: an oval seal or a rectangular stamp, what a design file holds.
+// The round seal keeps its own settings and template.
 using ShapeDesign = std::variant<OvalDesign, StampDesign>;
 
 enum class ShapeKind { Oval, Stamp };

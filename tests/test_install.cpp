@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/designfile.h"
 #include "model/buildinfo.h"
 #include "testsupport.h"
 
@@ -129,6 +130,7 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1 px icon").arg(size)))
                 << icons + QStringLiteral("%1x%1/apps/").arg(size) + kId + ".png" << size;
         QTest::newRow("AppStream metadata") << "share/metainfo/" + kId + ".metainfo.xml" << 0;
+        QTest::newRow("design file type") << "share/mime/packages/" + kId + ".xml" << 0;
         QTest::newRow("man page") << "share/man/man1/velmora.1.gz" << 0;
         QTest::newRow("sample template") << "share/velmora/samples/shablon/red_seal.txt" << 0;
         QTest::newRow("sample emblem") << "share/velmora/samples/gerb/star.bmp" << 0;
@@ -164,6 +166,43 @@ private slots:
                  .filePath(QStringLiteral("share/applications/") + kId + QStringLiteral(".desktop"))});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out + run.err, QString()); // not even a hint
+        const QByteArray entry = test::readAll(
+            QDir(m_installed)
+                .filePath(QStringLiteral("share/applications/") + kId + QStringLiteral(".desktop")));
+        QVERIFY(entry.contains("\nMimeType=" + QByteArray(kDesignFileMimeType) + ";\n"));
+    }
+
+    // The desktop learns the design file's type from the installed XML: by its suffix, and by
+    // its content when the suffix is lost. The database is built in a tree of the test's own.
+    void designFileTypeRegistered()
+    {
+        const QString xml = QDir(m_installed).filePath(QStringLiteral("share/mime/packages/") + kId + ".xml");
+        QCOMPARE(
+            test::readAll(xml),
+            test::readAll(QDir(m_unpacked).filePath(QStringLiteral("share/mime/packages/") + kId + ".xml")));
+        const ProgramRun lint = runTool(QStringLiteral("xmllint"), {"--noout", xml});
+        QVERIFY2(lint.exitCode == 0 && lint.err.isEmpty(), qPrintable(failureOf(lint)));
+
+        QTemporaryDir tree;
+        QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("mime/packages"))));
+        QVERIFY(QFile::copy(xml, tree.filePath(QStringLiteral("mime/packages/")) + kId + ".xml"));
+        const ProgramRun update =
+            runTool(QStringLiteral("update-mime-database"), {tree.filePath(QStringLiteral("mime"))});
+        QVERIFY2(update.exitCode == 0, qPrintable(failureOf(update)));
+        QVERIFY2(!(update.out + update.err).contains(QLatin1String("arning")), qPrintable(failureOf(update)));
+
+        const QByteArray type(kDesignFileMimeType);
+        const QList<QByteArray> globs =
+            test::readAll(tree.filePath(QStringLiteral("mime/globs2"))).split('\n');
+        QVERIFY2(globs.contains("50:" + type + ":*." + kDesignFileSuffix), qPrintable(globs.join('\n')));
+        QVERIFY(test::readAll(tree.filePath(QStringLiteral("mime/subclasses")))
+                    .contains(type + " application/json"));
+        // The magic looks for the format name where the writer puts it.
+        const QByteArray magic = test::readAll(tree.filePath(QStringLiteral("mime/magic")));
+        QVERIFY2(magic.contains("[80:" + type + "]\n"), magic.constData());
+        const QByteArray named = '"' + QByteArray(kDesignFileFormat) + '"';
+        QVERIFY(magic.contains(named));
+        QVERIFY(encodeDesignFile(OvalDesign{}).first(256).contains(named));
     }
 
     void appStreamMetadataValidates()
@@ -183,6 +222,8 @@ private slots:
         QVERIFY(xml.contains(QStringLiteral("<launchable type=\"desktop-id\">") + kId +
                              QStringLiteral(".desktop")));
         QVERIFY(xml.contains(QStringLiteral("<screenshot type=\"default\">")));
+        QVERIFY(xml.contains(
+            QStringLiteral("<mediatype>%1</mediatype>").arg(QLatin1String(kDesignFileMimeType))));
     }
 
     // The page renders without a warning, and every option that either command prints in its

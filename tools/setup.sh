@@ -14,7 +14,7 @@ PACKAGES=(cmake g++ make qt6-base-dev qt6-5compat-dev qt6-qpa-plugins libgl-dev 
           libgtest-dev libbenchmark-dev xvfb xauth
           qt6-svg-dev qt6-image-formats-plugins poppler-utils librsvg2-bin libtiff-tools libtiff-dev libpng-dev libpotrace-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          desktop-file-utils appstream man-db dpkg-dev)
+          desktop-file-utils appstream man-db dpkg-dev shared-mime-info libxml2-utils)
 
 install_missing() {
   local missing=() p
