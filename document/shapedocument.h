@@ -57,6 +57,23 @@ public:
     // The check of the design at its size against the limits.
     std::vector<PreflightFinding> check() const;
 
+    // The design file it was last saved to or opened from; empty for a new design.
+    const QString &path() const { return m_path; }
+    // Whether the design changed since it was new, opened or saved.
+    bool isModified() const { return !m_undo.isClean(); }
+    // Writes the design file whole or not at all, and takes its name.
+    Status save(const QString &path);
+    // Reads a design file of this document's kind, checked whole before anything changes; the
+    // design read replaces this one as a new design would, undo history and all.
+    Status load(const QString &path);
+    // A new design of the kind, as the document started: no file, no undo history.
+    void renew();
+    // A design file read and checked whole, of either kind: for a caller that picks the
+    // document by the kind the file holds.
+    static Status readFile(const QString &path, ShapeDesign *out);
+    // The design read from `path` (of this document's kind) taken as load takes it.
+    void adopt(const ShapeDesign &design, const QString &path);
+
     // The oval's ring letters sized and placed to fit their bands (one undo step); a stamp
     // fits its rows as it composes, so nothing changes for one.
     Status fit();
@@ -72,6 +89,7 @@ private:
     ProductionOptions atOwnSize(const ProductionOptions &options) const;
 
     ShapeDesign m_design;
+    QString m_path;
     PreflightLimits m_limits;
     SceneRef m_scene;
     QStringList m_notes;

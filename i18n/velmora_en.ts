@@ -1779,6 +1779,14 @@ template line does; in a memo, \n is a line break.
         <source>Подогнать всё</source>
         <translation>Fit all</translation>
     </message>
+    <message>
+        <source>The file holds a rectangular stamp, not an oval seal.</source>
+        <translation>The file holds a rectangular stamp, not an oval seal.</translation>
+    </message>
+    <message>
+        <source>The file holds an oval seal, not a rectangular stamp.</source>
+        <translation>The file holds an oval seal, not a rectangular stamp.</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>

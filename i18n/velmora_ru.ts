@@ -1781,6 +1781,14 @@ template line does; in a memo, \n is a line break.
         <source>Подогнать всё</source>
         <translation>Подогнать всё</translation>
     </message>
+    <message>
+        <source>The file holds a rectangular stamp, not an oval seal.</source>
+        <translation>В файле прямоугольный штамп, а не овальная печать.</translation>
+    </message>
+    <message>
+        <source>The file holds an oval seal, not a rectangular stamp.</source>
+        <translation>В файле овальная печать, а не прямоугольный штамп.</translation>
+    </message>
 </context>
 <context>
     <name>ShellWords</name>

@@ -9,6 +9,7 @@
 #include "render/fonts.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSettings>
@@ -146,6 +147,48 @@ private slots:
         ShapeDocument stamp(ShapeKind::Stamp);
         QVERIFY(stamp.fit());
         QCOMPARE(stamp.undoStack().count(), 0);
+    }
+
+    // Saved and opened back equal; a damaged file, or one of the other kind, changes nothing.
+    void savedAndOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.velmora"));
+        ShapeDocument doc(ShapeKind::Stamp);
+        doc.setDesign(stampPresetDesign(StampPresetId::Incoming), QStringLiteral("ready-made"));
+        QVERIFY(doc.isModified());
+        QVERIFY(doc.save(path));
+        QVERIFY(!doc.isModified());
+        QCOMPARE(doc.path(), path);
+
+        ShapeDocument opened(ShapeKind::Stamp);
+        QVERIFY(opened.load(path));
+        QCOMPARE(opened.design(), doc.design());
+        QCOMPARE(opened.path(), path);
+        QVERIFY(!opened.isModified());
+        QCOMPARE(opened.undoStack().count(), 0);
+
+        ShapeDocument oval(ShapeKind::Oval);
+        const ShapeDesign ovalBefore = oval.design();
+        const Status wrongKind = oval.load(path);
+        QVERIFY(!wrongKind);
+        QVERIFY2(wrongKind.message().contains(QStringLiteral("rectangular stamp")),
+                 qPrintable(wrongKind.message()));
+        QCOMPARE(oval.design(), ovalBefore);
+        QVERIFY(oval.path().isEmpty());
+
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write(
+            "{\"format\": \"velmora-design\", \"version\": 1, \"shape\": \"stamp\", \"widthMm\": \"wide\"}");
+        damaged.close();
+        QVERIFY(!opened.load(path));
+        QCOMPARE(opened.design(), doc.design());
+
+        opened.renew();
+        QCOMPARE(opened.design(), ShapeDesign(StampDesign{}));
+        QVERIFY(opened.path().isEmpty());
+        QCOMPARE(opened.undoStack().count(), 0);
     }
 
     // Artwork at the design's own size, whatever diameter the options carry.
