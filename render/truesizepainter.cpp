@@ -390,10 +390,12 @@ bool paintTrueSizeBands(const Scene &scene, const QSize &pixels, const InkStyle 
     const QRectF target(QPointF(0, 0), QSizeF(pixels));
     for (int top = 0; top < pixels.height(); top += rows) {
         const int count = std::min(rows, pixels.height() - top);
-        // The last band is the first rows of the same memory.
-        QImage part = count == rows ? band
-                                    : QImage(band.bits(), pixels.width(), count, band.bytesPerLine(),
-                                             QImage::Format_RGB32);
+        // The last band is the first rows of the same memory. Not a copy of `band` for the
+        // others: a painter would detach it, a copy of every band.
+        QImage last;
+        if (count < rows)
+            last = QImage(band.bits(), pixels.width(), count, band.bytesPerLine(), QImage::Format_RGB32);
+        QImage &part = count < rows ? last : band;
         if (scene.size.isEmpty())
             part.fill(Qt::white);
         {
