@@ -57,6 +57,20 @@ public:
     // The check of the design at its size against the limits.
     std::vector<PreflightFinding> check() const;
 
+    // The view image in the options' ink (black, negative, 1-bit), at a unit a pixel.
+    Status exportView(const QString &path, OutputFormat format, const ProductionOptions &options) const;
+
+    // The design of a design file, as one undo step. The whole file is read and checked first:
+    // a damaged or newer file, or one of the other kind, changes nothing.
+    Status load(const QString &path);
+    // The design file, replaced whole or not at all.
+    Status save(const QString &path) const;
+
+    // An oval's emblem from a picture file (BMP, PNG, JPEG or SVG) in the seal's colour, as one
+    // undo step, at the place and width the design gives its emblem (none: 0.4 of the smaller
+    // side, at the centre); a stamp has none.
+    Status loadEmblem(const QString &path);
+
     // The oval's ring letters sized and placed to fit their bands (one undo step); a stamp
     // fits its rows as it composes, so nothing changes for one.
     Status fit();
@@ -77,5 +91,11 @@ private:
     QStringList m_notes;
     QUndoStack m_undo;
 };
+
+// Reads and checks a whole design file; `design` changes only when it is sound.
+Status readDesignFile(const QString &path, ShapeDesign *design);
+// Whether the file is meant as a design file (its content says so), not a round seal's
+// template; false when it cannot be read.
+bool isDesignFile(const QString &path);
 
 } // namespace velmora
