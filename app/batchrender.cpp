@@ -9,6 +9,7 @@
 #include "model/extrakeys.h"
 #include "model/numbers.h"
 #include "model/setnames.h"
+#include "model/shapesetnames.h"
 #include "model/shellwords.h"
 
 #include <QByteArray>
@@ -249,11 +250,18 @@ CsvColumn csvColumn(const CsvTable &table, const QString &name, RenderCommand co
         if (const SetNameRow *set = setNameRow(name)) {
             c.kind = CsvColumn::Kind::Set;
             extra = extraKeyNamed(QString::fromLatin1(set->object));
+        } else if (isShapeSetName(name)) {
+            c.kind = CsvColumn::Kind::Set;
         }
         break;
     }
-    c.decimalComma = table.separator == u';' &&
-                     ((extra && extra->kind == ValueKind::Millimetres) || name == QLatin1String("limit"));
+    // An oval's or a stamp's lengths and angles too; their name is checked with the row.
+    ShapeSetting shapeSetting;
+    const bool shapeNumber = isShapeSetName(name) &&
+                             readShapeSetting(name + QStringLiteral("=1"), &shapeSetting) &&
+                             std::holds_alternative<double>(shapeSetting.value);
+    c.decimalComma = table.separator == u';' && ((extra && extra->kind == ValueKind::Millimetres) ||
+                                                 name == QLatin1String("limit") || shapeNumber);
     return c;
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/batchrender.h"
 #include "app/renderjob.h"
-#include "document/sealdocument.h"
 #include "document/sealoutputs.h"
 #include "model/buildinfo.h"
 
@@ -53,8 +52,7 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
         print(err, QCoreApplication::translate("CommandLine", "--strict goes with --check."));
         return 2;
     }
-    SealDocument doc;
-    const RenderOutcome outcome = runRenderJob(request.job, doc);
+    const RenderOutcome outcome = runRenderJob(request.job);
     for (const QString &notice : outcome.notices)
         print(err, notice);
     if (const Status &s = outcome.status; !s) {
@@ -73,8 +71,8 @@ int runCommand(const QStringList &arguments, RenderCommand command, std::FILE *o
         return 3;
     }
     if (request.json) {
-        const QByteArray json =
-            preflightJson(outcome.findings, outcome.limits, outcome.limitsName, outcome.diameterMm);
+        const QByteArray json = preflightJson(outcome.findings, outcome.limits, outcome.limitsName,
+                                              outcome.diameterMm, outcome.shape, outcome.sizeMm);
         std::fwrite(json.constData(), 1, size_t(json.size()), out);
     } else {
         print(out, QCoreApplication::translate("CommandLine", "limits: %1").arg(outcome.limitsName));

@@ -7,6 +7,7 @@
 #include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
+#include "document/shapedocument.h"
 #include "document/workspace.h"
 #include "model/extrakeys.h"
 #include "model/numbers.h"
@@ -68,7 +69,21 @@ struct RenderOptions {
                                QCoreApplication::translate("CommandLine", "Show the version.")};
     QCommandLineOption templateFile{
         QStringList{QStringLiteral("t"), QStringLiteral("template")},
-        QCoreApplication::translate("CommandLine", "Load the template FILE first."), QStringLiteral("FILE")};
+        QCoreApplication::translate("CommandLine",
+                                    "Load the template FILE first, or a design file (.velmora) of "
+                                    "an oval seal or a stamp: the content tells which."),
+        QStringLiteral("FILE")};
+    QCommandLineOption shape{
+        QStringLiteral("shape"),
+        QCoreApplication::translate("CommandLine", "Start from the default design of this shape: round (the "
+                                                   "default), oval or stamp; each is made at its own size."),
+        QStringLiteral("round|oval|stamp")};
+    QCommandLineOption preset{QStringLiteral("preset"),
+                              QCoreApplication::translate("CommandLine",
+                                                          "Start from a ready-made stamp (implies --shape "
+                                                          "stamp): %1.")
+                                  .arg(stampPresetNames()),
+                              QStringLiteral("NAME")};
     QCommandLineOption set{QStringLiteral("set"),
                            QCoreApplication::translate(
                                "CommandLine", "Set a control as typing it in would, after the template and "
@@ -134,7 +149,8 @@ struct RenderOptions {
     }();
     QCommandLineOption saveTemplate{
         QStringList{QStringLiteral("s"), QStringLiteral("save-template")},
-        QCoreApplication::translate("CommandLine", "Save the design as a template FILE."),
+        QCoreApplication::translate("CommandLine", "Save the design as a template FILE; an oval seal or a "
+                                                   "stamp as a design file (.velmora)."),
         QStringLiteral("FILE")};
     QCommandLineOption limits{
         QStringLiteral("limits"),
@@ -198,9 +214,9 @@ struct RenderOptions {
     // give for all its lines.
     std::vector<const QCommandLineOption *> jobOptions(RenderCommand command) const
     {
-        std::vector<const QCommandLineOption *> all{&templateFile, &set,    &colour,      &alongCircle,
-                                                    &emblem,       &fit,    &mirror,      &mirrorVertical,
-                                                    &blur,         &output, &saveTemplate};
+        std::vector<const QCommandLineOption *> all{
+            &templateFile, &shape,  &preset,         &set,  &colour, &alongCircle, &emblem,
+            &fit,          &mirror, &mirrorVertical, &blur, &output, &saveTemplate};
         for (const ProductionOption &p : production) {
             all.push_back(&p.option);
             if (p.off)
@@ -240,8 +256,8 @@ struct RenderOptions {
                 QCoreApplication::translate("CommandLine", "Compose a seal without a window."));
         }
         for (const QCommandLineOption *o :
-             {&help, &version, &language, &templateFile, &set, &colour, &alongCircle, &emblem, &fit, &mirror,
-              &mirrorVertical, &blur, &output})
+             {&help, &version, &language, &templateFile, &shape, &preset, &set, &colour, &alongCircle,
+              &emblem, &fit, &mirror, &mirrorVertical, &blur, &output})
             parser.addOption(*o);
         for (const ProductionOption &p : production) {
             parser.addOption(p.option);
@@ -399,11 +415,48 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
     RenderJob &job = read.job;
     if (Status s = readCheckOptions(parser, o, command, &job); !s)
         return s;
+    if (parser.isSet(o.shape)) {
+        const QString value = parser.value(o.shape).trimmed().toLower();
+        if (value == u"oval")
+            job.shape = ShapeKind::Oval;
+        else if (value == u"stamp")
+            job.shape = ShapeKind::Stamp;
+        else if (value == u"round")
+            job.roundAsked = true;
+        else
+            return Status::error(
+                QCoreApplication::translate("CommandLine", "--shape takes round, oval or stamp, not \"%1\".")
+                    .arg(quotedPiece(parser.value(o.shape))));
+    }
+    if (parser.isSet(o.preset)) {
+        const StampPreset *preset = stampPresetNamed(parser.value(o.preset).trimmed());
+        if (!preset)
+            return Status::error(
+                QCoreApplication::translate("CommandLine",
+                                            "--preset: there is no ready-made stamp \"%1\"; there are %2.")
+                    .arg(quotedPiece(parser.value(o.preset)), stampPresetNames()));
+        if (job.roundAsked || job.shape == ShapeKind::Oval)
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "--preset names a ready-made stamp: it goes only with --shape stamp."));
+        if (parser.isSet(o.templateFile))
+            return Status::error(QCoreApplication::translate(
+                "CommandLine", "--preset and -t both give the design to start from: give one of them."));
+        job.shape = ShapeKind::Stamp;
+        job.preset = preset->id;
+    }
     for (const QString &assignment : parser.values(o.set)) {
+        if (isShapeSetName(assignment)) {
+            ShapeSetting setting;
+            if (Status s = readShapeSetting(assignment, &setting); !s)
+                return s;
+            job.shapeSettings.append(setting);
+            continue;
+        }
         SetAssignment a;
         if (Status s = readSetAssignment(assignment, &a); !s)
             return s;
         job.assignments.append(a);
+        job.roundSetNames.append(assignment.left(assignment.indexOf(u'=')));
     }
     if (parser.isSet(o.colour)) {
         const QString value = parser.value(o.colour);
@@ -509,7 +562,72 @@ Status parseRenderOptions(const QStringList &arguments, RenderRequest *request, 
     job.fit = parser.isSet(o.fit);
     job.mirror = parser.isSet(o.mirror);
     job.mirrorVertical = parser.isSet(o.mirrorVertical);
+    for (const QCommandLineOption *option :
+         {&o.alongCircle, &o.emblem, &o.mirror, &o.mirrorVertical, &o.blur}) {
+        if (parser.isSet(*option))
+            job.shapeBoundOptions << QStringLiteral("--") + option->names().constLast();
+    }
+    for (const auto &p : o.production) {
+        if (p.key != ExtraKey::Diameter && p.key != ExtraKey::EmblemSizeMm && p.key != ExtraKey::EmblemTrace)
+            continue;
+        for (const QCommandLineOption *option : {&p.option, p.off ? &*p.off : nullptr}) {
+            if (option && parser.isSet(*option))
+                job.shapeBoundOptions << QStringLiteral("--") + option->names().constLast();
+        }
+    }
+    // A shape known from the options is checked now; a design file's once it is read.
+    if (!job.templateFile) {
+        if (Status s = checkShapeOptions(job, job.shape); !s)
+            return s;
+    }
     *request = read;
+    return Status::ok();
+}
+
+Status checkShapeOptions(const RenderJob &job, std::optional<ShapeKind> shape)
+{
+    const auto shapeName = [](ShapeKind kind) {
+        return kind == ShapeKind::Oval ? QCoreApplication::translate("CommandLine", "an oval seal")
+                                       : QCoreApplication::translate("CommandLine", "a stamp");
+    };
+    const auto prefix = [](ShapeKind kind) {
+        return kind == ShapeKind::Oval ? QStringLiteral("oval") : QStringLiteral("stamp");
+    };
+    if (!shape) {
+        if (!job.shapeSettings.isEmpty()) {
+            const ShapeSetting &first = job.shapeSettings.constFirst();
+            return Status::error(QCoreApplication::translate(
+                                     "CommandLine", "--set %1 is a name of %2, not of the round seal: give "
+                                                    "--shape %3.")
+                                     .arg(first.name, shapeName(first.kind), prefix(first.kind)));
+        }
+        return Status::ok();
+    }
+    if (!job.roundSetNames.isEmpty())
+        return Status::error(QCoreApplication::translate("CommandLine",
+                                                         "--set %1 is a name of the round seal; those of %2 "
+                                                         "begin with \"%3.\" (see --help).")
+                                 .arg(job.roundSetNames.constFirst(), shapeName(*shape), prefix(*shape)));
+    for (const ShapeSetting &setting : job.shapeSettings) {
+        if (setting.kind != *shape)
+            return Status::error(
+                QCoreApplication::translate("CommandLine", "--set %1 is a name of %2, and this design is %3.")
+                    .arg(setting.name, shapeName(setting.kind), shapeName(*shape)));
+    }
+    for (const QString &option : job.shapeBoundOptions) {
+        if (option == u"--diameter")
+            return Status::error(
+                QCoreApplication::translate("CommandLine",
+                                            "--diameter is for the round seal: %1 has a size of its own "
+                                            "(--set %2.width, %2.height).")
+                    .arg(shapeName(*shape), prefix(*shape)));
+        // The oval has an emblem as the round seal has, drawn at a width of its own.
+        if (*shape == ShapeKind::Oval && (option == u"--emblem" || option == u"--emblem-size"))
+            continue;
+        return Status::error(QCoreApplication::translate(
+                                 "CommandLine", "%1 is an option of the round seal; %2 does not take it.")
+                                 .arg(option, shapeName(*shape)));
+    }
     return Status::ok();
 }
 
@@ -554,6 +672,8 @@ Status resolveLimits(const LimitChoice &choice, PreflightLimits *limits, QString
 
 RenderOutcome runRenderJob(const RenderJob &job)
 {
+    if (job.shape || (job.templateFile && isDesignFile(*job.templateFile)))
+        return runShapeJob(job);
     SealDocument doc;
     return runRenderJob(job, doc);
 }

@@ -6,10 +6,13 @@
 #include "model/limitsets.h"
 #include "model/outputformat.h"
 #include "model/setassignment.h"
+#include "model/shapesetnames.h"
+#include "model/stamppresets.h"
 #include "model/stampsettings.h"
 #include "model/status.h"
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +24,16 @@ namespace velmora {
 // One seal made without a window, as the options of "velmora render" ask for it.
 struct RenderJob {
     std::optional<QString> templateFile;
+    // The design a job starts from without -t: none is the round seal; --preset starts a stamp
+    // from a ready-made one. A design file of -t brings its own shape.
+    std::optional<ShapeKind> shape;
+    bool roundAsked = false; // "--shape round" given
+    std::optional<StampPresetId> preset;
     QList<SetAssignment> assignments;
+    QStringList roundSetNames; // the names of `assignments`, as given
+    QList<ShapeSetting> shapeSettings;
+    // The options given that not every shape takes, as "--name", refused once the shape is known.
+    QStringList shapeBoundOptions;
     std::optional<ColorRef> colour;
     std::optional<QString> emblem;
     bool mirror = false;
@@ -68,6 +80,9 @@ struct RenderOutcome {
     PreflightLimits limits;
     QString limitsName;
     double diameterMm = 0;
+    // Of an oval seal or a stamp: "oval" or "stamp", and its size; empty for the round seal.
+    QString shape;
+    QSizeF sizeMm;
 };
 
 // What one "velmora render" command line asks for.
@@ -106,10 +121,19 @@ ProductionChoice commandLineProductionSeed();
 // INI file, in that order, then the single limits; none given: the default set.
 Status resolveLimits(const LimitChoice &choice, PreflightLimits *limits, QString *name);
 
+// Whether the job's options go with a design of the shape (none: the round seal): --set names
+// of its kind only, and no option that only the round seal takes (--diameter among them). The
+// error names the option.
+Status checkShapeOptions(const RenderJob &job, std::optional<ShapeKind> shape);
+
 // Runs the job on a fresh design, in the order the README gives; the first failing step
-// ends it, leaving no half-written file.
+// ends it, leaving no half-written file. An oval seal or a stamp (by --shape, --preset or a
+// design file of -t) runs on a design of its own kind.
 RenderOutcome runRenderJob(const RenderJob &job);
-// The same on the given fresh design, which keeps the seal for a look afterwards.
+// A round seal's job on the given fresh design, which keeps the seal for a look afterwards.
 RenderOutcome runRenderJob(const RenderJob &job, SealDocument &doc);
+// An oval seal's or a stamp's job: from the design file of -t, or else the default design of
+// the job's shape (its preset's for a stamp).
+RenderOutcome runShapeJob(const RenderJob &job);
 
 } // namespace velmora

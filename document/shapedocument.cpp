@@ -41,23 +41,15 @@ private:
     int m_key = 0;
 };
 
-namespace {
-
-ShapeDesign newDesign(ShapeKind kind)
+ShapeDesign newShapeDesign(ShapeKind kind)
 {
     if (kind == ShapeKind::Oval)
         return defaultOvalDesign();
     return StampDesign{};
 }
 
-ColorRef colourOf(const ShapeDesign &design)
-{
-    return std::visit([](const auto &d) { return d.color; }, design);
-}
-
-} // namespace
-
-ShapeDocument::ShapeDocument(ShapeKind kind, QObject *parent) : QObject(parent), m_design(newDesign(kind))
+ShapeDocument::ShapeDocument(ShapeKind kind, QObject *parent)
+    : QObject(parent), m_design(newShapeDesign(kind))
 {
     compose();
 }
@@ -135,54 +127,6 @@ Status ShapeDocument::exportTrueSize(const QString &path, OutputFormat format,
 std::vector<PreflightFinding> ShapeDocument::check() const
 {
     return runPreflight(*m_scene, std::max(sizeMm().width(), sizeMm().height()), m_limits);
-}
-
-Status ShapeDocument::save(const QString &path)
-{
-    if (Status s = writeFileAtomically(path, encodeDesignFile(m_design)); !s)
-        return s;
-    m_path = path;
-    m_undo.setClean();
-    emit changed();
-    return Status::ok();
-}
-
-Status ShapeDocument::readFile(const QString &path, ShapeDesign *out)
-{
-    QByteArray bytes;
-    if (Status s = readWholeFile(path, &bytes); !s)
-        return s;
-    return decodeDesignFile(bytes, out);
-}
-
-Status ShapeDocument::load(const QString &path)
-{
-    ShapeDesign read;
-    if (Status s = readFile(path, &read); !s)
-        return s;
-    if (kindOf(read) != kind())
-        return Status::error(
-            kind() == ShapeKind::Oval
-                ? QCoreApplication::translate("ShapeDocument",
-                                              "The file holds a rectangular stamp, not an oval seal.")
-                : QCoreApplication::translate("ShapeDocument",
-                                              "The file holds an oval seal, not a rectangular stamp."));
-    adopt(read, path);
-    return Status::ok();
-}
-
-void ShapeDocument::adopt(const ShapeDesign &design, const QString &path)
-{
-    if (kindOf(design) != kind())
-        return;
-    m_undo.clear();
-    m_path = path;
-    apply(design);
-}
-
-void ShapeDocument::renew()
-{
-    adopt(newDesign(kind()), QString());
 }
 
 Status ShapeDocument::fit()

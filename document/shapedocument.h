@@ -18,6 +18,9 @@
 
 namespace velmora {
 
+// The typical design of the kind, which passes the check: what a new document starts with.
+ShapeDesign newShapeDesign(ShapeKind kind);
+
 // One design made in millimetres, an oval seal or a rectangular stamp, as a tab of the window
 // and the command line hold it: its values, an undo history of whole designs, and what it
 // composes to. Every change goes through setDesign and is one undo step; the scene follows.
@@ -57,22 +60,28 @@ public:
     // The check of the design at its size against the limits.
     std::vector<PreflightFinding> check() const;
 
+    // The view image in the options' ink (black, negative, 1-bit), at a unit a pixel.
+    Status exportView(const QString &path, OutputFormat format, const ProductionOptions &options) const;
+
     // The design file it was last saved to or opened from; empty for a new design.
     const QString &path() const { return m_path; }
     // Whether the design changed since it was new, opened or saved.
     bool isModified() const { return !m_undo.isClean(); }
-    // Writes the design file whole or not at all, and takes its name.
+    // The design file, replaced whole or not at all; its name is taken.
     Status save(const QString &path);
-    // Reads a design file of this document's kind, checked whole before anything changes; the
-    // design read replaces this one as a new design would, undo history and all.
+    // The design of a design file, as one undo step. The whole file is read and checked first:
+    // a damaged or newer file, or one of the other kind, changes nothing.
     Status load(const QString &path);
-    // A new design of the kind, as the document started: no file, no undo history.
-    void renew();
-    // A design file read and checked whole, of either kind: for a caller that picks the
-    // document by the kind the file holds.
-    static Status readFile(const QString &path, ShapeDesign *out);
-    // The design read from `path` (of this document's kind) taken as load takes it.
+    // The design read from `path` (of this document's kind) taken as load takes it, for a
+    // caller that picked the document by the kind the file holds.
     void adopt(const ShapeDesign &design, const QString &path);
+    // A new design of the kind, as one undo step, with no file.
+    void renew();
+
+    // An oval's emblem from a picture file (BMP, PNG, JPEG or SVG) in the seal's colour, as one
+    // undo step, at the place and width the design gives its emblem (none: 0.4 of the smaller
+    // side, at the centre); a stamp has none.
+    Status loadEmblem(const QString &path);
 
     // The oval's ring letters sized and placed to fit their bands (one undo step); a stamp
     // fits its rows as it composes, so nothing changes for one.
@@ -95,5 +104,11 @@ private:
     QStringList m_notes;
     QUndoStack m_undo;
 };
+
+// Reads and checks a whole design file; `design` changes only when it is sound.
+Status readDesignFile(const QString &path, ShapeDesign *design);
+// Whether the file is meant as a design file (its content says so), not a round seal's
+// template; false when it cannot be read.
+bool isDesignFile(const QString &path);
 
 } // namespace velmora

@@ -31,10 +31,6 @@
         <translation>Show the version.</translation>
     </message>
     <message>
-        <source>Load the template FILE first.</source>
-        <translation>Load the template FILE first.</translation>
-    </message>
-    <message>
         <source>Seal colour as #RRGGBB.</source>
         <translation>Seal colour as #RRGGBB.</translation>
     </message>
@@ -49,10 +45,6 @@
     <message>
         <source>Blur once with strength S.</source>
         <translation>Blur once with strength S.</translation>
-    </message>
-    <message>
-        <source>Save the design as a template FILE.</source>
-        <translation>Save the design as a template FILE.</translation>
     </message>
     <message>
         <source>Unexpected arguments: %1</source>
@@ -321,6 +313,78 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Warning: the emblem: %1</source>
         <translation>Warning: the emblem: %1</translation>
+    </message>
+    <message>
+        <source>Load the template FILE first, or a design file (.velmora) of an oval seal or a stamp: the content tells which.</source>
+        <translation>Load the template FILE first, or a design file (.velmora) of an oval seal or a stamp: the content tells which.</translation>
+    </message>
+    <message>
+        <source>Start from the default design of this shape: round (the default), oval or stamp; each is made at its own size.</source>
+        <translation>Start from the default design of this shape: round (the default), oval or stamp; each is made at its own size.</translation>
+    </message>
+    <message>
+        <source>Start from a ready-made stamp (implies --shape stamp): %1.</source>
+        <translation>Start from a ready-made stamp (implies --shape stamp): %1.</translation>
+    </message>
+    <message>
+        <source>Save the design as a template FILE; an oval seal or a stamp as a design file (.velmora).</source>
+        <translation>Save the design as a template FILE; an oval seal or a stamp as a design file (.velmora).</translation>
+    </message>
+    <message>
+        <source>--shape takes round, oval or stamp, not &quot;%1&quot;.</source>
+        <translation>--shape takes round, oval or stamp, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--preset: there is no ready-made stamp &quot;%1&quot;; there are %2.</source>
+        <translation>--preset: there is no ready-made stamp &quot;%1&quot;; there are %2.</translation>
+    </message>
+    <message>
+        <source>--preset names a ready-made stamp: it goes only with --shape stamp.</source>
+        <translation>--preset names a ready-made stamp: it goes only with --shape stamp.</translation>
+    </message>
+    <message>
+        <source>--preset and -t both give the design to start from: give one of them.</source>
+        <translation>--preset and -t both give the design to start from: give one of them.</translation>
+    </message>
+    <message>
+        <source>an oval seal</source>
+        <translation>an oval seal</translation>
+    </message>
+    <message>
+        <source>a stamp</source>
+        <translation>a stamp</translation>
+    </message>
+    <message>
+        <source>--set %1 is a name of %2, not of the round seal: give --shape %3.</source>
+        <translation>--set %1 is a name of %2, not of the round seal: give --shape %3.</translation>
+    </message>
+    <message>
+        <source>--set %1 is a name of the round seal; those of %2 begin with &quot;%3.&quot; (see --help).</source>
+        <translation>--set %1 is a name of the round seal; those of %2 begin with &quot;%3.&quot; (see --help).</translation>
+    </message>
+    <message>
+        <source>--set %1 is a name of %2, and this design is %3.</source>
+        <translation>--set %1 is a name of %2, and this design is %3.</translation>
+    </message>
+    <message>
+        <source>--diameter is for the round seal: %1 has a size of its own (--set %2.width, %2.height).</source>
+        <translation>--diameter is for the round seal: %1 has a size of its own (--set %2.width, %2.height).</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the round seal; %2 does not take it.</source>
+        <translation>%1 is an option of the round seal; %2 does not take it.</translation>
+    </message>
+    <message>
+        <source>-t %1 is a round seal&apos;s template, and --shape asks for another shape.</source>
+        <translation>-t %1 is a round seal&apos;s template, and --shape asks for another shape.</translation>
+    </message>
+    <message>
+        <source>-t %1 holds another shape than --shape asks for.</source>
+        <translation>-t %1 holds another shape than --shape asks for.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note: %1</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1607,46 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>&apos;%1&apos; is not %2</source>
         <translation>&apos;%1&apos; is not %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a name that can be set. After &quot;%2&quot; come: %3 (N and M are numbers from 1).</source>
+        <translation>&apos;%1&apos; is not a name that can be set. After &quot;%2&quot; come: %3 (N and M are numbers from 1).</translation>
+    </message>
+    <message>
+        <source>Cannot set %1 to &quot;%2&quot;: %3.</source>
+        <translation>Cannot set %1 to &quot;%2&quot;: %3.</translation>
+    </message>
+    <message>
+        <source>it takes %1 from %2 to %3, such as 1.5</source>
+        <translation>it takes %1 from %2 to %3, such as 1.5</translation>
+    </message>
+    <message>
+        <source>it takes %1 above %2 and at most %3, such as 1.5</source>
+        <translation>it takes %1 above %2 and at most %3, such as 1.5</translation>
+    </message>
+    <message>
+        <source>a weight is a whole number from 100 to 900 (400 normal, 700 bold)</source>
+        <translation>a weight is a whole number from 100 to 900 (400 normal, 700 bold)</translation>
+    </message>
+    <message>
+        <source>it takes 1 or 0, on or off</source>
+        <translation>it takes 1 or 0, on or off</translation>
+    </message>
+    <message>
+        <source>a colour is written #RRGGBB</source>
+        <translation>a colour is written #RRGGBB</translation>
+    </message>
+    <message>
+        <source>it takes left, centre, right or justified</source>
+        <translation>it takes left, centre, right or justified</translation>
+    </message>
+    <message>
+        <source>it takes none, single or double</source>
+        <translation>it takes none, single or double</translation>
+    </message>
+    <message>
+        <source>a text holds at most 4096 characters</source>
+        <translation>a text holds at most 4096 characters</translation>
+    </message>
 </context>
 <context>
     <name>SetNames</name>
@@ -1772,6 +1876,196 @@ template line does; in a memo, \n is a line break.
         <source>how much traced corners are rounded</source>
         <translation>how much traced corners are rounded</translation>
     </message>
+    <message>
+        <source>outer width of the oval</source>
+        <translation>outer width of the oval</translation>
+    </message>
+    <message>
+        <source>outer height of the oval</source>
+        <translation>outer height of the oval</translation>
+    </message>
+    <message>
+        <source>oval N (1 to 3) drawn</source>
+        <translation>oval N (1 to 3) drawn</translation>
+    </message>
+    <message>
+        <source>oval N&apos;s line in from the outer edge</source>
+        <translation>oval N&apos;s line in from the outer edge</translation>
+    </message>
+    <message>
+        <source>oval N&apos;s line width</source>
+        <translation>oval N&apos;s line width</translation>
+    </message>
+    <message>
+        <source>text along ring N (1 or 2)</source>
+        <translation>text along ring N (1 or 2)</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s font</source>
+        <translation>ring N&apos;s font</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s capital height</source>
+        <translation>ring N&apos;s capital height</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s font weight</source>
+        <translation>ring N&apos;s font weight</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s start angle, 0 at nine o&apos;clock, clockwise</source>
+        <translation>ring N&apos;s start angle, 0 at nine o&apos;clock, clockwise</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s end angle</source>
+        <translation>ring N&apos;s end angle</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s letter centres in from the outer edge</source>
+        <translation>ring N&apos;s letter centres in from the outer edge</translation>
+    </message>
+    <message>
+        <source>ring N spread from its start to its end angle</source>
+        <translation>ring N spread from its start to its end angle</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s gap between letters along the oval; turns its spreading off</source>
+        <translation>ring N&apos;s gap between letters along the oval; turns its spreading off</translation>
+    </message>
+    <message>
+        <source>centre line N (1 to 3) drawn</source>
+        <translation>centre line N (1 to 3) drawn</translation>
+    </message>
+    <message>
+        <source>text of centre line N</source>
+        <translation>text of centre line N</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s font</source>
+        <translation>centre line N&apos;s font</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s capital height</source>
+        <translation>centre line N&apos;s capital height</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s font weight</source>
+        <translation>centre line N&apos;s font weight</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s capitals&apos; middle below the centre (above when negative)</source>
+        <translation>centre line N&apos;s capitals&apos; middle below the centre (above when negative)</translation>
+    </message>
+    <message>
+        <source>width of the emblem of -e</source>
+        <translation>width of the emblem of -e</translation>
+    </message>
+    <message>
+        <source>emblem&apos;s centre right of the seal&apos;s centre</source>
+        <translation>emblem&apos;s centre right of the seal&apos;s centre</translation>
+    </message>
+    <message>
+        <source>emblem&apos;s centre below the seal&apos;s centre</source>
+        <translation>emblem&apos;s centre below the seal&apos;s centre</translation>
+    </message>
+    <message>
+        <source>width of the stamp</source>
+        <translation>width of the stamp</translation>
+    </message>
+    <message>
+        <source>height of the stamp</source>
+        <translation>height of the stamp</translation>
+    </message>
+    <message>
+        <source>stamp colour</source>
+        <translation>stamp colour</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>frame&apos;s (outer) line width</source>
+        <translation>frame&apos;s (outer) line width</translation>
+    </message>
+    <message>
+        <source>double frame&apos;s inner line width</source>
+        <translation>double frame&apos;s inner line width</translation>
+    </message>
+    <message>
+        <source>white between a double frame&apos;s lines</source>
+        <translation>white between a double frame&apos;s lines</translation>
+    </message>
+    <message>
+        <source>frame&apos;s corner radius</source>
+        <translation>frame&apos;s corner radius</translation>
+    </message>
+    <message>
+        <source>white inside the frame around the rows</source>
+        <translation>white inside the frame around the rows</translation>
+    </message>
+    <message>
+        <source>text of row N (from 1); runs of _ are lines to write on</source>
+        <translation>text of row N (from 1); runs of _ are lines to write on</translation>
+    </message>
+    <message>
+        <source>row N&apos;s font</source>
+        <translation>row N&apos;s font</translation>
+    </message>
+    <message>
+        <source>row N&apos;s capital height</source>
+        <translation>row N&apos;s capital height</translation>
+    </message>
+    <message>
+        <source>row N&apos;s font weight</source>
+        <translation>row N&apos;s font weight</translation>
+    </message>
+    <message>
+        <source>row N&apos;s alignment</source>
+        <translation>row N&apos;s alignment</translation>
+    </message>
+    <message>
+        <source>white added after each letter of row N</source>
+        <translation>white added after each letter of row N</translation>
+    </message>
+    <message>
+        <source>rule below row N</source>
+        <translation>rule below row N</translation>
+    </message>
+    <message>
+        <source>width of row N&apos;s rules and lines to write on</source>
+        <translation>width of row N&apos;s rules and lines to write on</translation>
+    </message>
+    <message>
+        <source>text of cell M (from 1) of row N, drawn instead of the row&apos;s text</source>
+        <translation>text of cell M (from 1) of row N, drawn instead of the row&apos;s text</translation>
+    </message>
+    <message>
+        <source>cell M&apos;s width; 0 shares what the others leave</source>
+        <translation>cell M&apos;s width; 0 shares what the others leave</translation>
+    </message>
+    <message>
+        <source>cell M&apos;s alignment</source>
+        <translation>cell M&apos;s alignment</translation>
+    </message>
+    <message>
+        <source>%1 counts from 1 to %2</source>
+        <translation>%1 counts from 1 to %2</translation>
+    </message>
+    <message>
+        <source>
+Names for --set of an oval seal (--shape oval) and a stamp (--shape stamp,
+--preset): N and M are numbers of parts from 1; a stamp&apos;s row or cell past
+its last adds rows or cells up to it. Lengths are millimetres with a
+decimal point.
+</source>
+        <translation>
+Names for --set of an oval seal (--shape oval) and a stamp (--shape stamp,
+--preset): N and M are numbers of parts from 1; a stamp&apos;s row or cell past
+its last adds rows or cells up to it. Lengths are millimetres with a
+decimal point.
+</translation>
+    </message>
 </context>
 <context>
     <name>ShapeDocument</name>
@@ -1780,12 +2074,32 @@ template line does; in a memo, \n is a line break.
         <translation>Fit all</translation>
     </message>
     <message>
-        <source>The file holds a rectangular stamp, not an oval seal.</source>
-        <translation>The file holds a rectangular stamp, not an oval seal.</translation>
+        <source>an oval seal</source>
+        <translation>an oval seal</translation>
     </message>
     <message>
-        <source>The file holds an oval seal, not a rectangular stamp.</source>
-        <translation>The file holds an oval seal, not a rectangular stamp.</translation>
+        <source>a rectangular stamp</source>
+        <translation>a rectangular stamp</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, not %3.</source>
+        <translation>&quot;%1&quot; holds %2, not %3.</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>A rectangular stamp has no emblem.</source>
+        <translation>A rectangular stamp has no emblem.</translation>
+    </message>
+    <message>
+        <source>Эмблема</source>
+        <translation>Emblem</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>New design</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2725,14 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>no column is named «%1»</source>
         <translation>no column is named «%1»</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
     </message>
 </context>
 <context>

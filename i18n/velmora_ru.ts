@@ -31,10 +31,6 @@
         <translation>Показать версию.</translation>
     </message>
     <message>
-        <source>Load the template FILE first.</source>
-        <translation>Сначала загрузить шаблон FILE.</translation>
-    </message>
-    <message>
         <source>Seal colour as #RRGGBB.</source>
         <translation>Цвет печати в виде #RRGGBB.</translation>
     </message>
@@ -49,10 +45,6 @@
     <message>
         <source>Blur once with strength S.</source>
         <translation>Размыть один раз с силой S.</translation>
-    </message>
-    <message>
-        <source>Save the design as a template FILE.</source>
-        <translation>Сохранить печать как шаблон FILE.</translation>
     </message>
     <message>
         <source>Unexpected arguments: %1</source>
@@ -321,6 +313,78 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Warning: the emblem: %1</source>
         <translation>Предупреждение: герб: %1</translation>
+    </message>
+    <message>
+        <source>Load the template FILE first, or a design file (.velmora) of an oval seal or a stamp: the content tells which.</source>
+        <translation>Сначала загрузить шаблон FILE или файл макета (.velmora) овальной печати или штампа: что это, видно по содержимому.</translation>
+    </message>
+    <message>
+        <source>Start from the default design of this shape: round (the default), oval or stamp; each is made at its own size.</source>
+        <translation>Начать с макета этой формы по умолчанию: round (по умолчанию), oval или stamp; каждый делается в своём размере.</translation>
+    </message>
+    <message>
+        <source>Start from a ready-made stamp (implies --shape stamp): %1.</source>
+        <translation>Начать с готового штампа (подразумевает --shape stamp): %1.</translation>
+    </message>
+    <message>
+        <source>Save the design as a template FILE; an oval seal or a stamp as a design file (.velmora).</source>
+        <translation>Сохранить макет как шаблон FILE; овальную печать или штамп — как файл макета (.velmora).</translation>
+    </message>
+    <message>
+        <source>--shape takes round, oval or stamp, not &quot;%1&quot;.</source>
+        <translation>--shape принимает round, oval или stamp, а не «%1».</translation>
+    </message>
+    <message>
+        <source>--preset: there is no ready-made stamp &quot;%1&quot;; there are %2.</source>
+        <translation>--preset: готового штампа «%1» нет; есть %2.</translation>
+    </message>
+    <message>
+        <source>--preset names a ready-made stamp: it goes only with --shape stamp.</source>
+        <translation>--preset называет готовый штамп: он указывается только с --shape stamp.</translation>
+    </message>
+    <message>
+        <source>--preset and -t both give the design to start from: give one of them.</source>
+        <translation>--preset и -t оба задают исходный макет: укажите что-то одно.</translation>
+    </message>
+    <message>
+        <source>an oval seal</source>
+        <translation>овальная печать</translation>
+    </message>
+    <message>
+        <source>a stamp</source>
+        <translation>штамп</translation>
+    </message>
+    <message>
+        <source>--set %1 is a name of %2, not of the round seal: give --shape %3.</source>
+        <translation>--set %1 — имя для формы «%2», а не для круглой печати: укажите --shape %3.</translation>
+    </message>
+    <message>
+        <source>--set %1 is a name of the round seal; those of %2 begin with &quot;%3.&quot; (see --help).</source>
+        <translation>--set %1 — имя круглой печати; имена для формы «%2» начинаются с «%3.» (см. --help).</translation>
+    </message>
+    <message>
+        <source>--set %1 is a name of %2, and this design is %3.</source>
+        <translation>--set %1 — имя для формы «%2», а этот макет — «%3».</translation>
+    </message>
+    <message>
+        <source>--diameter is for the round seal: %1 has a size of its own (--set %2.width, %2.height).</source>
+        <translation>--diameter — для круглой печати: у формы «%1» свой размер (--set %2.width, %2.height).</translation>
+    </message>
+    <message>
+        <source>%1 is an option of the round seal; %2 does not take it.</source>
+        <translation>%1 — параметр круглой печати; форма «%2» его не принимает.</translation>
+    </message>
+    <message>
+        <source>-t %1 is a round seal&apos;s template, and --shape asks for another shape.</source>
+        <translation>-t %1 — шаблон круглой печати, а --shape просит другую форму.</translation>
+    </message>
+    <message>
+        <source>-t %1 holds another shape than --shape asks for.</source>
+        <translation>-t %1 содержит не ту форму, что просит --shape.</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Примечание: %1</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1609,46 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>&apos;%1&apos; is not %2</source>
         <translation>«%1» — это не %2</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a name that can be set. After &quot;%2&quot; come: %3 (N and M are numbers from 1).</source>
+        <translation>«%1» — не имя, которое можно задать. После «%2» идут: %3 (N и M — номера с 1).</translation>
+    </message>
+    <message>
+        <source>Cannot set %1 to &quot;%2&quot;: %3.</source>
+        <translation>Нельзя задать %1 значение «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>it takes %1 from %2 to %3, such as 1.5</source>
+        <translation>нужно %1 от %2 до %3, например 1.5</translation>
+    </message>
+    <message>
+        <source>it takes %1 above %2 and at most %3, such as 1.5</source>
+        <translation>нужно %1 больше %2 и не больше %3, например 1.5</translation>
+    </message>
+    <message>
+        <source>a weight is a whole number from 100 to 900 (400 normal, 700 bold)</source>
+        <translation>насыщенность — целое число от 100 до 900 (400 обычный, 700 жирный)</translation>
+    </message>
+    <message>
+        <source>it takes 1 or 0, on or off</source>
+        <translation>нужно 1 или 0, on или off</translation>
+    </message>
+    <message>
+        <source>a colour is written #RRGGBB</source>
+        <translation>цвет пишется как #RRGGBB</translation>
+    </message>
+    <message>
+        <source>it takes left, centre, right or justified</source>
+        <translation>нужно left, centre, right или justified</translation>
+    </message>
+    <message>
+        <source>it takes none, single or double</source>
+        <translation>нужно none, single или double</translation>
+    </message>
+    <message>
+        <source>a text holds at most 4096 characters</source>
+        <translation>текст не длиннее 4096 знаков</translation>
+    </message>
 </context>
 <context>
     <name>SetNames</name>
@@ -1774,6 +1878,196 @@ template line does; in a memo, \n is a line break.
         <source>how much traced corners are rounded</source>
         <translation>насколько скруглены углы контуров</translation>
     </message>
+    <message>
+        <source>outer width of the oval</source>
+        <translation>внешняя ширина овала</translation>
+    </message>
+    <message>
+        <source>outer height of the oval</source>
+        <translation>внешняя высота овала</translation>
+    </message>
+    <message>
+        <source>oval N (1 to 3) drawn</source>
+        <translation>овал N (от 1 до 3) рисуется</translation>
+    </message>
+    <message>
+        <source>oval N&apos;s line in from the outer edge</source>
+        <translation>отступ линии овала N от внешнего края</translation>
+    </message>
+    <message>
+        <source>oval N&apos;s line width</source>
+        <translation>толщина линии овала N</translation>
+    </message>
+    <message>
+        <source>text along ring N (1 or 2)</source>
+        <translation>текст вдоль кольца N (1 или 2)</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s font</source>
+        <translation>шрифт кольца N</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s capital height</source>
+        <translation>высота прописных кольца N</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s font weight</source>
+        <translation>насыщенность шрифта кольца N</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s start angle, 0 at nine o&apos;clock, clockwise</source>
+        <translation>начальный угол кольца N, 0 на девяти часах, по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s end angle</source>
+        <translation>конечный угол кольца N</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s letter centres in from the outer edge</source>
+        <translation>отступ центров букв кольца N от внешнего края</translation>
+    </message>
+    <message>
+        <source>ring N spread from its start to its end angle</source>
+        <translation>кольцо N растянуто от начального до конечного угла</translation>
+    </message>
+    <message>
+        <source>ring N&apos;s gap between letters along the oval; turns its spreading off</source>
+        <translation>промежуток между буквами кольца N вдоль овала; выключает растягивание</translation>
+    </message>
+    <message>
+        <source>centre line N (1 to 3) drawn</source>
+        <translation>строка N в центре (от 1 до 3) рисуется</translation>
+    </message>
+    <message>
+        <source>text of centre line N</source>
+        <translation>текст строки N в центре</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s font</source>
+        <translation>шрифт строки N в центре</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s capital height</source>
+        <translation>высота прописных строки N в центре</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s font weight</source>
+        <translation>насыщенность шрифта строки N в центре</translation>
+    </message>
+    <message>
+        <source>centre line N&apos;s capitals&apos; middle below the centre (above when negative)</source>
+        <translation>середина прописных строки N ниже центра (выше, если отрицательно)</translation>
+    </message>
+    <message>
+        <source>width of the emblem of -e</source>
+        <translation>ширина герба из -e</translation>
+    </message>
+    <message>
+        <source>emblem&apos;s centre right of the seal&apos;s centre</source>
+        <translation>центр герба правее центра печати</translation>
+    </message>
+    <message>
+        <source>emblem&apos;s centre below the seal&apos;s centre</source>
+        <translation>центр герба ниже центра печати</translation>
+    </message>
+    <message>
+        <source>width of the stamp</source>
+        <translation>ширина штампа</translation>
+    </message>
+    <message>
+        <source>height of the stamp</source>
+        <translation>высота штампа</translation>
+    </message>
+    <message>
+        <source>stamp colour</source>
+        <translation>цвет штампа</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>frame&apos;s (outer) line width</source>
+        <translation>толщина (внешней) линии рамки</translation>
+    </message>
+    <message>
+        <source>double frame&apos;s inner line width</source>
+        <translation>толщина внутренней линии двойной рамки</translation>
+    </message>
+    <message>
+        <source>white between a double frame&apos;s lines</source>
+        <translation>просвет между линиями двойной рамки</translation>
+    </message>
+    <message>
+        <source>frame&apos;s corner radius</source>
+        <translation>радиус углов рамки</translation>
+    </message>
+    <message>
+        <source>white inside the frame around the rows</source>
+        <translation>поле внутри рамки вокруг строк</translation>
+    </message>
+    <message>
+        <source>text of row N (from 1); runs of _ are lines to write on</source>
+        <translation>текст строки N (с 1); ряды _ — линии для записи</translation>
+    </message>
+    <message>
+        <source>row N&apos;s font</source>
+        <translation>шрифт строки N</translation>
+    </message>
+    <message>
+        <source>row N&apos;s capital height</source>
+        <translation>высота прописных строки N</translation>
+    </message>
+    <message>
+        <source>row N&apos;s font weight</source>
+        <translation>насыщенность шрифта строки N</translation>
+    </message>
+    <message>
+        <source>row N&apos;s alignment</source>
+        <translation>выравнивание строки N</translation>
+    </message>
+    <message>
+        <source>white added after each letter of row N</source>
+        <translation>просвет после каждой буквы строки N</translation>
+    </message>
+    <message>
+        <source>rule below row N</source>
+        <translation>линия под строкой N</translation>
+    </message>
+    <message>
+        <source>width of row N&apos;s rules and lines to write on</source>
+        <translation>толщина линий строки N и линий для записи</translation>
+    </message>
+    <message>
+        <source>text of cell M (from 1) of row N, drawn instead of the row&apos;s text</source>
+        <translation>текст ячейки M (с 1) строки N, рисуется вместо текста строки</translation>
+    </message>
+    <message>
+        <source>cell M&apos;s width; 0 shares what the others leave</source>
+        <translation>ширина ячейки M; 0 делит то, что оставили остальные</translation>
+    </message>
+    <message>
+        <source>cell M&apos;s alignment</source>
+        <translation>выравнивание ячейки M</translation>
+    </message>
+    <message>
+        <source>%1 counts from 1 to %2</source>
+        <translation>%1 нумеруется от 1 до %2</translation>
+    </message>
+    <message>
+        <source>
+Names for --set of an oval seal (--shape oval) and a stamp (--shape stamp,
+--preset): N and M are numbers of parts from 1; a stamp&apos;s row or cell past
+its last adds rows or cells up to it. Lengths are millimetres with a
+decimal point.
+</source>
+        <translation>
+Имена для --set овальной печати (--shape oval) и штампа (--shape stamp,
+--preset): N и M — номера частей с 1; строка или ячейка штампа после
+последней добавляет строки или ячейки до неё. Длины — в миллиметрах с
+десятичной точкой.
+</translation>
+    </message>
 </context>
 <context>
     <name>ShapeDocument</name>
@@ -1782,12 +2076,32 @@ template line does; in a memo, \n is a line break.
         <translation>Подогнать всё</translation>
     </message>
     <message>
-        <source>The file holds a rectangular stamp, not an oval seal.</source>
-        <translation>В файле прямоугольный штамп, а не овальная печать.</translation>
+        <source>an oval seal</source>
+        <translation>овальная печать</translation>
     </message>
     <message>
-        <source>The file holds an oval seal, not a rectangular stamp.</source>
-        <translation>В файле овальная печать, а не прямоугольный штамп.</translation>
+        <source>a rectangular stamp</source>
+        <translation>прямоугольный штамп</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, not %3.</source>
+        <translation>«%1» содержит %2, а не %3.</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>A rectangular stamp has no emblem.</source>
+        <translation>У прямоугольного штампа нет герба.</translation>
+    </message>
+    <message>
+        <source>Эмблема</source>
+        <translation>Герб</translation>
+    </message>
+    <message>
+        <source>Новая</source>
+        <translation>Новая</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2727,14 @@ template line does; in a memo, \n is a line break.
     <message>
         <source>no column is named «%1»</source>
         <translation>нет столбца «%1»</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>градусы</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
     </message>
 </context>
 <context>

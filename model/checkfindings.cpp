@@ -81,7 +81,7 @@ QString findingKindName(PreflightFinding::Kind kind)
 }
 
 QByteArray preflightJson(const std::vector<PreflightFinding> &findings, const PreflightLimits &limits,
-                         const QString &limitsName, double diameterMm)
+                         const QString &limitsName, double diameterMm, const QString &shape, QSizeF sizeMm)
 {
     QJsonObject used{{QStringLiteral("set"), limitsName}};
     for (const LimitKey &k : kLimitKeys)
@@ -106,11 +106,19 @@ QByteArray preflightJson(const std::vector<PreflightFinding> &findings, const Pr
         });
     }
     const int errors = countErrors(findings);
-    const QJsonObject report{
-        {QStringLiteral("diameter"), diameterMm}, {QStringLiteral("limits"), used},
-        {QStringLiteral("errors"), errors},       {QStringLiteral("warnings"), int(findings.size()) - errors},
+    QJsonObject report{
+        {QStringLiteral("limits"), used},
+        {QStringLiteral("errors"), errors},
+        {QStringLiteral("warnings"), int(findings.size()) - errors},
         {QStringLiteral("findings"), list},
     };
+    if (shape.isEmpty()) {
+        report.insert(QStringLiteral("diameter"), diameterMm);
+    } else {
+        report.insert(QStringLiteral("shape"), shape);
+        report.insert(QStringLiteral("width"), sizeMm.width());
+        report.insert(QStringLiteral("height"), sizeMm.height());
+    }
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }
 

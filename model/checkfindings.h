@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <QSizeF>
+
 #include <vector>
 
 namespace velmora {
@@ -109,8 +111,10 @@ bool isEmblemFinding(PreflightFinding::Kind kind);
 // read the report.
 QString findingKindName(PreflightFinding::Kind kind);
 // The check as one JSON object: the limits used (by their settings' names, and the set's name)
-// and the findings with their measures in mm and places in design pixels.
+// and the findings with their measures in mm and places in design pixels. A design of its own
+// size (an oval, a stamp) gives its shape's name and its width and height instead of a diameter.
 QByteArray preflightJson(const std::vector<PreflightFinding> &findings, const PreflightLimits &limits,
-                         const QString &limitsName, double diameterMm);
+                         const QString &limitsName, double diameterMm, const QString &shape = {},
+                         QSizeF sizeMm = {});
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/setnames.h"
 
+#include "model/shapesetnames.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -218,6 +220,10 @@ QString setUnitText(SetUnit unit, bool translate)
         return QStringLiteral("%");
     case SetUnit::SquareMillimetres:
         return translated(QT_TRANSLATE_NOOP("SetNames", "mm²"), translate);
+    case SetUnit::Alignment:
+        return QStringLiteral("left|centre|right|justified");
+    case SetUnit::FrameKind:
+        return QStringLiteral("none|single|double");
     }
     return {};
 }
@@ -261,7 +267,7 @@ QString setNamesHelpText()
         }
         text += line + u'\n';
     }
-    return text;
+    return text + shapeSetNamesHelpText();
 }
 
 QString setNamesMarkdown()
@@ -272,7 +278,7 @@ QString setNamesMarkdown()
                     .arg(source(row.readable), source(row.object), setUnitText(row.unit, false),
                          setNameMeaning(row, false));
     }
-    return text;
+    return text + u'\n' + shapeSetNamesMarkdown();
 }
 
 QString setNamesRoff()
@@ -285,7 +291,7 @@ QString setNamesRoff()
                     .arg(source(row.readable), source(row.object), setUnitText(row.unit, false),
                          setNameMeaning(row, false));
     }
-    return text + QStringLiteral(".TE\n.ad\n");
+    return text + QStringLiteral(".TE\n.ad\n") + shapeSetNamesRoff();
 }
 
 } // namespace velmora

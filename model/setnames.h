@@ -27,7 +27,9 @@ enum class SetUnit {
     Format,   // PDF, SVG, PNG, TIFF, BMP, JPEG
     Strength, // the blur's, a whole number
     Percent,
-    SquareMillimetres
+    SquareMillimetres,
+    Alignment, // left, centre, right or justified
+    FrameKind  // none, single or double
 };
 
 // One value --set takes, under both its names: the readable one a person types, and the

@@ -20,4 +20,10 @@ inline ShapeKind kindOf(const ShapeDesign &design)
     return std::holds_alternative<OvalDesign>(design) ? ShapeKind::Oval : ShapeKind::Stamp;
 }
 
+// The colour of the design's ink.
+inline ColorRef colourOf(const ShapeDesign &design)
+{
+    return std::visit([](const auto &d) { return d.color; }, design);
+}
+
 } // namespace velmora

@@ -49,6 +49,10 @@ std::pair<QString, QString> twoValues(SetUnit unit)
         return {QStringLiteral("40"), QStringLiteral("70")};
     case SetUnit::SquareMillimetres:
         return {QStringLiteral("0.2"), QStringLiteral("0.05")};
+    case SetUnit::Alignment:
+        return {QStringLiteral("left"), QStringLiteral("justified")};
+    case SetUnit::FrameKind:
+        return {QStringLiteral("none"), QStringLiteral("double")};
     }
     return {};
 }

@@ -166,7 +166,8 @@ private slots:
         QCOMPARE(opened.design(), doc.design());
         QCOMPARE(opened.path(), path);
         QVERIFY(!opened.isModified());
-        QCOMPARE(opened.undoStack().count(), 0);
+        // Opening is one step, as loading a template is; undone, the design is modified.
+        QCOMPARE(opened.undoStack().count(), 1);
 
         ShapeDocument oval(ShapeKind::Oval);
         const ShapeDesign ovalBefore = oval.design();
@@ -186,9 +187,12 @@ private slots:
         QCOMPARE(opened.design(), doc.design());
 
         opened.renew();
-        QCOMPARE(opened.design(), ShapeDesign(StampDesign{}));
+        QCOMPARE(opened.design(), newShapeDesign(ShapeKind::Stamp));
         QVERIFY(opened.path().isEmpty());
-        QCOMPARE(opened.undoStack().count(), 0);
+        QVERIFY(!opened.isModified());
+        opened.undoStack().undo();
+        QCOMPARE(opened.design(), doc.design());
+        QVERIFY(opened.isModified());
     }
 
     // Artwork at the design's own size, whatever diameter the options carry.
