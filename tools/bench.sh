@@ -228,6 +228,12 @@ row_of_several("check: seal / new / same emblem",
                [field(p, "preflightDefaultSeal"), field(p, "preflightSealWithNewEmblem"),
                 field(p, "preflightSealWithSameEmblem")], ms)
 
+p = "bench_shapes"
+for shape in ("oval", "stamp"):
+    for t, what in (("View", "view"), ("TrueSize", "600 dpi")):
+        row(f"{shape} {what} / QPainter", ratio(field(p, shape + t), field(p, shape + t + "QPainter")), times,
+            "<= 1.50x", lambda x: x <= 1.5)
+
 p = "bench_strokes"
 row("company-seal check", field(p, "checkWithStrokes"), ms, "12-17 ms", lambda x: x <= 17e3)
 strokes, without = field(p, "checkWithStrokes"), field(p, "checkWithoutStrokes")
