@@ -3,7 +3,7 @@
 // An oval seal and a 6-row stamp composed and painted, into the view (a unit a pixel) and at
 // true size at 600 dpi, against the same ellipses, lines, rounded rectangles and letters drawn
 // straight with one QPainter on the same kind of image, with fonts made once. Each iteration
-// takes the next of a few designs whose texts differ (a number in a ring or a row), the same
+// takes the next of many designs whose texts differ (a number in a ring or a row), the same
 // design for both cases; the baseline draws the very pictures those designs compose to, read
 // beforehand. The cases' repetitions run interleaved, medians of CPU time compared.
 // Goal: ours at most 1.5 times the baseline.
@@ -31,7 +31,10 @@ using namespace velmora;
 
 namespace {
 
-constexpr int kVariants = 16;
+// More designs than the composers keep measures of runs (a few hundred), so that the texts that
+// change are measured anew at every iteration, as at every letter typed; the texts that stay
+// the same in every design are measured once, as while a user types.
+constexpr int kVariants = 1024;
 constexpr int kDpi = 600;
 
 enum class Shape { Oval, Stamp };

@@ -181,6 +181,47 @@ void Canvas::fillInk(const QPainterPath &ink, ColorRef color)
     painter.restore();
 }
 
+void Canvas::drawPlacedRun(const PlacedTextItem &run)
+{
+    const QString text = drawnRun(run.text);
+    // Letters of an em up to this many pixels come from the glyph cache; larger ones, which
+    // the raster engine would draw as outlines anyway, are filled as ours are.
+    constexpr double kCachedEm = 48;
+    if (text.isEmpty() || !(run.pixelSize > 0.5 && run.pixelSize <= kCachedEm) ||
+        !std::isfinite(run.letterSpacing) || !std::isfinite(run.degrees) || !std::isfinite(run.centre.x()) ||
+        !std::isfinite(run.centre.y())) {
+        fillInk(placedRunInk(run), run.color);
+        return;
+    }
+    const QSizeF cell = placedRunCell(run);
+    const double reach = std::hypot(cell.width(), cell.height()) / 2 + 2;
+    const QRectF shown(QPointF(0, 0), QSizeF(m_image.size()));
+    if (!shown.adjusted(-reach, -reach, reach, reach).contains(run.centre))
+        return;
+    // A whole pixel size, scaled to the fractional em.
+    const int pixels = std::max(1, int(std::lround(run.pixelSize)));
+    const double scale = run.pixelSize / pixels;
+    QFont font = placedFont(run.face, run.weight);
+    font.setPixelSize(pixels);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, run.letterSpacing / scale);
+    const PlacedFaceMetrics perEm = placedFaceMetrics(run.face, run.weight);
+    QPainter &painter = textPainter();
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.setPen(toQColor(run.color));
+    painter.translate(run.centre);
+    painter.rotate(-run.degrees);
+    painter.scale(scale, scale);
+    // The cell of the measuring em, so that the letters stand where the other painters put them.
+    painter.drawText(
+        QPointF(-cell.width() / 2 / scale, (-cell.height() / 2 + perEm.ascent * run.pixelSize) / scale),
+        text);
+    painter.restore();
+}
+
 void Canvas::drawRun(int x, int y, const QString &text, double degrees)
 {
     const QString run = drawnRun(text);

@@ -131,6 +131,10 @@ public:
     // A region in image coordinates, antialiased: the ink of the figures and runs of designs
     // made in millimetres, whose coordinates are fractional.
     void fillInk(const QPainterPath &ink, ColorRef color);
+    // A placed run drawn from the font's glyph cache, as a screen draws text: its outlines
+    // filled cost some ten times as much on an image of the view's size. Runs whose letters
+    // are too large for the cache, or turned past what it holds, are filled as outlines.
+    void drawPlacedRun(const PlacedTextItem &run);
 
 protected:
     void drawRun(int x, int y, const QString &text, double degrees) override;

@@ -15,7 +15,7 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 // Intervals of the arc table once round. Each is summed by a three-point Gauss rule, whose error
 // on an ellipse of seal proportions is far below a nanometre; the table only starts the search
 // that finds a length's parameter.
-constexpr int kArcIntervals = 2048;
+constexpr int kArcIntervals = 512;
 
 double halfAxis(double v)
 {

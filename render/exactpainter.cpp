@@ -39,7 +39,7 @@ void paintItem(Canvas &canvas, const SceneItem &item)
                            BlurImage(canvas.image(), blur.strength);
                    },
                    [&](const FigureItem &figure) { canvas.fillInk(figureInk(figure), figure.color); },
-                   [&](const PlacedTextItem &run) { canvas.fillInk(placedRunInk(run), run.color); },
+                   [&](const PlacedTextItem &run) { canvas.drawPlacedRun(run); },
                },
                item);
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace velmora {
@@ -31,7 +32,7 @@ public:
     double lineWidth() const { return m_perEm.lineWidth; }
     // The advance of a run, shaped and kerned as drawn.
     double advance(const QString &run) const;
-    // One letter's advance, kept once measured.
+    // One letter's advance.
     double letterAdvance(const QString &letter) const;
     // One letter's ink in its cell with the left end of its baseline at (0, 0), y down; empty
     // for a letter that shows none.
@@ -41,11 +42,12 @@ private:
     QFont m_font;
     QFontMetricsF m_metrics;
     PlacedFaceMetrics m_perEm;
-    mutable QHash<QString, double> m_advances;
+    mutable QHash<QString, double> m_runs; // advances by run, a few hundred at most
     mutable QHash<QString, QRectF> m_inks;
 };
 
-// The fonts of designs made in millimetres, kept by face and weight for one composition. Not
+// The fonts of designs made in millimetres by face and weight, for one composition: measured
+// once a thread, as a face's metrics take longer to make than an oval seal to lay out. Not
 // shared between threads.
 class MmFonts
 {
@@ -73,7 +75,9 @@ public:
     }
 
 private:
-    std::map<std::pair<QString, int>, MmFontMetrics> m_known;
+    // The faces this composition measures in, kept alive while it lasts; the thread keeps them
+    // from one composition to the next (a few dozen at most).
+    std::map<std::pair<QString, int>, std::shared_ptr<const MmFontMetrics>> m_known;
 };
 
 } // namespace velmora
