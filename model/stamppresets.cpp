@@ -64,6 +64,8 @@ StampDesign incoming()
     StampDesign d;
     d.widthMm = 70;
     d.heightMm = 40;
+    // The rows to fill in run the whole width: more white keeps them off the frame.
+    d.marginMm = 2.0;
     d.rows = {
         ruled(row(QStringLiteral("ООО «РОМАШКА»"), 3.0, StampAlign::Centre, kBoldWeight)),
         row(QStringLiteral("Вх. № ________ от «__» __________ 20__ г."), 2.4, StampAlign::Justified),
