@@ -59,6 +59,8 @@ QString filterFor(Dialogs::FileKind kind)
         return QCoreApplication::translate(
             "Dialogs", "PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;TIFF (*.tif *.tiff);;BMP (*.bmp);;"
                        "JPEG (*.jpg *.jpeg);;Все файлы (*)");
+    case Dialogs::FileKind::Design:
+        return QCoreApplication::translate("Dialogs", "Макеты Velmora (*.velmora);;Все файлы (*)");
     }
     return {};
 }

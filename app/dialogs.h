@@ -23,7 +23,7 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    enum class FileKind { Template, Image, Emblem, Production };
+    enum class FileKind { Template, Image, Emblem, Production, Design };
     enum class SaveChoice { Save, Discard, Cancel };
 
     // A file to open or to save, starting in the given folder; nullopt when cancelled. A save

@@ -13,6 +13,7 @@
 #include "app/productionexportdialog.h"
 #include "app/sealprinting.h"
 #include "app/sealview.h"
+#include "app/shapetab.h"
 #include "app/undokeys.h"
 #include "document/appsettings.h"
 #include "document/sealoutputs.h"
@@ -102,9 +103,12 @@ void MainWindow::buildForm()
     m_form->setObjectName(QStringLiteral("Form1"));
     m_form->setFixedSize(kFormSize);
 
-    buildLeftPanel(m_form, m_controls)->setGeometry(0, 0, 256, 790);
-    buildCentreTextPanel(m_form, m_controls)->setGeometry(257, 543, 507, 247);
-    buildRingPanel(m_form, m_controls)->setGeometry(770, 19, 315, 771);
+    QWidget *left = buildLeftPanel(m_form, m_controls);
+    left->setGeometry(0, 0, 256, 790);
+    QWidget *centreTexts = buildCentreTextPanel(m_form, m_controls);
+    centreTexts->setGeometry(257, 543, 507, 247);
+    QWidget *rings = buildRingPanel(m_form, m_controls);
+    rings->setGeometry(770, 19, 315, 771);
 
     m_view = new SealView(m_form);
     m_view->setObjectName(QStringLiteral("Image1"));
@@ -126,6 +130,8 @@ void MainWindow::buildForm()
     m_pointerY = new QLabel(QStringLiteral("0"), m_form);
     m_pointerY->setObjectName(QStringLiteral("Label28"));
     m_pointerY->setGeometry(m_pointerX->x() + 32, 4, 30, coords->height());
+    m_roundOnly = {centreTexts, rings, m_view, coords, m_pointerX, m_pointerY};
+    buildShapeTabs(qobject_cast<QTabWidget *>(left));
 
     m_link = new LinkLabel(m_form);
     m_link->setObjectName(QStringLiteral("Label30"));
@@ -157,50 +163,91 @@ void MainWindow::buildMenus()
 
     QMenu *file = menuBar()->addMenu(tr("&Файл"));
     file->setObjectName(QStringLiteral("menuFile"));
-    add(file, "actionNewSeal", tr("&Новая печать…"), {K(Qt::CTRL | Qt::Key_N)}, &MainWindow::newSeal);
-    add(file, "actionOpenTemplate", tr("&Загрузить шаблон…"), {K(Qt::CTRL | Qt::Key_O)},
-        &MainWindow::loadTemplate);
-    add(file, "actionSaveTemplate", tr("&Сохранить шаблон"), {K(Qt::CTRL | Qt::Key_S)},
-        &MainWindow::saveTemplate);
-    add(file, "actionSaveTemplateAs", tr("Сохранить шаблон &как…"), {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        [this] { saveTemplateAs(); });
+    // The file actions act on the design of the tab shown.
+    m_newAction = add(file, "actionNewSeal", tr("&Новая печать…"), {K(Qt::CTRL | Qt::Key_N)}, [this] {
+        if (ShapeTab *shape = currentShape())
+            shape->startNew();
+        else
+            newSeal();
+    });
+    m_openAction =
+        add(file, "actionOpenTemplate", tr("&Загрузить шаблон…"), {K(Qt::CTRL | Qt::Key_O)}, [this] {
+            if (currentShape())
+                openDesign();
+            else
+                loadTemplate();
+        });
+    m_saveAction =
+        add(file, "actionSaveTemplate", tr("&Сохранить шаблон"), {K(Qt::CTRL | Qt::Key_S)}, [this] {
+            if (ShapeTab *shape = currentShape())
+                shape->save();
+            else
+                saveTemplate();
+        });
+    m_saveAsAction = add(file, "actionSaveTemplateAs", tr("Сохранить шаблон &как…"),
+                         {K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] {
+                             if (ShapeTab *shape = currentShape())
+                                 shape->saveAs();
+                             else
+                                 saveTemplateAs();
+                         });
     file->addSeparator();
-    add(file, "actionSaveImage", tr("Сохранить &печать в файл…"), {K(Qt::CTRL | Qt::Key_E)},
-        &MainWindow::exportImage);
+    m_saveImageAction = add(file, "actionSaveImage", tr("Сохранить &печать в файл…"),
+                            {K(Qt::CTRL | Qt::Key_E)}, &MainWindow::exportImage);
     add(file, "actionProductionExport", tr("&Экспорт для производства…"),
-        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, &MainWindow::exportForProduction);
-    add(file, "actionPrint", tr("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, &MainWindow::print);
+        {K(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}, [this] {
+            if (ShapeTab *shape = currentShape())
+                exportShape(*shape);
+            else
+                exportForProduction();
+        });
+    add(file, "actionPrint", tr("П&ечать…"), {K(Qt::CTRL | Qt::Key_P)}, [this] {
+        if (ShapeTab *shape = currentShape())
+            printShapeOf(*shape);
+        else
+            print();
+    });
     add(file, "actionPreflight", tr("Про&верка…"), {K(Qt::Key_F7)}, &MainWindow::showPreflight);
-    add(file, "actionDiameter", tr("&Диаметр печати…"), {}, &MainWindow::chooseDiameter);
+    m_diameterAction = add(file, "actionDiameter", tr("&Диаметр печати…"), {}, &MainWindow::chooseDiameter);
     file->addSeparator();
     add(file, "actionQuit", tr("&Выход"), {K(Qt::CTRL | Qt::Key_Q)}, &MainWindow::close);
 
     QMenu *edit = menuBar()->addMenu(tr("&Правка"));
     edit->setObjectName(QStringLiteral("menuEdit"));
-    m_undoAction =
-        add(edit, "actionUndo", tr("&Отменить"), {K(Qt::CTRL | Qt::Key_Z)}, [this] { m_doc.undo(); });
-    m_redoAction =
-        add(edit, "actionRedo", tr("&Повторить"),
-            {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, [this] { m_doc.redo(); });
+    m_undoAction = add(edit, "actionUndo", tr("&Отменить"), {K(Qt::CTRL | Qt::Key_Z)}, [this] {
+        if (ShapeTab *shape = currentShape())
+            shape->document().undoStack().undo();
+        else
+            m_doc.undo();
+    });
+    m_redoAction = add(edit, "actionRedo", tr("&Повторить"),
+                       {K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), K(Qt::CTRL | Qt::Key_Y)}, [this] {
+                           if (ShapeTab *shape = currentShape())
+                               shape->document().undoStack().redo();
+                           else
+                               m_doc.redo();
+                       });
     edit->addSeparator();
-    add(edit, "actionFitAll", tr("Подогнать &всё"), {}, &MainWindow::fitAll);
+    add(edit, "actionFitAll", tr("Подогнать &всё"), {}, [this] {
+        if (ShapeTab *shape = currentShape())
+            report(shape->document().fit());
+        else
+            fitAll();
+    });
 
     QMenu *help = menuBar()->addMenu(tr("&Справка"));
     help->setObjectName(QStringLiteral("menuHelp"));
     add(help, "actionAbout", tr("&О программе"), {}, &MainWindow::showAbout);
 
-    QUndoStack &stack = m_doc.undoStack();
-    const auto showUndo = [this, &stack] {
-        m_undoAction->setEnabled(stack.canUndo());
-        m_redoAction->setEnabled(stack.canRedo());
-        m_undoAction->setText(stack.canUndo() ? tr("&Отменить: %1").arg(stack.undoText()) : tr("&Отменить"));
-        m_redoAction->setText(stack.canRedo() ? tr("&Повторить: %1").arg(stack.redoText())
-                                              : tr("&Повторить"));
-    };
-    connect(&stack, &QUndoStack::indexChanged, this, showUndo);
+    QList<QUndoStack *> stacks{&m_doc.undoStack()};
+    for (ShapeTab *shape : std::as_const(m_shapes))
+        stacks << &shape->document().undoStack();
+    for (QUndoStack *stack : std::as_const(stacks)) {
+        connect(stack, &QUndoStack::indexChanged, this, &MainWindow::showUndo);
+        connect(stack, &QUndoStack::cleanChanged, this, &MainWindow::updateCaption);
+    }
     // What the status bar offered to bring back is back, or another step took its place.
     connect(m_undoAction, &QAction::triggered, statusBar(), &QStatusBar::clearMessage);
-    connect(&stack, &QUndoStack::cleanChanged, this, &MainWindow::updateCaption);
     showUndo();
 
     m_undoKeys = new UndoKeys(m_undoAction, m_redoAction, this);
@@ -213,8 +260,12 @@ void MainWindow::buildMenus()
     // Typing in another field, or in the same one again after leaving it, is a new step.
     // Focus also moves while the window is being taken apart, so the document, which outlives
     // it, receives the signal.
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         connect(app, &QApplication::focusChanged, &m_doc, [doc = &m_doc] { doc->breakMerging(); });
+        for (ShapeTab *shape : std::as_const(m_shapes))
+            connect(app, &QApplication::focusChanged, shape, [shape] { shape->breakMerging(); });
+    }
+    showCurrentTab();
 }
 
 QSize MainWindow::fullSize() const
@@ -269,7 +320,7 @@ void MainWindow::showEvent(QShowEvent *event)
 // Closing ends the run: a check not yet begun never starts, a pending request is dropped.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!offerToSave()) {
+    if (!offerToSaveAll()) {
         event->ignore();
         return;
     }
@@ -525,6 +576,11 @@ void MainWindow::updateRingFontButtons()
 void MainWindow::updateCaption()
 {
     const QString program = tr("Velmora ver %1").arg(QLatin1String(kProgramVersion));
+    if (ShapeTab *shape = currentShape()) {
+        setWindowTitle(shape->shownName() + QStringLiteral("[*] - ") + program);
+        setWindowModified(shape->document().isModified());
+        return;
+    }
     setWindowTitle(templatePath().isEmpty()
                        ? program + QStringLiteral("[*]")
                        : QFileInfo(templatePath()).fileName() + QStringLiteral("[*] - ") + program);
@@ -701,6 +757,10 @@ void MainWindow::loadTemplate()
 
 void MainWindow::loadTemplateFile(const QString &path)
 {
+    if (QFileInfo(path).suffix().compare(QLatin1String("velmora"), Qt::CaseInsensitive) == 0) {
+        openDesignFile(path);
+        return;
+    }
     report(m_doc.loadTemplate(path));
 }
 
@@ -752,13 +812,17 @@ void MainWindow::fitAll()
 
 void MainWindow::showPreflight()
 {
-    if (!m_doc.viewHasImage()) {
+    if (!currentShape() && !m_doc.viewHasImage()) {
         report(Status::error(tr("There is no seal to check yet: press \"создать печать\" first.")));
         return;
     }
     if (!m_preflight) {
         m_preflight = new PreflightDialog(m_dialogs, this);
-        connect(m_preflight, &PreflightDialog::placesChosen, m_view, &SealView::setHighlights);
+        // The places are shown on the view of the design checked.
+        connect(m_preflight, &PreflightDialog::placesChosen, this,
+                [this](const QList<QRectF> &places, bool round) {
+                    (currentShape() ? currentShape()->view() : m_view)->setHighlights(places, round);
+                });
         connect(m_preflight, &PreflightDialog::limitsChanged, this, &MainWindow::refreshPreflight);
         connect(m_preflight, &PreflightDialog::diameterEntered, this, &MainWindow::setDiameterText);
         connect(m_preflight, &PreflightDialog::fixRequested, this,
@@ -781,6 +845,11 @@ void MainWindow::refreshPreflight()
 {
     if (!m_preflight || !m_preflight->isVisible())
         return;
+    if (ShapeTab *shape = currentShape()) {
+        shape->document().setLimits(m_preflight->limits());
+        m_preflight->showShapeFindings(shape->document().check(), shape->document().sizeMm());
+        return;
+    }
     const double diameter = m_doc.productionOptions().diameterMm;
     if (!m_doc.viewHasImage() || !m_doc.viewScene()) {
         m_preflight->showFindings({}, diameter);

@@ -16,14 +16,19 @@
 class QAction;
 class QLabel;
 class QScrollArea;
+class QTabWidget;
+class QUndoStack;
 
 namespace velmora {
 
 class Dialogs;
 class LinkLabel;
 class MillimetreTips;
+class OvalTab;
 class PreflightDialog;
 class SealView;
+class ShapeTab;
+class StampTab;
 class UndoKeys;
 
 // The top-left corner that centres a window of the given size in the available area of a
@@ -61,7 +66,15 @@ public:
 
     // The actions of the buttons, as the clicks run them.
     void compose();
+    // A template, or a design file (told by its suffix) opened in the tab of its kind.
     void loadTemplateFile(const QString &path);
+
+    // The tabs of the designs made in millimetres, and the current one of them; none while the
+    // round seal's tab is current.
+    OvalTab *ovalTab() const { return m_oval; }
+    StampTab *stampTab() const { return m_stamp; }
+    ShapeTab *currentShape() const;
+    void openDesignFile(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,7 +82,17 @@ protected:
 
 private:
     void buildForm();
+    void buildShapeTabs(QTabWidget *tabs);
     void buildMenus();
+    // The menu's actions, undo and the caption follow the tab shown.
+    void showCurrentTab();
+    QUndoStack &currentStack();
+    void showUndo();
+    // Every open design offered for saving before the window closes.
+    bool offerToSaveAll();
+    void openDesign();
+    void exportShape(ShapeTab &tab);
+    void printShapeOf(ShapeTab &tab);
     void bindControls();
     void showIntField(IntField f);
     void showSwitch(Switch s);
@@ -134,6 +157,19 @@ private:
     UpdateProbe *m_updateProbe = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
+    // The actions whose text or use changes on the tabs of the shapes.
+    QAction *m_newAction = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_saveAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_saveImageAction = nullptr;
+    QAction *m_diameterAction = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    OvalTab *m_oval = nullptr;
+    StampTab *m_stamp = nullptr;
+    // What stands on the form for the round seal only, hidden while a shape's tab is shown.
+    QList<QWidget *> m_roundOnly;
+    QList<ShapeTab *> m_shapes; // the oval's and the stamp's
     UndoKeys *m_undoKeys = nullptr;
     QString m_shownUnaskedError;
     // The letter last picked on the seal, and where a drag of it started.

@@ -288,6 +288,21 @@ QString preflightSummary(const std::vector<PreflightFinding> &findings, double d
         .arg(int(findings.size()) - errors);
 }
 
+QString preflightSummary(const std::vector<PreflightFinding> &findings, QSizeF sizeMm)
+{
+    const QString size = QStringLiteral("%1 × %2").arg(textLocale().toString(sizeMm.width(), 'g', 6),
+                                                       textLocale().toString(sizeMm.height(), 'g', 6));
+    if (findings.empty())
+        return QCoreApplication::translate("PreflightDialog", "Размер %1 мм: замечаний нет.").arg(size);
+    const int errors = countErrors(findings);
+    return QCoreApplication::translate(
+               "PreflightDialog",
+               "Размер %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место.")
+        .arg(size)
+        .arg(errors)
+        .arg(int(findings.size()) - errors);
+}
+
 // The diameter field reports leaving it while the dialog's children are taken apart, when
 // this dialog is no longer a PreflightDialog.
 PreflightDialog::~PreflightDialog()
@@ -323,7 +338,8 @@ PreflightDialog::PreflightDialog(Dialogs &dialogs, QWidget *parent) : QDialog(pa
         m_fixAll, &QPushButton::clicked, this,
         [this] { emit fixRequested(findingRemedies(m_list->findings())); }, Qt::QueuedConnection);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QCoreApplication::translate("PreflightDialog", "Диаметр печати, мм:"), this));
+    m_diameterLabel = new QLabel(QCoreApplication::translate("PreflightDialog", "Диаметр печати, мм:"), this);
+    top->addWidget(m_diameterLabel);
     top->addWidget(m_diameter);
     top->addStretch();
     top->addWidget(m_fixAll);
@@ -421,6 +437,18 @@ void PreflightDialog::showFindings(const std::vector<PreflightFinding> &findings
     m_diameter->setText(m_shownDiameter);
     m_list->setFindings(findings);
     m_fixAll->setEnabled(!findingRemedies(findings).empty());
+    m_diameterLabel->show();
+    m_diameter->show();
+}
+
+void PreflightDialog::showShapeFindings(const std::vector<PreflightFinding> &findings, QSizeF sizeMm)
+{
+    m_summary->setText(preflightSummary(findings, sizeMm));
+    m_measures->hide();
+    m_diameterLabel->hide();
+    m_diameter->hide();
+    m_list->setFindings(findings);
+    m_fixAll->setEnabled(false);
 }
 
 PreflightLimits PreflightDialog::limits() const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QRectF>
+#include <QSizeF>
 
 #include <array>
 #include <vector>
@@ -56,6 +57,8 @@ QString preflightHint(const PreflightFinding &finding);
 
 // One line that sums a check up: the diameter it was made at and how many errors and warnings.
 QString preflightSummary(const std::vector<PreflightFinding> &findings, double diameterMm);
+// The same of a design made in millimetres, at its own size.
+QString preflightSummary(const std::vector<PreflightFinding> &findings, QSizeF sizeMm);
 
 // "Проверка": the findings of the check of the seal at its production diameter, and the limits
 // it holds the seal to. It stays open beside the window while the design is mended, and the
@@ -71,6 +74,8 @@ public:
     // The findings at the diameter, and the design's sizes in millimetres below the summary.
     void showFindings(const std::vector<PreflightFinding> &findings, double diameterMm,
                       const QString &measures = {});
+    // The findings of an oval seal or a rectangular stamp at its own size: no diameter to type.
+    void showShapeFindings(const std::vector<PreflightFinding> &findings, QSizeF sizeMm);
     PreflightLimits limits() const;
     FindingsList *list() const { return m_list; }
 
@@ -95,6 +100,7 @@ private:
     QLabel *m_summary = nullptr;
     QLabel *m_measures = nullptr;
     QLineEdit *m_diameter = nullptr;
+    QLabel *m_diameterLabel = nullptr;
     QString m_shownDiameter;
     QPushButton *m_fixAll = nullptr;
     QLabel *m_hint = nullptr;

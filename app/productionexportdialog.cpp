@@ -4,9 +4,11 @@
 
 #include "app/dialogs.h"
 #include "app/preflightdialog.h"
+#include "app/shapetab.h"
 #include "document/appsettings.h"
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
+#include "document/shapeoutputs.h"
 #include "document/workspace.h"
 #include "model/numbers.h"
 
@@ -68,7 +70,18 @@ QString designName(const QString &templatePath)
 } // namespace
 
 ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &dialogs, QWidget *parent)
-    : QDialog(parent), m_doc(document), m_dialogs(dialogs)
+    : QDialog(parent), m_doc(&document), m_dialogs(dialogs)
+{
+    build();
+}
+
+ProductionExportDialog::ProductionExportDialog(ShapeTab &shape, Dialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_shape(&shape), m_dialogs(dialogs)
+{
+    build();
+}
+
+void ProductionExportDialog::build()
 {
     setObjectName(QStringLiteral("ProductionExportDialog"));
     setWindowTitle(QCoreApplication::translate("ProductionExportDialog", "Экспорт для производства"));
@@ -113,6 +126,8 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     auto *form = new QFormLayout;
     form->addRow(QCoreApplication::translate("ProductionExportDialog", "Формат:"), m_format);
     form->addRow(QCoreApplication::translate("ProductionExportDialog", "Диаметр печати:"), m_diameter);
+    // A design made in millimetres has its own size.
+    form->setRowVisible(m_diameter, !m_shape);
     auto *dpiRow = new QHBoxLayout;
     dpiRow->addWidget(m_dpi);
     dpiRow->addWidget(new QLabel(QStringLiteral("dpi"), this));
@@ -146,6 +161,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     blur->setObjectName(QStringLiteral("BlurNote"));
     blur->setWordWrap(true);
     factsLayout->addWidget(blur);
+    blur->setVisible(!m_shape);
     auto *preflight = new QGroupBox(QCoreApplication::translate("ProductionExportDialog", "Проверка"), this);
     preflight->setObjectName(QStringLiteral("PreflightGroup"));
     auto *preflightLayout = new QVBoxLayout(preflight);
@@ -190,7 +206,7 @@ ProductionExportDialog::ProductionExportDialog(SealDocument &document, Dialogs &
     layout->addWidget(buttons);
 
     // The design's values: its own, and the remembered choices where it has none.
-    setChoice(m_doc.productionChoice());
+    setChoice(m_shape ? m_shape->productionChoice() : m_doc->productionChoice());
 
     connect(m_format, &QComboBox::currentIndexChanged, this, &ProductionExportDialog::showPlan);
     connect(m_diameter, &QDoubleSpinBox::valueChanged, this, &ProductionExportDialog::showPlan);
@@ -232,9 +248,16 @@ void ProductionExportDialog::showPlan()
     const ProductionChoice c = choice();
     m_dpi->setEnabled(!isVector(c.format));
     m_bilevel->setEnabled(holdsBilevel(c.format));
-    const Scene *view = m_doc.viewHasImage() ? m_doc.viewScene().get() : nullptr;
-    const ProductionPlan plan = planProduction(view, c.options, c.format);
-    const std::optional<ProductionFacts> facts = productionFacts(m_doc, c.options.diameterMm);
+    std::optional<ProductionFacts> facts;
+    ProductionPlan plan;
+    if (m_shape) {
+        plan = m_shape->document().planTrueSize(c.format, c.options);
+        facts = shapeProductionFacts(m_shape->document());
+    } else {
+        const Scene *view = m_doc->viewHasImage() ? m_doc->viewScene().get() : nullptr;
+        plan = planProduction(view, c.options, c.format);
+        facts = productionFacts(*m_doc, c.options.diameterMm);
+    }
     m_export->setEnabled(plan.status.isOk());
     m_problem->setText(plan.status.message());
     m_problem->setVisible(!plan.status);
@@ -249,8 +272,15 @@ void ProductionExportDialog::showPlan()
     }
     // What stamp makers ask for at the least: the limits of the check.
     const PreflightLimits limits = AppSettings().preflightLimits();
-    const std::vector<PreflightFinding> findings = checkSeal(m_doc, c.options.diameterMm, limits);
-    m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
+    std::vector<PreflightFinding> findings;
+    if (m_shape) {
+        m_shape->document().setLimits(limits);
+        findings = m_shape->document().check();
+        m_preflightSummary->setText(preflightSummary(findings, m_shape->document().sizeMm()));
+    } else {
+        findings = checkSeal(*m_doc, c.options.diameterMm, limits);
+        m_preflightSummary->setText(preflightSummary(findings, c.options.diameterMm));
+    }
     m_findings->setFindings(findings);
     const auto coarse = std::find_if(findings.begin(), findings.end(), [](const PreflightFinding &f) {
         return f.kind == PreflightFinding::Kind::EmblemLowResolution;
@@ -305,16 +335,25 @@ void ProductionExportDialog::exportArtwork()
         if (!m_dialogs.confirmDespite(question, lines.join(u'\n')))
             return;
     }
+    const QString named = m_shape ? QFileInfo(m_shape->document().path()).completeBaseName() : QString();
+    const QString proposed =
+        m_shape ? (named.isEmpty() ? m_shape->untitledName() : named) : designName(m_doc->templatePath());
     const std::optional<QString> path = m_dialogs.saveFileAs(
-        Dialogs::FileKind::Production, workspace::stampFolder(),
-        designName(m_doc.templatePath()) + extensionOf(c.format),
+        Dialogs::FileKind::Production, workspace::stampFolder(), proposed + extensionOf(c.format),
         [format = c.format](const QString &chosen) { return withFormatExtension(chosen, format); });
     if (!path)
         return;
-    m_doc.setProductionChoice(c);
-    AppSettings().setProductionChoice(c);
-    m_doc.setProductionSeed(c);
-    const Status s = m_doc.exportTrueSize(*path, c.format);
+    Status s;
+    if (m_shape) {
+        m_shape->productionChoice() = c;
+        AppSettings().setProductionChoice(c);
+        s = m_shape->document().exportTrueSize(*path, c.format, c.options);
+    } else {
+        m_doc->setProductionChoice(c);
+        AppSettings().setProductionChoice(c);
+        m_doc->setProductionSeed(c);
+        s = m_doc->exportTrueSize(*path, c.format);
+    }
     if (!s) {
         m_dialogs.showError(s.title(), s.message());
         return;

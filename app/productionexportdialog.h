@@ -21,6 +21,7 @@ namespace velmora {
 class Dialogs;
 class FindingsList;
 class SealDocument;
+class ShapeTab;
 
 // "Экспорт для производства": the view as production artwork at true size. The user picks the
 // format, the seal's diameter, the dpi of a raster and the ink, and sees what the file will
@@ -32,6 +33,8 @@ class ProductionExportDialog : public QDialog
 public:
     // Starts with the design's production values.
     ProductionExportDialog(SealDocument &document, Dialogs &dialogs, QWidget *parent = nullptr);
+    // An oval seal's or a rectangular stamp's artwork, at its own size: no diameter to choose.
+    ProductionExportDialog(ShapeTab &shape, Dialogs &dialogs, QWidget *parent = nullptr);
 
     ProductionChoice choice() const;
     void setChoice(const ProductionChoice &choice);
@@ -45,9 +48,11 @@ signals:
     void placesChosen(const QList<QRectF> &places, bool round);
 
 private:
+    void build();
     void showPlan();
 
-    SealDocument &m_doc;
+    SealDocument *m_doc = nullptr;
+    ShapeTab *m_shape = nullptr;
     Dialogs &m_dialogs;
     QComboBox *m_format = nullptr;
     QDoubleSpinBox *m_diameter = nullptr;

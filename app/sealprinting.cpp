@@ -4,6 +4,8 @@
 
 #include "document/sealdocument.h"
 #include "document/sealoutputs.h"
+#include "document/shapedocument.h"
+#include "document/shapeoutputs.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -11,10 +13,11 @@
 
 namespace velmora {
 
-Status printSeal(const SealDocument &document, QPrinter &printer)
+namespace {
+
+// The artwork the plan measures, centred on the printer's page at true size.
+template <typename Paint> Status printCentred(const ProductionPlan &plan, QPrinter &printer, Paint paint)
 {
-    // Checked as a vector file is: the printer draws outlines, not pixels.
-    const ProductionPlan plan = document.planTrueSize(OutputFormat::Pdf);
     if (!plan.status)
         return plan.status;
     printer.setFullPage(true);
@@ -29,9 +32,28 @@ Status printSeal(const SealDocument &document, QPrinter &printer)
         return Status::error(
             QCoreApplication::translate("SealPrinting", "The printer could not be started."));
     const QRectF target(paper.center() - QPointF(size.width(), size.height()) / 2, size);
-    paintSealForPrint(document, painter, target);
+    paint(painter, target);
     painter.end();
     return Status::ok();
+}
+
+} // namespace
+
+Status printSeal(const SealDocument &document, QPrinter &printer)
+{
+    // Checked as a vector file is: the printer draws outlines, not pixels.
+    return printCentred(document.planTrueSize(OutputFormat::Pdf), printer,
+                        [&document](QPainter &painter, const QRectF &target) {
+                            paintSealForPrint(document, painter, target);
+                        });
+}
+
+Status printShape(const ShapeDocument &document, const ProductionOptions &options, QPrinter &printer)
+{
+    return printCentred(document.planTrueSize(OutputFormat::Pdf, options), printer,
+                        [&document, &options](QPainter &painter, const QRectF &target) {
+                            paintShapeForPrint(document, painter, target, options);
+                        });
 }
 
 } // namespace velmora

@@ -592,6 +592,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>Гербы (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;Все файлы (*)</source>
         <translation>Emblems (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;All files (*)</translation>
     </message>
+    <message>
+        <source>Макеты Velmora (*.velmora);;Все файлы (*)</source>
+        <translation>Velmora designs (*.velmora);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -1307,6 +1311,14 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Уберите из файла герба фильтры, маски и обрезку (или замените их простыми фигурами) и загрузите его снова: «загрузить герб».</source>
         <translation>Remove the filters, masks and clipping from the emblem&apos;s file (or draw them as plain shapes) and load it again: “load emblem”.</translation>
+    </message>
+    <message>
+        <source>Размер %1 мм: замечаний нет.</source>
+        <translation>Size %1 mm: nothing to report.</translation>
+    </message>
+    <message>
+        <source>Размер %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место.</source>
+        <translation>Size %1 mm: %2 errors, %3 warnings. Choose a line to see the place.</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2112,37 @@ decimal point.
     <message>
         <source>Новая</source>
         <translation>New design</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeTab</name>
+    <message>
+        <source> мм</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства…</source>
+        <translation>Production export…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
@@ -2920,6 +2963,30 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
         <source>герб: %1</source>
         <translation>emblem: %1</translation>
     </message>
+    <message>
+        <source>Овальная печать</source>
+        <translation>Oval seal</translation>
+    </message>
+    <message>
+        <source>Штамп</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>&amp;Новый макет</source>
+        <translation>&amp;New design</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть макет…</source>
+        <translation>&amp;Open design…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить макет</source>
+        <translation>&amp;Save design</translation>
+    </message>
+    <message>
+        <source>Сохранить макет &amp;как…</source>
+        <translation>Save design &amp;as…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NewSealDialog</name>
@@ -3038,6 +3105,316 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OvalTab</name>
+    <message>
+        <source>Размер, мм</source>
+        <translation>Size, mm</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>отступ</source>
+        <translation>inset</translation>
+    </message>
+    <message>
+        <source>толщина</source>
+        <translation>pen</translation>
+    </message>
+    <message>
+        <source>Овал %1</source>
+        <translation>Oval %1</translation>
+    </message>
+    <message>
+        <source>Отступ овала %1</source>
+        <translation>Inset of oval %1</translation>
+    </message>
+    <message>
+        <source>Толщина овала %1</source>
+        <translation>Pen of oval %1</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Подогнать всё</source>
+        <translation>Fit all</translation>
+    </message>
+    <message>
+        <source>Буквы колец самые крупные, что помещаются между овалами и проходят проверку</source>
+        <translation>Ring letters as large as fit between the ovals and pass the check</translation>
+    </message>
+    <message>
+        <source>овальная печать</source>
+        <translation>oval seal</translation>
+    </message>
+    <message>
+        <source>Текст по овалу %1</source>
+        <translation>Text along oval %1</translation>
+    </message>
+    <message>
+        <source>высота букв</source>
+        <translation>capital height</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>начальный угол</source>
+        <translation>start angle</translation>
+    </message>
+    <message>
+        <source>конечный угол</source>
+        <translation>end angle</translation>
+    </message>
+    <message>
+        <source>отступ от края</source>
+        <translation>inset from the edge</translation>
+    </message>
+    <message>
+        <source>по всей дуге</source>
+        <translation>over the whole arc</translation>
+    </message>
+    <message>
+        <source>Буквы от начального до конечного угла с равными промежутками</source>
+        <translation>Letters from the start to the end angle at equal gaps</translation>
+    </message>
+    <message>
+        <source>между буквами</source>
+        <translation>between letters</translation>
+    </message>
+    <message>
+        <source>Строки в центре</source>
+        <translation>Centre lines</translation>
+    </message>
+    <message>
+        <source>ниже центра</source>
+        <translation>below centre</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>ж</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>Середина прописных букв ниже центра печати; выше, когда меньше нуля</source>
+        <translation>The middle of the capitals below the seal&apos;s centre; above it when below zero</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StampTab</name>
+    <message>
+        <source>слева</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>справа</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>по ширине</source>
+        <translation>justified</translation>
+    </message>
+    <message>
+        <source>Готовый штамп</source>
+        <translation>Ready-made stamp</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>Размер, мм</source>
+        <translation>Size, mm</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>одинарная</source>
+        <translation>single</translation>
+    </message>
+    <message>
+        <source>двойная</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>Рамка</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>толщина</source>
+        <translation>pen</translation>
+    </message>
+    <message>
+        <source>скругление</source>
+        <translation>corner radius</translation>
+    </message>
+    <message>
+        <source>внутренняя</source>
+        <translation>inner pen</translation>
+    </message>
+    <message>
+        <source>зазор</source>
+        <translation>gap</translation>
+    </message>
+    <message>
+        <source>Поля</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>поля</source>
+        <translation>margin</translation>
+    </message>
+    <message>
+        <source>равномерно</source>
+        <translation>evenly</translation>
+    </message>
+    <message>
+        <source>с промежутком</source>
+        <translation>with spacing</translation>
+    </message>
+    <message>
+        <source>Промежуток между строками</source>
+        <translation>Spacing between rows</translation>
+    </message>
+    <message>
+        <source>строки</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>промежуток</source>
+        <translation>spacing</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>штамп</source>
+        <translation>stamp</translation>
+    </message>
+    <message>
+        <source>Строки штампа</source>
+        <translation>Rows of the stamp</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Выравн.</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>добавить</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>удалить</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>выше</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>ниже</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>Добавить строку</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Удалить строку</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>Строку выше</source>
+        <translation>Row up</translation>
+    </message>
+    <message>
+        <source>Строку ниже</source>
+        <translation>Row down</translation>
+    </message>
+    <message>
+        <source>Строка штампа</source>
+        <translation>Stamp row</translation>
+    </message>
+    <message>
+        <source>Текст строки; «|» делит её на ячейки, «_» — линии, на которых пишут</source>
+        <translation>The row&apos;s text; &quot;|&quot; splits it into cells, &quot;_&quot; draws lines to write on</translation>
+    </message>
+    <message>
+        <source>текст</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>высота букв</source>
+        <translation>capital height</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>bold</translation>
+    </message>
+    <message>
+        <source>выравнивание</source>
+        <translation>alignment</translation>
+    </message>
+    <message>
+        <source>разрядка</source>
+        <translation>letter spacing</translation>
+    </message>
+    <message>
+        <source>линия под строкой</source>
+        <translation>rule below the row</translation>
+    </message>
+    <message>
+        <source>линии между ячейками</source>
+        <translation>rules between cells</translation>
+    </message>
+    <message>
+        <source>толщина линий</source>
+        <translation>pen of the lines</translation>
     </message>
 </context>
 </TS>

@@ -592,6 +592,10 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>Гербы (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;Все файлы (*)</source>
         <translation>Гербы (*.bmp *.png *.jpg *.jpeg *.svg);;BMP (*.bmp);;PNG (*.png);;JPEG (*.jpg *.jpeg);;SVG (*.svg);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Макеты Velmora (*.velmora);;Все файлы (*)</source>
+        <translation>Макеты Velmora (*.velmora);;Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
@@ -1309,6 +1313,14 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
     <message>
         <source>Уберите из файла герба фильтры, маски и обрезку (или замените их простыми фигурами) и загрузите его снова: «загрузить герб».</source>
         <translation>Уберите из файла герба фильтры, маски и обрезку (или замените их простыми фигурами) и загрузите его снова: «загрузить герб».</translation>
+    </message>
+    <message>
+        <source>Размер %1 мм: замечаний нет.</source>
+        <translation>Размер %1 мм: замечаний нет.</translation>
+    </message>
+    <message>
+        <source>Размер %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место.</source>
+        <translation>Размер %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место.</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2114,37 @@ decimal point.
     <message>
         <source>Новая</source>
         <translation>Новая</translation>
+    </message>
+</context>
+<context>
+    <name>ShapeTab</name>
+    <message>
+        <source> мм</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Экспорт для производства…</source>
+        <translation>Экспорт для производства…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>
@@ -2922,6 +2965,30 @@ decimal point.
         <source>герб: %1</source>
         <translation>герб: %1</translation>
     </message>
+    <message>
+        <source>Овальная печать</source>
+        <translation>Овальная печать</translation>
+    </message>
+    <message>
+        <source>Штамп</source>
+        <translation>Штамп</translation>
+    </message>
+    <message>
+        <source>&amp;Новый макет</source>
+        <translation>&amp;Новый макет</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть макет…</source>
+        <translation>&amp;Открыть макет…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить макет</source>
+        <translation>&amp;Сохранить макет</translation>
+    </message>
+    <message>
+        <source>Сохранить макет &amp;как…</source>
+        <translation>Сохранить макет &amp;как…</translation>
+    </message>
 </context>
 <context>
     <name>velmora::NewSealDialog</name>
@@ -3040,6 +3107,316 @@ decimal point.
     <message>
         <source>Отмена</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OvalTab</name>
+    <message>
+        <source>Размер, мм</source>
+        <translation>Размер, мм</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>свой</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>отступ</source>
+        <translation>отступ</translation>
+    </message>
+    <message>
+        <source>толщина</source>
+        <translation>толщина</translation>
+    </message>
+    <message>
+        <source>Овал %1</source>
+        <translation>Овал %1</translation>
+    </message>
+    <message>
+        <source>Отступ овала %1</source>
+        <translation>Отступ овала %1</translation>
+    </message>
+    <message>
+        <source>Толщина овала %1</source>
+        <translation>Толщина овала %1</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Подогнать всё</source>
+        <translation>Подогнать всё</translation>
+    </message>
+    <message>
+        <source>Буквы колец самые крупные, что помещаются между овалами и проходят проверку</source>
+        <translation>Буквы колец самые крупные, что помещаются между овалами и проходят проверку</translation>
+    </message>
+    <message>
+        <source>овальная печать</source>
+        <translation>овальная печать</translation>
+    </message>
+    <message>
+        <source>Текст по овалу %1</source>
+        <translation>Текст по овалу %1</translation>
+    </message>
+    <message>
+        <source>высота букв</source>
+        <translation>высота букв</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>полужирный</translation>
+    </message>
+    <message>
+        <source>начальный угол</source>
+        <translation>начальный угол</translation>
+    </message>
+    <message>
+        <source>конечный угол</source>
+        <translation>конечный угол</translation>
+    </message>
+    <message>
+        <source>отступ от края</source>
+        <translation>отступ от края</translation>
+    </message>
+    <message>
+        <source>по всей дуге</source>
+        <translation>по всей дуге</translation>
+    </message>
+    <message>
+        <source>Буквы от начального до конечного угла с равными промежутками</source>
+        <translation>Буквы от начального до конечного угла с равными промежутками</translation>
+    </message>
+    <message>
+        <source>между буквами</source>
+        <translation>между буквами</translation>
+    </message>
+    <message>
+        <source>Строки в центре</source>
+        <translation>Строки в центре</translation>
+    </message>
+    <message>
+        <source>ниже центра</source>
+        <translation>ниже центра</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>ж</source>
+        <translation>ж</translation>
+    </message>
+    <message>
+        <source>Середина прописных букв ниже центра печати; выше, когда меньше нуля</source>
+        <translation>Середина прописных букв ниже центра печати; выше, когда меньше нуля</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StampTab</name>
+    <message>
+        <source>слева</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>по центру</translation>
+    </message>
+    <message>
+        <source>справа</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>по ширине</source>
+        <translation>по ширине</translation>
+    </message>
+    <message>
+        <source>Готовый штамп</source>
+        <translation>Готовый штамп</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>свой</translation>
+    </message>
+    <message>
+        <source>Размер, мм</source>
+        <translation>Размер, мм</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>одинарная</source>
+        <translation>одинарная</translation>
+    </message>
+    <message>
+        <source>двойная</source>
+        <translation>двойная</translation>
+    </message>
+    <message>
+        <source>Рамка</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>толщина</source>
+        <translation>толщина</translation>
+    </message>
+    <message>
+        <source>скругление</source>
+        <translation>скругление</translation>
+    </message>
+    <message>
+        <source>внутренняя</source>
+        <translation>внутренняя</translation>
+    </message>
+    <message>
+        <source>зазор</source>
+        <translation>зазор</translation>
+    </message>
+    <message>
+        <source>Поля</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>поля</source>
+        <translation>поля</translation>
+    </message>
+    <message>
+        <source>равномерно</source>
+        <translation>равномерно</translation>
+    </message>
+    <message>
+        <source>с промежутком</source>
+        <translation>с промежутком</translation>
+    </message>
+    <message>
+        <source>Промежуток между строками</source>
+        <translation>Промежуток между строками</translation>
+    </message>
+    <message>
+        <source>строки</source>
+        <translation>строки</translation>
+    </message>
+    <message>
+        <source>промежуток</source>
+        <translation>промежуток</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>штамп</source>
+        <translation>штамп</translation>
+    </message>
+    <message>
+        <source>Строки штампа</source>
+        <translation>Строки штампа</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Выравн.</source>
+        <translation>Выравн.</translation>
+    </message>
+    <message>
+        <source>добавить</source>
+        <translation>добавить</translation>
+    </message>
+    <message>
+        <source>удалить</source>
+        <translation>удалить</translation>
+    </message>
+    <message>
+        <source>выше</source>
+        <translation>выше</translation>
+    </message>
+    <message>
+        <source>ниже</source>
+        <translation>ниже</translation>
+    </message>
+    <message>
+        <source>Добавить строку</source>
+        <translation>Добавить строку</translation>
+    </message>
+    <message>
+        <source>Удалить строку</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>Строку выше</source>
+        <translation>Строку выше</translation>
+    </message>
+    <message>
+        <source>Строку ниже</source>
+        <translation>Строку ниже</translation>
+    </message>
+    <message>
+        <source>Строка штампа</source>
+        <translation>Строка штампа</translation>
+    </message>
+    <message>
+        <source>Текст строки; «|» делит её на ячейки, «_» — линии, на которых пишут</source>
+        <translation>Текст строки; «|» делит её на ячейки, «_» — линии, на которых пишут</translation>
+    </message>
+    <message>
+        <source>текст</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>высота букв</source>
+        <translation>высота букв</translation>
+    </message>
+    <message>
+        <source>полужирный</source>
+        <translation>полужирный</translation>
+    </message>
+    <message>
+        <source>выравнивание</source>
+        <translation>выравнивание</translation>
+    </message>
+    <message>
+        <source>разрядка</source>
+        <translation>разрядка</translation>
+    </message>
+    <message>
+        <source>линия под строкой</source>
+        <translation>линия под строкой</translation>
+    </message>
+    <message>
+        <source>линии между ячейками</source>
+        <translation>линии между ячейками</translation>
+    </message>
+    <message>
+        <source>толщина линий</source>
+        <translation>толщина линий</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ovaltab.h"
+
+#include "model/numbers.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &text)
+{
+    return new QLabel(text, parent);
+}
+
+int weightOf(bool bold)
+{
+    return bold ? kBoldWeight : kNormalWeight;
+}
+
+} // namespace
+
+OvalTab::OvalTab(Dialogs &dialogs, QWidget *form, QWidget *parent)
+    : ShapeTab(ShapeKind::Oval, dialogs, form, parent)
+{
+    using D = OvalDesign;
+    setObjectName(QStringLiteral("OvalTab"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
+
+    layout->addWidget(label(this, tr("Размер, мм")));
+    auto *preset = new QComboBox(this);
+    preset->setObjectName(QStringLiteral("OvalPreset"));
+    for (int i = 0; i < int(std::size(kOvalPresets)); ++i)
+        preset->addItem(QStringLiteral("%1 × %2").arg(kOvalPresets[i].widthMm).arg(kOvalPresets[i].heightMm),
+                        i);
+    preset->addItem(tr("свой"), -1);
+    bindChoice<D>(
+        preset, tr("Размер"),
+        [](const D &d) {
+            const OvalPreset *p = ovalPresetOfSize(d.widthMm, d.heightMm);
+            return p ? int(p - kOvalPresets) : -1;
+        },
+        [](D &d, const QVariant &v) {
+            if (const int i = v.toInt(); i >= 0) {
+                d.widthMm = kOvalPresets[i].widthMm;
+                d.heightMm = kOvalPresets[i].heightMm;
+            }
+        });
+    layout->addWidget(preset);
+    auto *size = new QHBoxLayout;
+    QDoubleSpinBox *width = mmBox(this, "OvalWidth", 5, 300, 0.5);
+    QDoubleSpinBox *height = mmBox(this, "OvalHeight", 5, 300, 0.5);
+    bindNumber<D>(
+        width, tr("Ширина"), [](const D &d) { return d.widthMm; }, [](D &d, double v) { d.widthMm = v; });
+    bindNumber<D>(
+        height, tr("Высота"), [](const D &d) { return d.heightMm; }, [](D &d, double v) { d.heightMm = v; });
+    size->addWidget(width);
+    size->addWidget(label(this, QStringLiteral("×")));
+    size->addWidget(height);
+    layout->addLayout(size);
+    layout->addSpacing(8);
+
+    auto *ovals = new QGridLayout;
+    ovals->setHorizontalSpacing(6);
+    ovals->setVerticalSpacing(2);
+    ovals->addWidget(label(this, tr("отступ")), 0, 1);
+    ovals->addWidget(label(this, tr("толщина")), 0, 2);
+    for (int k = 0; k < kOvalCount; ++k) {
+        const std::size_t i = std::size_t(k);
+        const QString name = QStringLiteral("OvalOval%1").arg(k + 1);
+        auto *shown = new QCheckBox(tr("Овал %1").arg(k + 1), this);
+        shown->setObjectName(name + QStringLiteral("Shown"));
+        bindSwitch<D>(
+            shown, tr("Овал %1").arg(k + 1), [i](const D &d) { return d.ovals[i].shown; },
+            [i](D &d, bool on) { d.ovals[i].shown = on; });
+        QDoubleSpinBox *inset = mmBox(this, qPrintable(name + QStringLiteral("Inset")), 0, 100);
+        bindNumber<D>(
+            inset, tr("Отступ овала %1").arg(k + 1), [i](const D &d) { return d.ovals[i].insetMm; },
+            [i](D &d, double v) { d.ovals[i].insetMm = v; });
+        QDoubleSpinBox *pen = mmBox(this, qPrintable(name + QStringLiteral("Pen")), 0.01, 10, 0.05);
+        bindNumber<D>(
+            pen, tr("Толщина овала %1").arg(k + 1), [i](const D &d) { return d.ovals[i].penMm; },
+            [i](D &d, double v) { d.ovals[i].penMm = v; });
+        ovals->addWidget(shown, k + 1, 0);
+        ovals->addWidget(inset, k + 1, 1);
+        ovals->addWidget(pen, k + 1, 2);
+    }
+    layout->addLayout(ovals);
+    layout->addSpacing(8);
+
+    auto *actions = new QHBoxLayout;
+    QPushButton *colour = button(this, QStringLiteral("OvalColour"), tr("Цвет"));
+    connect(colour, &QPushButton::clicked, this, &OvalTab::chooseColour);
+    QPushButton *fit = button(this, QStringLiteral("OvalFitAll"), tr("Подогнать всё"));
+    fit->setToolTip(tr("Буквы колец самые крупные, что помещаются между овалами и проходят проверку"));
+    connect(fit, &QPushButton::clicked, this, [this] { document().fit(); });
+    actions->addWidget(colour);
+    actions->addWidget(fit);
+    layout->addLayout(actions);
+    layout->addStretch();
+    addActionButtons(layout, QStringLiteral("Oval"));
+
+    buildRings()->setGeometry(513, 19, 315, 771);
+    buildCentreLines()->setGeometry(0, 543, 507, 247);
+    showDesign();
+}
+
+QString OvalTab::untitledName() const
+{
+    return tr("овальная печать");
+}
+
+QWidget *OvalTab::buildRings()
+{
+    using D = OvalDesign;
+    auto *panel = new QFrame(m_stage);
+    panel->setObjectName(QStringLiteral("OvalRings"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 4, 6, 4);
+    for (int r = 0; r < kOvalRingCount; ++r) {
+        const std::size_t i = std::size_t(r);
+        const QString name = QStringLiteral("OvalRing%1").arg(r + 1);
+        const QString step = tr("Текст по овалу %1").arg(r + 1);
+        layout->addWidget(label(panel, step));
+        auto *text = new QLineEdit(panel);
+        text->setObjectName(name + QStringLiteral("Text"));
+        bindText<D>(
+            text, step, [i](const D &d) { return d.rings[i].text; },
+            [i](D &d, const QString &t) { d.rings[i].text = t; });
+        layout->addWidget(text);
+
+        auto *grid = new QGridLayout;
+        grid->setVerticalSpacing(2);
+        grid->addWidget(label(panel, tr("высота букв")), 0, 0);
+        QDoubleSpinBox *cap = mmBox(panel, qPrintable(name + QStringLiteral("Height")), 0.3, 50, 0.1);
+        bindNumber<D>(
+            cap, step, [i](const D &d) { return d.rings[i].capHeightMm; },
+            [i](D &d, double v) { d.rings[i].capHeightMm = v; });
+        grid->addWidget(cap, 0, 1);
+        auto *bold = new QCheckBox(tr("полужирный"), panel);
+        bold->setObjectName(name + QStringLiteral("Bold"));
+        bindSwitch<D>(
+            bold, step, [i](const D &d) { return d.rings[i].weight >= kBoldWeight; },
+            [i](D &d, bool on) { d.rings[i].weight = weightOf(on); });
+        grid->addWidget(bold, 1, 1);
+        grid->addWidget(label(panel, tr("начальный угол")), 2, 0);
+        grid->addWidget(label(panel, tr("конечный угол")), 3, 0);
+        for (const bool start : {true, false}) {
+            auto *angle = new QDoubleSpinBox(panel);
+            angle->setObjectName(name + (start ? QStringLiteral("Start") : QStringLiteral("End")));
+            angle->setLocale(textLocale());
+            angle->setRange(-720, 720);
+            angle->setDecimals(1);
+            angle->setSuffix(QStringLiteral("°"));
+            bindNumber<D>(
+                angle, step,
+                [i, start](const D &d) { return start ? d.rings[i].startDegrees : d.rings[i].endDegrees; },
+                [i, start](D &d, double v) {
+                    (start ? d.rings[i].startDegrees : d.rings[i].endDegrees) = v;
+                });
+            grid->addWidget(angle, start ? 2 : 3, 1);
+        }
+        grid->addWidget(label(panel, tr("отступ от края")), 4, 0);
+        QDoubleSpinBox *inset = mmBox(panel, qPrintable(name + QStringLiteral("Inset")), 0, 100);
+        bindNumber<D>(
+            inset, step, [i](const D &d) { return d.rings[i].insetMm; },
+            [i](D &d, double v) { d.rings[i].insetMm = v; });
+        grid->addWidget(inset, 4, 1);
+        auto *spread = new QCheckBox(tr("по всей дуге"), panel);
+        spread->setObjectName(name + QStringLiteral("Spread"));
+        spread->setToolTip(tr("Буквы от начального до конечного угла с равными промежутками"));
+        bindSwitch<D>(
+            spread, step, [i](const D &d) { return d.rings[i].spread; },
+            [i](D &d, bool on) { d.rings[i].spread = on; });
+        grid->addWidget(spread, 5, 1);
+        grid->addWidget(label(panel, tr("между буквами")), 6, 0);
+        QDoubleSpinBox *spacing = mmBox(panel, qPrintable(name + QStringLiteral("Spacing")), 0, 20, 0.05);
+        bindNumber<D>(
+            spacing, step, [i](const D &d) { return d.rings[i].spacingMm; },
+            [i](D &d, double v) { d.rings[i].spacingMm = v; });
+        grid->addWidget(spacing, 6, 1);
+        layout->addLayout(grid);
+        layout->addSpacing(12);
+    }
+    layout->addStretch();
+    return panel;
+}
+
+QWidget *OvalTab::buildCentreLines()
+{
+    using D = OvalDesign;
+    auto *panel = new QFrame(m_stage);
+    panel->setObjectName(QStringLiteral("OvalLines"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(label(panel, tr("Строки в центре")), 0, 0, 1, 2);
+    grid->addWidget(label(panel, tr("высота букв")), 0, 2);
+    grid->addWidget(label(panel, tr("ниже центра")), 0, 4);
+    for (int k = 0; k < kOvalCentreLineCount; ++k) {
+        const std::size_t i = std::size_t(k);
+        const QString name = QStringLiteral("OvalLine%1").arg(k + 1);
+        const QString step = tr("Строка %1").arg(k + 1);
+        auto *shown = new QCheckBox(panel);
+        shown->setObjectName(name + QStringLiteral("Shown"));
+        bindSwitch<D>(
+            shown, step, [i](const D &d) { return d.centreLines[i].shown; },
+            [i](D &d, bool on) { d.centreLines[i].shown = on; });
+        auto *text = new QLineEdit(panel);
+        text->setObjectName(name + QStringLiteral("Text"));
+        bindText<D>(
+            text, step, [i](const D &d) { return d.centreLines[i].text; },
+            [i](D &d, const QString &t) { d.centreLines[i].text = t; });
+        QDoubleSpinBox *cap = mmBox(panel, qPrintable(name + QStringLiteral("Height")), 0.3, 50, 0.1);
+        bindNumber<D>(
+            cap, step, [i](const D &d) { return d.centreLines[i].capHeightMm; },
+            [i](D &d, double v) { d.centreLines[i].capHeightMm = v; });
+        auto *bold = new QCheckBox(tr("ж"), panel);
+        bold->setObjectName(name + QStringLiteral("Bold"));
+        bold->setToolTip(tr("полужирный"));
+        bindSwitch<D>(
+            bold, step, [i](const D &d) { return d.centreLines[i].weight >= kBoldWeight; },
+            [i](D &d, bool on) { d.centreLines[i].weight = weightOf(on); });
+        QDoubleSpinBox *offset = mmBox(panel, qPrintable(name + QStringLiteral("Offset")), -150, 150, 0.1);
+        offset->setToolTip(tr("Середина прописных букв ниже центра печати; выше, когда меньше нуля"));
+        bindNumber<D>(
+            offset, step, [i](const D &d) { return d.centreLines[i].offsetMm; },
+            [i](D &d, double v) { d.centreLines[i].offsetMm = v; });
+        grid->addWidget(shown, k + 1, 0);
+        grid->addWidget(text, k + 1, 1);
+        grid->addWidget(cap, k + 1, 2);
+        grid->addWidget(bold, k + 1, 3);
+        grid->addWidget(offset, k + 1, 4);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(kOvalCentreLineCount + 1, 1);
+    return panel;
+}
+
+} // namespace velmora

@@ -1,0 +1,432 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's tabs of the oval seal and the rectangular stamp: their controls edit their own
+// designs, each with its undo, and the menu's actions act on the tab shown.
+#include "app/ovaltab.h"
+#include "app/productionexportdialog.h"
+#include "app/sealview.h"
+#include "app/stamptab.h"
+#include "model/stamppresets.h"
+#include "windowtestsupport.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+
+namespace {
+
+struct Window : test::TestWindow {
+    QTabWidget *tabs() { return find<QTabWidget>(QStringLiteral("TabControl1")); }
+    OvalTab *oval() { return window.ovalTab(); }
+    StampTab *stamp() { return window.stampTab(); }
+    const OvalDesign &ovalDesign() { return std::get<OvalDesign>(oval()->document().design()); }
+    const StampDesign &stampDesign() { return std::get<StampDesign>(stamp()->document().design()); }
+    void show(int tab) { tabs()->setCurrentIndex(tab); }
+    void trigger(const char *action) { find<QAction>(QLatin1String(action))->trigger(); }
+};
+
+// The page size pdfinfo reads, in millimetres.
+QSizeF pdfPageMm(const QString &path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(30000))
+        return {};
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+            .match(QString::fromLatin1(info.readAllStandardOutput()));
+    if (!m.hasMatch())
+        return {};
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) * 25.4 / 72.0;
+}
+
+} // namespace
+
+class TestShapeTabs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabsHoldTheirControls()
+    {
+        Window w;
+        QTabWidget *tabs = w.tabs();
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Круглая печать"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Овальная печать"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Штамп"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        const char *const oval[] = {"OvalWidth",      "OvalHeight",   "OvalPreset",    "OvalOval1Shown",
+                                    "OvalOval3Inset", "OvalOval2Pen", "OvalRing1Text", "OvalRing2Height",
+                                    "OvalRing1Start", "OvalRing2End", "OvalLine1Text", "OvalLine3Offset",
+                                    "OvalFitAll",     "OvalView"};
+        const char *const stamp[] = {"StampWidth",   "StampHeight",   "StampPreset",      "StampReadyMade",
+                                     "StampFrame",   "StampFramePen", "StampFrameRadius", "StampRows",
+                                     "StampRowText", "StampRowAdd",   "StampRowAlign",    "StampNotes"};
+        for (const char *name : oval)
+            QVERIFY2(w.oval()->stage()->findChild<QWidget *>(QLatin1String(name)) ||
+                         w.oval()->findChild<QWidget *>(QLatin1String(name)),
+                     name);
+        for (const char *name : stamp)
+            QVERIFY2(w.stamp()->stage()->findChild<QWidget *>(QLatin1String(name)) ||
+                         w.stamp()->findChild<QWidget *>(QLatin1String(name)),
+                     name);
+        // The round seal's view and panels stand on the form only while its tab is shown.
+        w.window.show();
+        QVERIFY(w.find<QWidget>(QStringLiteral("TabControl3"))->isVisible());
+        w.show(1);
+        QVERIFY(!w.find<QWidget>(QStringLiteral("TabControl3"))->isVisible());
+        QVERIFY(w.oval()->stage()->isVisible());
+        QVERIFY(!w.stamp()->stage()->isVisible());
+        w.show(0);
+        QVERIFY(w.find<QWidget>(QStringLiteral("Image1"))->isVisible());
+        QVERIFY(!w.oval()->stage()->isVisible());
+    }
+
+    // Each field is one step of its tab's undo, shown back by undo and redo, and the view
+    // follows.
+    void fieldEditsAreStepsOfTheirTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::newRow("oval width") << 1 << "OvalWidth" << 60.0;
+        QTest::newRow("oval height") << 1 << "OvalHeight" << 30.0;
+        QTest::newRow("oval 2 inset") << 1 << "OvalOval2Inset" << 4.0;
+        QTest::newRow("oval 1 pen") << 1 << "OvalOval1Pen" << 1.2;
+        QTest::newRow("ring 1 capitals") << 1 << "OvalRing1Height" << 1.6;
+        QTest::newRow("ring 2 start") << 1 << "OvalRing2Start" << 280.0;
+        QTest::newRow("line 2 offset") << 1 << "OvalLine2Offset" << 3.0;
+        QTest::newRow("stamp height") << 2 << "StampHeight" << 30.0;
+        QTest::newRow("frame pen") << 2 << "StampFramePen" << 1.0;
+        QTest::newRow("frame radius") << 2 << "StampFrameRadius" << 4.0;
+        QTest::newRow("row capitals") << 2 << "StampRowHeight" << 2.0;
+    }
+    void fieldEditsAreStepsOfTheirTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        Window w;
+        w.show(tab);
+        ShapeTab *shape = tab == 1 ? static_cast<ShapeTab *>(w.oval()) : w.stamp();
+        auto *box = w.find<QDoubleSpinBox>(field);
+        QVERIFY(box);
+        const double before = box->value();
+        const ShapeDesign designBefore = shape->document().design();
+        const QImage viewBefore = shape->view()->image();
+        box->setValue(value);
+        QVERIFY(!(shape->document().design() == designBefore));
+        QVERIFY(shape->view()->image() != viewBefore);
+        QCOMPARE(shape->document().undoStack().count(), 1);
+        QVERIFY(w.doc.undoStack().isClean());
+        w.trigger("actionUndo");
+        QCOMPARE(box->value(), before);
+        QVERIFY(shape->document().design() == designBefore);
+        QCOMPARE(shape->view()->image(), viewBefore);
+        w.trigger("actionRedo");
+        QCOMPARE(box->value(), value);
+    }
+
+    void valuesLandWhereTheyBelong()
+    {
+        Window w;
+        w.find<QDoubleSpinBox>(QStringLiteral("OvalWidth"))->setValue(45);
+        w.find<QDoubleSpinBox>(QStringLiteral("OvalHeight"))->setValue(30);
+        QCOMPARE(w.ovalDesign().widthMm, 45.0);
+        QCOMPARE(w.ovalDesign().heightMm, 30.0);
+        // The preset follows the size, and choosing one sets it.
+        auto *preset = w.find<QComboBox>(QStringLiteral("OvalPreset"));
+        QCOMPARE(preset->currentText(), QStringLiteral("45 × 30"));
+        preset->setCurrentIndex(2);
+        emit preset->activated(2);
+        QCOMPARE(w.ovalDesign().widthMm, 60.0);
+        QCOMPARE(w.ovalDesign().heightMm, 40.0);
+        w.find<QCheckBox>(QStringLiteral("OvalOval3Shown"))->setChecked(true);
+        QVERIFY(w.ovalDesign().ovals[2].shown);
+        w.find<QCheckBox>(QStringLiteral("OvalLine2Bold"))->setChecked(true);
+        QCOMPARE(w.ovalDesign().centreLines[1].weight, kBoldWeight);
+        auto *frame = w.find<QComboBox>(QStringLiteral("StampFrame"));
+        frame->setCurrentIndex(2);
+        emit frame->activated(2);
+        QCOMPARE(w.stampDesign().frame.kind, StampFrameKind::Double);
+        QVERIFY(w.find<QDoubleSpinBox>(QStringLiteral("StampFrameGap"))->isEnabled());
+    }
+
+    // Typing into one field is one step; typing into it again after leaving it is another.
+    void typingMergesUntilTheFieldIsLeft()
+    {
+        Window w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.show(1);
+        auto *text = w.find<QLineEdit>(QStringLiteral("OvalRing2Text"));
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, QStringLiteral("g. TVER"));
+        QCOMPARE(w.ovalDesign().rings[1].text, QStringLiteral("g. TVER"));
+        QUndoStack &undo = w.oval()->document().undoStack();
+        QCOMPARE(undo.count(), 1);
+        w.find<QLineEdit>(QStringLiteral("OvalLine1Text"))->setFocus();
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral(" 1"));
+        QCOMPARE(undo.count(), 2);
+        undo.undo();
+        QCOMPARE(text->text(), QStringLiteral("g. TVER"));
+    }
+
+    // Undo and redo, the caption and the actions' texts follow the tab shown.
+    void menuActsOnTheTabShown()
+    {
+        Window w;
+        w.find<QDoubleSpinBox>(QStringLiteral("OvalWidth"))->setValue(55);
+        w.find<QDoubleSpinBox>(QStringLiteral("StampWidth"))->setValue(70);
+        auto *undo = w.find<QAction>(QStringLiteral("actionUndo"));
+        QVERIFY(!undo->isEnabled()); // the round seal has nothing to undo
+        QVERIFY(!w.window.isWindowModified());
+        w.show(1);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(w.window.isWindowModified());
+        QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("овальная печать[*]")));
+        w.trigger("actionUndo");
+        QCOMPARE(w.ovalDesign().widthMm, 50.0);
+        QCOMPARE(w.stampDesign().widthMm, 70.0);
+        QVERIFY(!w.window.isWindowModified());
+        w.show(2);
+        QVERIFY(w.window.isWindowModified());
+        w.trigger("actionUndo");
+        QCOMPARE(w.stampDesign().widthMm, 58.0);
+        w.trigger("actionRedo");
+        QCOMPARE(w.stampDesign().widthMm, 70.0);
+        QCOMPARE(w.ovalDesign().widthMm, 50.0);
+        QVERIFY(!w.find<QAction>(QStringLiteral("actionDiameter"))->isEnabled());
+        // "Подогнать всё" fits the oval's rings as one step of the oval's.
+        w.show(1);
+        const int steps = w.oval()->document().undoStack().index();
+        w.find<QDoubleSpinBox>(QStringLiteral("OvalRing1Height"))->setValue(6.0);
+        w.click("OvalFitAll");
+        QCOMPARE(w.oval()->document().undoStack().index(), steps + 2);
+        QVERIFY(w.ovalDesign().rings[0].capHeightMm < 6.0);
+        w.show(0);
+        QVERIFY(w.find<QAction>(QStringLiteral("actionDiameter"))->isEnabled());
+        QVERIFY(w.doc.undoStack().isClean());
+    }
+
+    // The production export of a shape writes its own size; the diameter is not asked.
+    void exportWritesTheShapesOwnSize_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("oval 50 x 35") << 1 << 50.0 << 35.0;
+        QTest::newRow("stamp 58 x 22") << 2 << 58.0 << 22.0;
+    }
+    void exportWritesTheShapesOwnSize()
+    {
+        QFETCH(int, tab);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        Window w;
+        w.show(tab);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shape.pdf"));
+        w.dialogs.files = {path};
+        w.trigger("actionProductionExport");
+        auto *d = w.window.findChild<ProductionExportDialog *>(QStringLiteral("ProductionExportDialog"));
+        QVERIFY(d);
+        QVERIFY(d->findChild<QDoubleSpinBox *>(QStringLiteral("DiameterBox"))->isHidden());
+        auto *format = d->findChild<QComboBox *>(QStringLiteral("FormatBox"));
+        format->setCurrentIndex(format->findData(int(OutputFormat::Pdf)));
+        d->findChild<QPushButton *>(QStringLiteral("ExportButton"))->click();
+        QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join(u'\n')));
+        QVERIFY(QFile::exists(path));
+        const QSizeF page = pdfPageMm(path);
+        ShapeTab *shape = tab == 1 ? static_cast<ShapeTab *>(w.oval()) : w.stamp();
+        QVERIFY2(std::abs(page.width() - shape->document().sizeMm().width()) < 0.1,
+                 qPrintable(QString::number(page.width())));
+        QVERIFY(std::abs(page.height() - shape->document().sizeMm().height()) < 0.1);
+        // The outer size and no more than its outer line's ink.
+        QVERIFY(page.width() >= width && page.width() < width + 1.5);
+        QVERIFY(page.height() >= height && page.height() < height + 1.5);
+    }
+
+    // Closing asks for each open design that changed, and stays open when one is cancelled.
+    void closeQuestionCoversEveryDesign()
+    {
+        Window w;
+        w.window.show();
+        w.find<QDoubleSpinBox>(QStringLiteral("OvalWidth"))->setValue(55);
+        QVERIFY(!w.window.close());
+        QCOMPARE(w.dialogs.savePrompts, QStringList{QStringLiteral("овальная печать")});
+        QVERIFY(w.window.isVisible());
+        w.find<QDoubleSpinBox>(QStringLiteral("StampWidth"))->setValue(70);
+        w.dialogs.saveChoices = {Dialogs::SaveChoice::Discard, Dialogs::SaveChoice::Discard};
+        QVERIFY(w.window.close());
+        QCOMPARE(w.dialogs.savePrompts,
+                 (QStringList{QStringLiteral("овальная печать"), QStringLiteral("овальная печать"),
+                              QStringLiteral("штамп")}));
+    }
+
+    void readyMadeStampsLoad_data()
+    {
+        QTest::addColumn<int>("preset");
+        for (const StampPreset &p : stampPresets())
+            QTest::newRow(p.name) << int(p.id);
+    }
+    void readyMadeStampsLoad()
+    {
+        QFETCH(int, preset);
+        Window w;
+        w.show(2);
+        auto *chooser = w.find<QComboBox>(QStringLiteral("StampReadyMade"));
+        const int index = chooser->findData(preset);
+        QVERIFY(index >= 0);
+        chooser->setCurrentIndex(index);
+        emit chooser->activated(index);
+        const StampDesign expected = stampPresetDesign(StampPresetId(preset));
+        QVERIFY(w.stampDesign() == expected);
+        QCOMPARE(w.find<QTableWidget>(QStringLiteral("StampRows"))->rowCount(), int(expected.rows.size()));
+        QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("StampWidth"))->value(), expected.widthMm);
+        QCOMPARE(w.stamp()->document().undoStack().count(), 1);
+        // Changed by hand, it is no longer the ready-made one.
+        w.find<QDoubleSpinBox>(QStringLiteral("StampHeight"))->setValue(expected.heightMm + 3);
+        QCOMPARE(chooser->currentIndex(), -1);
+    }
+
+    // Rows are added, moved and removed as steps; a row's text split by "|" is its cells.
+    void rowsAreEditedInTheTable()
+    {
+        Window w;
+        w.show(2);
+        auto *table = w.find<QTableWidget>(QStringLiteral("StampRows"));
+        QCOMPARE(table->rowCount(), 2);
+        w.click("StampRowAdd");
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(w.stamp()->currentRow(), 1);
+        auto *text = w.find<QLineEdit>(QStringLiteral("StampRowText"));
+        text->setText(QString());
+        QTest::keyClicks(text, QStringLiteral("No.|date|sign"));
+        const StampRow &row = w.stampDesign().rows[1];
+        QCOMPARE(int(row.cells.size()), 3);
+        QCOMPARE(row.cells[2].text, QStringLiteral("sign"));
+        QVERIFY(row.text.isEmpty());
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("No.|date|sign"));
+        w.click("StampRowUp");
+        QCOMPARE(w.stamp()->currentRow(), 0);
+        QCOMPARE(int(w.stampDesign().rows[0].cells.size()), 3);
+        QCOMPARE(text->text(), QStringLiteral("No.|date|sign"));
+        w.click("StampRowRemove");
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(w.stampDesign().rows[0].text, QStringLiteral("ООО «РОМАШКА»"));
+        // Each was one step.
+        w.trigger("actionUndo");
+        QCOMPARE(table->rowCount(), 3);
+        // A row chosen in the table is the one its fields edit.
+        table->setCurrentCell(2, 0);
+        QCOMPARE(text->text(), w.stampDesign().rows[2].text);
+    }
+
+    void rowTextSplitsIntoCells_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("plain") << "ОПЛАЧЕНО"
+                               << "ОПЛАЧЕНО" << QStringList{};
+        QTest::newRow("two cells") << "Дата|Подпись"
+                                   << "" << QStringList{"Дата", "Подпись"};
+        QTest::newRow("empty cells") << "||"
+                                     << "" << QStringList{"", "", ""};
+    }
+    void rowTextSplitsIntoCells()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QStringList, cells);
+        StampRow row;
+        StampTab::setRowText(row, typed);
+        QCOMPARE(row.text, text);
+        QStringList got;
+        for (const StampCell &c : row.cells)
+            got << c.text;
+        QCOMPARE(got, cells);
+        QCOMPARE(StampTab::rowText(row), typed);
+    }
+
+    // Cells keep their widths while their number stays.
+    void retypedCellsKeepTheirWidths()
+    {
+        StampRow row;
+        row.cells = {{QStringLiteral("a"), 12.0, StampAlign::Left},
+                     {QStringLiteral("b"), 0.0, StampAlign::Right}};
+        StampTab::setRowText(row, QStringLiteral("x|y"));
+        QCOMPARE(row.cells[0].widthMm, 12.0);
+        QCOMPARE(row.cells[0].align, StampAlign::Left);
+        QCOMPARE(row.cells[1].text, QStringLiteral("y"));
+        StampTab::setRowText(row, QStringLiteral("x|y|z"));
+        QCOMPARE(row.cells[0].widthMm, 0.0);
+    }
+
+    // A design saved from its tab opens again in the tab of its kind, whichever tab is shown.
+    void savedDesignOpensInItsTab()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("отдел.velmora"));
+        {
+            Window w;
+            w.show(1);
+            w.find<QDoubleSpinBox>(QStringLiteral("OvalWidth"))->setValue(45);
+            w.dialogs.files = {dir.filePath(QStringLiteral("отдел"))};
+            w.trigger("actionSaveTemplate");
+            QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join(u'\n')));
+            QCOMPARE(w.oval()->document().path(), path);
+            QVERIFY(!w.window.isWindowModified());
+            QVERIFY(w.window.windowTitle().startsWith(QStringLiteral("отдел.velmora[*]")));
+            // Saved, it closes without a question.
+            QVERIFY(w.window.close());
+            QVERIFY(w.dialogs.savePrompts.isEmpty());
+        }
+        Window w;
+        w.show(2);
+        w.dialogs.files = {path};
+        w.trigger("actionOpenTemplate");
+        QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join(u'\n')));
+        QCOMPARE(w.tabs()->currentIndex(), 1);
+        QCOMPARE(w.ovalDesign().widthMm, 45.0);
+        QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("OvalWidth"))->value(), 45.0);
+        QVERIFY(!w.window.isWindowModified());
+        // "Новый макет" starts the tab's design anew.
+        w.trigger("actionNewSeal");
+        QCOMPARE(w.ovalDesign().widthMm, 50.0);
+        QVERIFY(w.oval()->document().path().isEmpty());
+    }
+
+    // A damaged file is refused with its message and changes no tab.
+    void damagedDesignChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("broken.velmora"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"velmora-design\", \"version\": 1, \"shape\": \"oval\", \"width\":");
+        file.close();
+        Window w;
+        w.show(2);
+        w.find<QDoubleSpinBox>(QStringLiteral("StampWidth"))->setValue(70);
+        w.window.loadTemplateFile(path);
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QCOMPARE(w.tabs()->currentIndex(), 2);
+        QCOMPARE(w.stampDesign().widthMm, 70.0);
+        QCOMPARE(w.ovalDesign().widthMm, 50.0);
+        QVERIFY(w.oval()->document().undoStack().isClean());
+    }
+};
+
+VELMORA_WINDOW_TEST_MAIN(TestShapeTabs)
+#include "test_shapetabs.moc"
