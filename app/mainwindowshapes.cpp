@@ -113,7 +113,7 @@ void MainWindow::openDesignFile(const QString &path)
 {
     // Read and checked whole first: a file that is refused changes no tab.
     ShapeDesign design;
-    if (const Status s = ShapeDocument::readFile(path, &design); !s) {
+    if (const Status s = readDesignFile(path, &design); !s) {
         report(s);
         return;
     }
