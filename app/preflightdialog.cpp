@@ -115,8 +115,9 @@ FindingsList::FindingsList(QWidget *parent) : QListWidget(parent)
     });
 }
 
-void FindingsList::setFindings(const std::vector<PreflightFinding> &findings)
+void FindingsList::setFindings(const std::vector<PreflightFinding> &findings, bool ofShape)
 {
+    m_ofShape = ofShape;
     // The chosen line stays chosen where the same finding is found again.
     const QString chosen = currentItem() ? currentItem()->text() : QString();
     m_findings = findings;
@@ -132,7 +133,7 @@ void FindingsList::setFindings(const std::vector<PreflightFinding> &findings)
                 (error ? QCoreApplication::translate("PreflightDialog", "Ошибка: так печать не изготовить")
                        : QCoreApplication::translate("PreflightDialog",
                                                      "Предупреждение: изготовитель может вернуть макет")) +
-                u'\n' + preflightHint(f));
+                u'\n' + hint(f));
             if (!chosen.isEmpty() && f.text == chosen)
                 setCurrentItem(item);
             const FindingRemedy remedy = findingRemedy(f);
@@ -272,6 +273,54 @@ QString preflightHint(const PreflightFinding &f)
     return {};
 }
 
+QString FindingsList::hint(const PreflightFinding &finding) const
+{
+    return m_ofShape ? shapeHint(finding) : preflightHint(finding);
+}
+
+QString shapeHint(const PreflightFinding &f)
+{
+    using Kind = PreflightFinding::Kind;
+    switch (f.kind) {
+    case Kind::ThinLine:
+        return QCoreApplication::translate("PreflightDialog", "Увеличьте «толщину» овала, рамки или линии.");
+    case Kind::SmallLetters:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Увеличьте «высоту букв» или нажмите «Подогнать всё».");
+    case Kind::CutByEdge:
+        return QCoreApplication::translate(
+            "PreflightDialog",
+            "Сдвиньте надпись внутрь или сделайте её меньше: «отступ от края», «поля» или «высота букв».");
+    case Kind::LetterOnCircle:
+        return QCoreApplication::translate(
+            "PreflightDialog", "Отодвиньте буквы от линии: «отступ от края», «поля», меньшая «высота "
+                               "букв» или «Подогнать всё».");
+    case Kind::LettersTouch:
+    case Kind::NarrowGap:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Оставьте больше белого: «между буквами» или «разрядка», меньшая "
+                                           "«высота букв» или «Подогнать всё».");
+    case Kind::ThinStroke:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Отметьте «полужирный» или увеличьте «высоту букв».");
+    case Kind::EmblemOverlap:
+        return QCoreApplication::translate("PreflightDialog",
+                                           "Сдвиньте герб с надписей и линий или сделайте его уже.");
+    case Kind::EmblemNarrowGap:
+        if (f.ring >= 0 || f.centre >= 0 || f.circle >= 0)
+            return QCoreApplication::translate("PreflightDialog",
+                                               "Отодвиньте герб от надписей и линий или сделайте его уже.");
+        break;
+    case Kind::RingNotSpelt:
+    case Kind::EmblemThinStroke:
+    case Kind::EmblemLowResolution:
+    case Kind::EmblemNotDrawn:
+        break;
+    }
+    // What is mended in the emblem's own file reads alike on every seal.
+    return preflightHint(f);
+}
+
 QString preflightSummary(const std::vector<PreflightFinding> &findings, double diameterMm)
 {
     const QString size = textLocale().toString(diameterMm, 'g', 6);
@@ -355,7 +404,7 @@ PreflightDialog::PreflightDialog(Dialogs &dialogs, QWidget *parent) : QDialog(pa
     m_hint->setWordWrap(true);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         const auto &findings = m_list->findings();
-        m_hint->setText(row >= 0 && row < int(findings.size()) ? preflightHint(findings[std::size_t(row)])
+        m_hint->setText(row >= 0 && row < int(findings.size()) ? m_list->hint(findings[std::size_t(row)])
                                                                : QString());
     });
 
@@ -447,7 +496,7 @@ void PreflightDialog::showShapeFindings(const std::vector<PreflightFinding> &fin
     m_measures->hide();
     m_diameterLabel->hide();
     m_diameter->hide();
-    m_list->setFindings(findings);
+    m_list->setFindings(findings, true);
     m_fixAll->setEnabled(false);
 }
 

@@ -34,8 +34,10 @@ public:
 
     // Lines whose finding has a remedy get an "Исправить" button.
     void setFixable(bool on) { m_fixable = on; }
-    void setFindings(const std::vector<PreflightFinding> &findings);
+    // `ofShape`: the findings of an oval seal or a stamp, whose hints name their tabs' fields.
+    void setFindings(const std::vector<PreflightFinding> &findings, bool ofShape = false);
     const std::vector<PreflightFinding> &findings() const { return m_findings; }
+    QString hint(const PreflightFinding &finding) const;
 
     // The "Исправить" button of a line; none where the finding has no remedy.
     QPushButton *fixButton(int row) const;
@@ -50,10 +52,13 @@ private:
 
     std::vector<PreflightFinding> m_findings;
     bool m_fixable = false;
+    bool m_ofShape = false;
 };
 
 // What to change in the window to mend the finding: the controls that do it, by their captions.
 QString preflightHint(const PreflightFinding &finding);
+// The same for a finding of an oval seal or a rectangular stamp, by the captions of their tabs.
+QString shapeHint(const PreflightFinding &finding);
 
 // One line that sums a check up: the diameter it was made at and how many errors and warnings.
 QString preflightSummary(const std::vector<PreflightFinding> &findings, double diameterMm);

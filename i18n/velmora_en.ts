@@ -1320,6 +1320,38 @@ A print shop&apos;s seals from a spreadsheet, only those that pass the check wri
         <source>Размер %1 мм: ошибок %2, предупреждений %3. Выберите строку, чтобы увидеть место.</source>
         <translation>Size %1 mm: %2 errors, %3 warnings. Choose a line to see the place.</translation>
     </message>
+    <message>
+        <source>Увеличьте «толщину» овала, рамки или линии.</source>
+        <translation>Raise the “width” of the oval, the frame or the line.</translation>
+    </message>
+    <message>
+        <source>Увеличьте «высоту букв» или нажмите «Подогнать всё».</source>
+        <translation>Raise the “capital height” or press “Fit all”.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте надпись внутрь или сделайте её меньше: «отступ от края», «поля» или «высота букв».</source>
+        <translation>Move the text inwards or make it smaller: “inset from the edge”, “margin” or “capital height”.</translation>
+    </message>
+    <message>
+        <source>Отодвиньте буквы от линии: «отступ от края», «поля», меньшая «высота букв» или «Подогнать всё».</source>
+        <translation>Move the letters off the line: “inset from the edge”, “margin”, a lower “capital height” or “Fit all”.</translation>
+    </message>
+    <message>
+        <source>Оставьте больше белого: «между буквами» или «разрядка», меньшая «высота букв» или «Подогнать всё».</source>
+        <translation>Leave more white: “between letters” or “letter spacing”, a lower “capital height” or “Fit all”.</translation>
+    </message>
+    <message>
+        <source>Отметьте «полужирный» или увеличьте «высоту букв».</source>
+        <translation>Tick “bold” or raise the “capital height”.</translation>
+    </message>
+    <message>
+        <source>Сдвиньте герб с надписей и линий или сделайте его уже.</source>
+        <translation>Move the emblem off the texts and lines, or make it narrower.</translation>
+    </message>
+    <message>
+        <source>Отодвиньте герб от надписей и линий или сделайте его уже.</source>
+        <translation>Move the emblem away from the texts and lines, or make it narrower.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionExport</name>

@@ -126,6 +126,38 @@ class TestPreflightWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The findings of an oval seal or a stamp are mended in their tabs: every hint names those
+    // fields, never the round seal's circles and rings.
+    void shapeHintsNameTheShapesFields()
+    {
+        using Kind = PreflightFinding::Kind;
+        for (Kind kind : {Kind::ThinLine, Kind::SmallLetters, Kind::CutByEdge, Kind::LetterOnCircle,
+                          Kind::LettersTouch, Kind::NarrowGap, Kind::ThinStroke, Kind::EmblemOverlap}) {
+            PreflightFinding f;
+            f.kind = kind;
+            f.text = QStringLiteral("строка 1");
+            const QString hint = shapeHint(f);
+            QVERIFY2(!hint.isEmpty(), qPrintable(QString::number(int(kind))));
+            QVERIFY2(!hint.contains(QStringLiteral("круг")) && !hint.contains(QStringLiteral("кольц")),
+                     qPrintable(hint));
+            QVERIFY(hint != preflightHint(f));
+        }
+        ScriptedDialogs dialogs;
+        PreflightDialog dialog(dialogs);
+        PreflightFinding thin;
+        thin.kind = Kind::ThinLine;
+        thin.text = QStringLiteral("рамка: линия 0,08 мм");
+        dialog.showShapeFindings({thin}, QSizeF(58.5, 22.5));
+        auto *list = dialog.findChild<FindingsList *>();
+        QVERIFY(list);
+        list->setCurrentRow(0);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("PreflightHint"))->text(), shapeHint(thin));
+        dialog.showFindings({thin}, 40, QString());
+        list->setCurrentRow(-1);
+        list->setCurrentRow(0);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("PreflightHint"))->text(), preflightHint(thin));
+    }
+
     // Every case starts from what nobody has remembered yet.
     void init() { QSettings(AppSettings().fileName(), QSettings::IniFormat).clear(); }
 
