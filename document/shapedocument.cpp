@@ -14,6 +14,9 @@
 #include <QCoreApplication>
 #include <QUndoCommand>
 
+#include <algorithm>
+#include <array>
+
 namespace velmora {
 
 // One change of the design: the whole design before and after it.
@@ -134,7 +137,45 @@ Status ShapeDocument::fit()
     if (const auto *oval = std::get_if<OvalDesign>(&m_design)) {
         OvalDesign fitted = *oval;
         fitOvalRings(fitted, m_limits);
+        // The fit spaces letters by their boxes; two letters whose slants meet on the curve (an
+        // А beside an Л) can still come closer than the gap. The check says which ring: its
+        // letters are spaced wider, a little at a time, while the check still finds them so.
+        constexpr int kRounds = 6;
+        constexpr double kStepMm = 0.05;
+        std::array<bool, kOvalRingCount> close{};
+        for (int round = 0; round <= kRounds; ++round) {
+            const Scene scene = composeOval(fitted);
+            const QSizeF size = QSizeF(scene.size) * scene.mmPerUnit;
+            close = {};
+            for (const PreflightFinding &f :
+                 runPreflight(scene, std::max(size.width(), size.height()), m_limits)) {
+                const bool letters = f.kind == PreflightFinding::Kind::LettersTouch ||
+                                     f.kind == PreflightFinding::Kind::NarrowGap;
+                if (letters && f.ovalRing >= 0 && f.ovalRing < kOvalRingCount)
+                    close[std::size_t(f.ovalRing)] = true;
+            }
+            if (round == kRounds || std::none_of(close.begin(), close.end(), [](bool c) { return c; }))
+                break;
+            for (int ring = 0; ring < kOvalRingCount; ++ring) {
+                OvalRing &r = fitted.rings[std::size_t(ring)];
+                if (close[std::size_t(ring)]) {
+                    r.spacingMm = std::max(r.spacingMm, 0.0) + kStepMm;
+                    // A spread ring takes its gaps from its arc: it gets smaller letters instead.
+                    if (r.spread)
+                        r.capHeightMm = std::max(m_limits.capWarning, r.capHeightMm - kStepMm);
+                }
+            }
+        }
         setDesign(fitted, QCoreApplication::translate("ShapeDocument", "Подогнать всё"));
+        // As the round seal's fit: what was fitted stays, and what could not be is said.
+        for (int ring = 0; ring < kOvalRingCount; ++ring) {
+            if (close[std::size_t(ring)])
+                return Status::error(
+                    QCoreApplication::translate("ShapeDocument",
+                                                "Текст по овалу %1 не умещается на своей дуге: сократите его "
+                                                "или раздвиньте начальный и конечный угол.")
+                        .arg(ring + 1));
+        }
     }
     return Status::ok();
 }

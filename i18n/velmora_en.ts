@@ -2145,6 +2145,10 @@ decimal point.
         <source>Новая</source>
         <translation>New design</translation>
     </message>
+    <message>
+        <source>Текст по овалу %1 не умещается на своей дуге: сократите его или раздвиньте начальный и конечный угол.</source>
+        <translation>Text along oval %1 does not fit its arc: shorten it or move its start and end angles apart.</translation>
+    </message>
 </context>
 <context>
     <name>ShapeTab</name>

@@ -2147,6 +2147,10 @@ decimal point.
         <source>Новая</source>
         <translation>Новая</translation>
     </message>
+    <message>
+        <source>Текст по овалу %1 не умещается на своей дуге: сократите его или раздвиньте начальный и конечный угол.</source>
+        <translation>Текст по овалу %1 не умещается на своей дуге: сократите его или раздвиньте начальный и конечный угол.</translation>
+    </message>
 </context>
 <context>
     <name>ShapeTab</name>

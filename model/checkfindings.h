@@ -66,6 +66,8 @@ struct PreflightFinding {
     int ring = -1;
     int centre = -1;
     int circle = -1;
+    // An oval seal's ring of the letters, counted from 0, or -1.
+    int ovalRing = -1;
 };
 
 // A ring whose records hold other letters than its text: corrected by hand before the text

@@ -1367,6 +1367,7 @@ std::vector<PreflightFinding> mergedFindings(std::vector<Raw> raw, const QTransf
         f.ring = first.ring;
         f.centre = first.centre;
         f.circle = first.circle;
+        f.ovalRing = first.ovalRing;
         for (const Raw *r : group) {
             f.measuredMm = std::min(f.measuredMm, r->measured);
             f.places.push_back(r->place);

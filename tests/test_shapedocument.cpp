@@ -149,6 +149,43 @@ private slots:
         QCOMPARE(stamp.undoStack().count(), 0);
     }
 
+    // Fitted, an oval's ring texts pass the check whatever their letters: boxes spaced apart
+    // are not enough where two slants meet on the curve.
+    void fittedRingsPassTheCheck_data()
+    {
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<int>("tooLong"); // the ring whose text its arc cannot hold, from 1
+        QTest::newRow("ИП") << QStringLiteral("ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ ИВАНОВ И. И.")
+                            << QStringLiteral("г. КАЗАНЬ") << 0;
+        QTest::newRow("АЛ ЛА") << QStringLiteral("АЛЬЯНС ЛАВКА АЛМАЗ ЛАЛА ЯЛТА ЛАДА")
+                               << QStringLiteral("г. ЯЛТА") << 0;
+        QTest::newRow("short") << QStringLiteral("ООО «АЛ»") << QStringLiteral("АЛ") << 0;
+        QTest::newRow("numbers below") << QStringLiteral("ИНДИВИДУАЛЬНЫЙ ПРЕДПРИНИМАТЕЛЬ ИВАНОВ И. И.")
+                                       << QStringLiteral("ОГРНИП 316169001234567") << 2;
+    }
+    void fittedRingsPassTheCheck()
+    {
+        QFETCH(QString, outer);
+        QFETCH(QString, inner);
+        ShapeDocument doc(ShapeKind::Oval);
+        OvalDesign design = std::get<OvalDesign>(doc.design());
+        design.rings[0].text = outer;
+        design.rings[1].text = inner;
+        QFETCH(int, tooLong);
+        doc.setDesign(design, QStringLiteral("texts"));
+        const Status fitted = doc.fit();
+        QCOMPARE(doc.undoStack().count(), 2);
+        if (tooLong == 0) {
+            QVERIFY2(fitted, qPrintable(fitted.message()));
+            QCOMPARE(errorsAndWarnings(doc.check()), QStringList());
+        } else {
+            QVERIFY(!fitted);
+            QVERIFY2(fitted.message().contains(QStringLiteral("овалу %1").arg(tooLong)),
+                     qPrintable(fitted.message()));
+        }
+    }
+
     // Saved and opened back equal; a damaged file, or one of the other kind, changes nothing.
     void savedAndOpened()
     {
