@@ -145,7 +145,7 @@ void OvalTab::buildEmblem(QVBoxLayout *layout)
         if (const Status s = document().fitEmblem(); !s)
             m_dialogs.showError(s.title(), s.message());
     });
-    buttons->addWidget(load, 1);
+    layout->addWidget(load);
     buttons->addWidget(remove);
     buttons->addWidget(fit);
     layout->addLayout(buttons);
