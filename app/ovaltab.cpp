@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ovaltab.h"
 
+#include "app/dialogs.h"
+#include "document/workspace.h"
 #include "model/numbers.h"
 
 #include <QCoreApplication>
+#include <QFontComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -107,6 +110,8 @@ OvalTab::OvalTab(Dialogs &dialogs, QWidget *form, QWidget *parent)
     actions->addWidget(colour);
     actions->addWidget(fit);
     layout->addLayout(actions);
+    layout->addSpacing(8);
+    buildEmblem(layout);
     layout->addStretch();
     addActionButtons(layout, QStringLiteral("Oval"));
 
@@ -118,6 +123,99 @@ OvalTab::OvalTab(Dialogs &dialogs, QWidget *form, QWidget *parent)
 QString OvalTab::untitledName() const
 {
     return tr("овальная печать");
+}
+
+void OvalTab::buildEmblem(QVBoxLayout *layout)
+{
+    using D = OvalDesign;
+    layout->addWidget(label(this, tr("Работа с гербом")));
+    auto *buttons = new QHBoxLayout;
+    QPushButton *load = button(this, QStringLiteral("OvalEmblemLoad"), tr("загрузить герб"));
+    connect(load, &QPushButton::clicked, this, &OvalTab::loadEmblem);
+    QPushButton *remove = button(this, QStringLiteral("OvalEmblemRemove"), tr("убрать"));
+    connect(remove, &QPushButton::clicked, this, [this] {
+        D d = std::get<D>(document().design());
+        d.emblem = OvalEmblem{};
+        document().setDesign(d, tr("Убрать герб"));
+    });
+    QPushButton *fit = button(this, QStringLiteral("OvalEmblemFit"), tr("вписать"));
+    fit->setToolTip(
+        tr("Герб наибольшего размера, что помещается внутри овалов и не заходит на строки в центре"));
+    connect(fit, &QPushButton::clicked, this, [this] {
+        if (const Status s = document().fitEmblem(); !s)
+            m_dialogs.showError(s.title(), s.message());
+    });
+    layout->addWidget(load);
+    buttons->addWidget(remove);
+    buttons->addWidget(fit);
+    layout->addLayout(buttons);
+
+    auto *place = new QGridLayout;
+    place->setHorizontalSpacing(6);
+    place->setVerticalSpacing(2);
+    place->addWidget(label(this, tr("ширина")), 0, 0);
+    place->addWidget(label(this, tr("вправо")), 0, 1);
+    place->addWidget(label(this, tr("вниз")), 0, 2);
+    QDoubleSpinBox *width = mmBox(this, "OvalEmblemWidth", 0.5, 300, 0.5);
+    width->setToolTip(tr("Ширина герба; высота — по пропорциям"));
+    bindNumber<D>(
+        width, tr("Ширина герба"), [](const D &d) { return d.emblem.widthMm; },
+        [](D &d, double v) { d.emblem.widthMm = v; });
+    QDoubleSpinBox *x = mmBox(this, "OvalEmblemX", -150, 150, 0.1);
+    x->setToolTip(tr("Середина герба правее центра печати; левее, когда меньше нуля"));
+    bindNumber<D>(
+        x, tr("Место герба"), [](const D &d) { return d.emblem.centreMm.x(); },
+        [](D &d, double v) { d.emblem.centreMm.setX(v); });
+    QDoubleSpinBox *y = mmBox(this, "OvalEmblemY", -150, 150, 0.1);
+    y->setToolTip(tr("Середина герба ниже центра печати; выше, когда меньше нуля"));
+    bindNumber<D>(
+        y, tr("Место герба"), [](const D &d) { return d.emblem.centreMm.y(); },
+        [](D &d, double v) { d.emblem.centreMm.setY(v); });
+    place->addWidget(width, 1, 0);
+    place->addWidget(x, 1, 1);
+    place->addWidget(y, 1, 2);
+    layout->addLayout(place);
+    // What acts on an emblem waits for one.
+    onShow([this, remove, fit, width, x, y] {
+        const bool has = !std::get<D>(document().design()).emblem.isEmpty();
+        for (QWidget *w :
+             {static_cast<QWidget *>(remove), static_cast<QWidget *>(fit), static_cast<QWidget *>(width),
+              static_cast<QWidget *>(x), static_cast<QWidget *>(y)})
+            w->setEnabled(has);
+    });
+}
+
+void OvalTab::loadEmblem()
+{
+    const std::optional<QString> path =
+        m_dialogs.openFile(Dialogs::FileKind::Emblem, workspace::emblemFolder());
+    if (!path)
+        return;
+    if (const Status s = document().loadEmblem(*path); !s)
+        m_dialogs.showError(s.title(), s.message());
+}
+
+QFontComboBox *OvalTab::faceBox(QWidget *parent, const QString &name, const QString &step,
+                                std::function<QString(const OvalDesign &)> get,
+                                std::function<void(OvalDesign &, const QString &)> set)
+{
+    auto *box = new QFontComboBox(parent);
+    box->setObjectName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
+    onShow([this, box, get] {
+        const QString face = get(std::get<OvalDesign>(document().design()));
+        if (box->currentFont().family() != face) {
+            const QSignalBlocker quiet(box);
+            box->setCurrentFont(QFont(face));
+        }
+    });
+    connect(box, &QFontComboBox::currentFontChanged, this, [this, step, set](const QFont &font) {
+        OvalDesign d = std::get<OvalDesign>(document().design());
+        set(d, font.family());
+        document().setDesign(d, step);
+    });
+    return box;
 }
 
 QWidget *OvalTab::buildRings()
@@ -190,6 +288,12 @@ QWidget *OvalTab::buildRings()
             spacing, step, [i](const D &d) { return d.rings[i].spacingMm; },
             [i](D &d, double v) { d.rings[i].spacingMm = v; });
         grid->addWidget(spacing, 6, 1);
+        grid->addWidget(label(panel, tr("шрифт")), 7, 0);
+        grid->addWidget(faceBox(
+                            panel, name + QStringLiteral("Face"), step,
+                            [i](const D &d) { return d.rings[i].face; },
+                            [i](D &d, const QString &face) { d.rings[i].face = face; }),
+                        7, 1);
         layout->addLayout(grid);
         layout->addSpacing(12);
     }
@@ -209,6 +313,7 @@ QWidget *OvalTab::buildCentreLines()
     grid->addWidget(label(panel, tr("Строки в центре")), 0, 0, 1, 2);
     grid->addWidget(label(panel, tr("высота букв")), 0, 2);
     grid->addWidget(label(panel, tr("ниже центра")), 0, 4);
+    grid->addWidget(label(panel, tr("шрифт")), 0, 5);
     for (int k = 0; k < kOvalCentreLineCount; ++k) {
         const std::size_t i = std::size_t(k);
         const QString name = QStringLiteral("OvalLine%1").arg(k + 1);
@@ -243,6 +348,11 @@ QWidget *OvalTab::buildCentreLines()
         grid->addWidget(cap, k + 1, 2);
         grid->addWidget(bold, k + 1, 3);
         grid->addWidget(offset, k + 1, 4);
+        grid->addWidget(faceBox(
+                            panel, name + QStringLiteral("Face"), step,
+                            [i](const D &d) { return d.centreLines[i].face; },
+                            [i](D &d, const QString &face) { d.centreLines[i].face = face; }),
+                        k + 1, 5);
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(kOvalCentreLineCount + 1, 1);

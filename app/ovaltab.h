@@ -4,6 +4,10 @@
 
 #include "app/shapetab.h"
 
+#include <functional>
+
+class QFontComboBox;
+
 namespace velmora {
 
 // "Овальная печать": its size and ovals on the page, its ring texts beside the view and its
@@ -20,6 +24,12 @@ public:
 private:
     QWidget *buildRings();
     QWidget *buildCentreLines();
+    void buildEmblem(QVBoxLayout *layout);
+    void loadEmblem();
+    // A chooser of the face a text is drawn in, bound to it as the step `step`.
+    QFontComboBox *faceBox(QWidget *parent, const QString &name, const QString &step,
+                           std::function<QString(const OvalDesign &)> get,
+                           std::function<void(OvalDesign &, const QString &)> set);
 };
 
 } // namespace velmora

@@ -180,4 +180,18 @@ Status ShapeDocument::fit()
     return Status::ok();
 }
 
+Status ShapeDocument::fitEmblem()
+{
+    const auto *oval = std::get_if<OvalDesign>(&m_design);
+    if (!oval || oval->emblem.isEmpty())
+        return Status::error(QCoreApplication::translate("ShapeDocument", "There is no emblem to fit."));
+    OvalDesign fitted = *oval;
+    if (!fitOvalEmblem(fitted))
+        return Status::error(QCoreApplication::translate(
+            "ShapeDocument", "The middle of the seal has no room for the emblem: the inner oval or the "
+                             "centre lines take it all."));
+    setDesign(fitted, QCoreApplication::translate("ShapeDocument", "Вписать герб"));
+    return Status::ok();
+}
+
 } // namespace velmora

@@ -83,6 +83,11 @@ public:
     // side, at the centre); a stamp has none.
     Status loadEmblem(const QString &path);
 
+    // The oval's emblem as large as it fits in the free middle of the inner oval, clear of the
+    // centre lines (one undo step); refused, changing nothing, where there is no emblem or no
+    // room.
+    Status fitEmblem();
+
     // The oval's ring letters sized and placed to fit their bands (one undo step); a stamp
     // fits its rows as it composes, so nothing changes for one.
     Status fit();

@@ -99,6 +99,10 @@ Status ShapeDocument::loadEmblem(const QString &path)
     EmblemOriginal original;
     if (Status s = readEmblemFile(path, &original); !s)
         return Status::error(s.message(), QFileInfo(path).fileName());
+    // The round seal takes an empty file for no emblem; here it would drop the one there is.
+    if (original.image.isNull())
+        return Status::error(QCoreApplication::translate("ShapeDocument", "The file holds no picture."),
+                             QFileInfo(path).fileName());
     // As the round seal makes a picture ink: dark is ink, and ink takes the seal's colour.
     QImage picture = thresholdEmblem(original.image, EmblemInkRule{});
     recolourEmblem(picture, oval->color);

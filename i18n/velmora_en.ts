@@ -2149,6 +2149,22 @@ decimal point.
         <source>Текст по овалу %1 не умещается на своей дуге: сократите его или раздвиньте начальный и конечный угол.</source>
         <translation>Text along oval %1 does not fit its arc: shorten it or move its start and end angles apart.</translation>
     </message>
+    <message>
+        <source>There is no emblem to fit.</source>
+        <translation>There is no emblem to fit.</translation>
+    </message>
+    <message>
+        <source>The middle of the seal has no room for the emblem: the inner oval or the centre lines take it all.</source>
+        <translation>The middle of the seal has no room for the emblem: the inner oval or the centre lines take it all.</translation>
+    </message>
+    <message>
+        <source>Вписать герб</source>
+        <translation>Fit the emblem</translation>
+    </message>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>The file holds no picture.</translation>
+    </message>
 </context>
 <context>
     <name>ShapeTab</name>
@@ -3256,6 +3272,66 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>Середина прописных букв ниже центра печати; выше, когда меньше нуля</source>
         <translation>The middle of the capitals below the seal&apos;s centre; above it when below zero</translation>
+    </message>
+    <message>
+        <source>Работа с гербом</source>
+        <translation>Emblem</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>load emblem</translation>
+    </message>
+    <message>
+        <source>убрать</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>Убрать герб</source>
+        <translation>Remove the emblem</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>Герб наибольшего размера, что помещается внутри овалов и не заходит на строки в центре</source>
+        <translation>The largest emblem that fits inside the ovals, clear of the centre lines</translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>Ширина герба; высота — по пропорциям</source>
+        <translation>The emblem&apos;s width; its height keeps the proportions</translation>
+    </message>
+    <message>
+        <source>Ширина герба</source>
+        <translation>Emblem width</translation>
+    </message>
+    <message>
+        <source>Середина герба правее центра печати; левее, когда меньше нуля</source>
+        <translation>The emblem&apos;s middle right of the seal&apos;s centre; left of it when below zero</translation>
+    </message>
+    <message>
+        <source>Место герба</source>
+        <translation>Emblem place</translation>
+    </message>
+    <message>
+        <source>Середина герба ниже центра печати; выше, когда меньше нуля</source>
+        <translation>The emblem&apos;s middle below the seal&apos;s centre; above it when below zero</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>face</translation>
     </message>
 </context>
 <context>

@@ -2151,6 +2151,22 @@ decimal point.
         <source>Текст по овалу %1 не умещается на своей дуге: сократите его или раздвиньте начальный и конечный угол.</source>
         <translation>Текст по овалу %1 не умещается на своей дуге: сократите его или раздвиньте начальный и конечный угол.</translation>
     </message>
+    <message>
+        <source>There is no emblem to fit.</source>
+        <translation>Нет герба, чтобы вписать.</translation>
+    </message>
+    <message>
+        <source>The middle of the seal has no room for the emblem: the inner oval or the centre lines take it all.</source>
+        <translation>В середине печати нет места для герба: всё занимают внутренний овал или строки в центре.</translation>
+    </message>
+    <message>
+        <source>Вписать герб</source>
+        <translation>Вписать герб</translation>
+    </message>
+    <message>
+        <source>The file holds no picture.</source>
+        <translation>В файле нет картинки.</translation>
+    </message>
 </context>
 <context>
     <name>ShapeTab</name>
@@ -3258,6 +3274,66 @@ decimal point.
     <message>
         <source>Середина прописных букв ниже центра печати; выше, когда меньше нуля</source>
         <translation>Середина прописных букв ниже центра печати; выше, когда меньше нуля</translation>
+    </message>
+    <message>
+        <source>Работа с гербом</source>
+        <translation>Работа с гербом</translation>
+    </message>
+    <message>
+        <source>загрузить герб</source>
+        <translation>загрузить герб</translation>
+    </message>
+    <message>
+        <source>убрать</source>
+        <translation>убрать</translation>
+    </message>
+    <message>
+        <source>Убрать герб</source>
+        <translation>Убрать герб</translation>
+    </message>
+    <message>
+        <source>вписать</source>
+        <translation>вписать</translation>
+    </message>
+    <message>
+        <source>Герб наибольшего размера, что помещается внутри овалов и не заходит на строки в центре</source>
+        <translation>Герб наибольшего размера, что помещается внутри овалов и не заходит на строки в центре</translation>
+    </message>
+    <message>
+        <source>ширина</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>Ширина герба; высота — по пропорциям</source>
+        <translation>Ширина герба; высота — по пропорциям</translation>
+    </message>
+    <message>
+        <source>Ширина герба</source>
+        <translation>Ширина герба</translation>
+    </message>
+    <message>
+        <source>Середина герба правее центра печати; левее, когда меньше нуля</source>
+        <translation>Середина герба правее центра печати; левее, когда меньше нуля</translation>
+    </message>
+    <message>
+        <source>Место герба</source>
+        <translation>Место герба</translation>
+    </message>
+    <message>
+        <source>Середина герба ниже центра печати; выше, когда меньше нуля</source>
+        <translation>Середина герба ниже центра печати; выше, когда меньше нуля</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>шрифт</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,88 @@ void fitOvalRings(OvalDesign &design, const PreflightLimits &limits)
     }
 }
 
+namespace {
+
+// The widest box of proportions `aspect` (width over height) within the slab of heights
+// [top, bottom] and inside the ellipse of half axes a and b about the centre; its middle's
+// height in `centre`.
+double widestBoxInSlab(double a, double b, double top, double bottom, double aspect, double *centre)
+{
+    const auto placed = [&](double width) {
+        const double height = width / aspect;
+        if (height > bottom - top)
+            return std::optional<double>();
+        const double c = std::clamp(0.0, top + height / 2.0, bottom - height / 2.0);
+        const double reach = std::max(std::abs(c - height / 2.0), std::abs(c + height / 2.0));
+        const double x = width / 2.0 / a, y = reach / b;
+        return x * x + y * y <= 1.0 ? std::optional<double>(c) : std::optional<double>();
+    };
+    double lo = 0.0, hi = 2.0 * a;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (placed(mid) ? lo : hi) = mid;
+    }
+    *centre = placed(lo).value_or(0.0);
+    return lo;
+}
+
+} // namespace
+
+bool fitOvalEmblem(OvalDesign &design, double marginMm)
+{
+    const OvalEmblem &emblem = design.emblem;
+    const QSizeF natural = emblem.paths.isEmpty() ? QSizeF(emblem.picture.size()) : emblem.paths.units;
+    if ((emblem.picture.isNull() && emblem.paths.isEmpty()) || !(natural.width() > 0) ||
+        !(natural.height() > 0))
+        return false;
+    // How far in from the outer edge the ink of the ovals and the rings reaches.
+    double inset = 0.0;
+    for (const OvalLine &oval : design.ovals)
+        if (oval.shown)
+            inset = std::max(inset, oval.insetMm + oval.penMm / 2.0);
+    for (const OvalRing &ring : design.rings) {
+        const RingMeasure m = measureRing(ring);
+        if (!m.empty && m.capHeight > 0)
+            inset = std::max(inset, ring.insetMm + m.inward * ring.capHeightMm / m.capHeight);
+    }
+    const double a = design.widthMm / 2.0 - inset - marginMm;
+    const double b = design.heightMm / 2.0 - inset - marginMm;
+    if (!(a > 0) || !(b > 0))
+        return false;
+    // The heights the centre lines' cells take, with the margin about them.
+    MmFonts fonts;
+    std::vector<std::pair<double, double>> taken;
+    for (const OvalCentreLine &line : design.centreLines) {
+        if (!line.shown || line.text.trimmed().isEmpty())
+            continue;
+        const double em = fonts.emForCapHeight(line.face, line.weight, line.capHeightMm);
+        const double baseline = line.offsetMm + line.capHeightMm / 2.0;
+        taken.emplace_back(baseline - em * fonts.ascent(line.face, line.weight) - marginMm,
+                           baseline + em * fonts.descent(line.face, line.weight) + marginMm);
+    }
+    std::sort(taken.begin(), taken.end());
+    double bestWidth = 0.0, bestCentre = 0.0, from = -b;
+    taken.emplace_back(b, b);
+    for (const auto &[top, bottom] : taken) {
+        if (top > from) {
+            double centre = 0.0;
+            const double width =
+                widestBoxInSlab(a, b, from, std::min(top, b), natural.width() / natural.height(), &centre);
+            if (width > bestWidth || (width == bestWidth && std::abs(centre) < std::abs(bestCentre))) {
+                bestWidth = width;
+                bestCentre = centre;
+            }
+        }
+        from = std::max(from, bottom);
+    }
+    if (bestWidth < 1.0)
+        return false;
+    // Hundredths, rounded toward the room.
+    design.emblem.widthMm = std::floor(bestWidth * 100.0) / 100.0;
+    design.emblem.centreMm = QPointF(0.0, std::round(bestCentre * 100.0) / 100.0);
+    return true;
+}
+
 OvalDesign defaultOvalDesign()
 {
     OvalDesign design;

@@ -42,6 +42,12 @@ OvalRingFit fitOvalRing(const OvalDesign &design, int ring, const PreflightLimit
 // Both rings fitted and their fits taken; two rings of one band at the smaller one's height.
 void fitOvalRings(OvalDesign &design, const PreflightLimits &limits);
 
+// The emblem's width and centre set to the largest box of its proportions in the free middle:
+// inside the ink of the innermost drawn oval and of the ring letters, less `marginMm`, and
+// clear of the centre lines' ink by as much, above, below or between them, as near the centre
+// as it can stand. False, and nothing changed, with no emblem or no such room at least 1 mm wide.
+bool fitOvalEmblem(OvalDesign &design, double marginMm = 1.0);
+
 // A new oval seal: OvalDesign's defaults with their rings fitted to the default limits.
 OvalDesign defaultOvalDesign();
 

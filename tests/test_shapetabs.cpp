@@ -6,10 +6,12 @@
 #include "app/productionexportdialog.h"
 #include "app/sealview.h"
 #include "app/stamptab.h"
+#include "document/workspace.h"
 #include "model/stamppresets.h"
 #include "windowtestsupport.h"
 
 #include <QAction>
+#include <QFontComboBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -44,6 +46,27 @@ QSizeF pdfPageMm(const QString &path)
     if (!m.hasMatch())
         return {};
     return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) * 25.4 / 72.0;
+}
+
+// Pixels where ink is, in the view's image.
+QList<QPoint> inkOf(const QImage &image)
+{
+    QList<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ink << QPoint(x, y);
+    return ink;
+}
+
+// The window with the program's emblem of this name loaded in the oval's tab through the
+// file dialog.
+bool loadOvalEmblem(Window &w, const QString &sample)
+{
+    w.show(1);
+    w.dialogs.files = {test::samplePath(sample)};
+    w.click("OvalEmblemLoad");
+    return w.dialogs.errors.isEmpty() && !w.ovalDesign().emblem.isEmpty();
 }
 
 } // namespace
@@ -405,6 +428,204 @@ private slots:
         w.trigger("actionNewSeal");
         QCOMPARE(w.ovalDesign().widthMm, 50.0);
         QVERIFY(w.oval()->document().path().isEmpty());
+    }
+
+    // An emblem loads from the file dialog of emblems as one step; the controls of its place
+    // wait for it; a cancelled dialog changes nothing.
+    void ovalEmblemLoads_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::newRow("png") << "gerb/tower.png";
+        QTest::newRow("svg") << "gerb/tower.svg";
+        QTest::newRow("cancelled") << "";
+    }
+    void ovalEmblemLoads()
+    {
+        QFETCH(QString, sample);
+        Window w;
+        w.show(1);
+        auto *width = w.find<QDoubleSpinBox>(QStringLiteral("OvalEmblemWidth"));
+        QVERIFY(!width->isEnabled());
+        const QImage viewBefore = w.oval()->view()->image();
+        w.dialogs.files = {sample.isEmpty() ? std::optional<QString>() : test::samplePath(sample)};
+        w.click("OvalEmblemLoad");
+        QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join(u'\n')));
+        QCOMPARE(w.dialogs.startFolders, QStringList{workspace::emblemFolder()});
+        QUndoStack &undo = w.oval()->document().undoStack();
+        if (sample.isEmpty()) {
+            QCOMPARE(undo.count(), 0);
+            QVERIFY(w.ovalDesign().emblem.isEmpty());
+            return;
+        }
+        const OvalEmblem &emblem = w.ovalDesign().emblem;
+        QVERIFY(!emblem.isEmpty());
+        QVERIFY(width->isEnabled());
+        QCOMPARE(width->value(), emblem.widthMm);
+        QVERIFY(w.oval()->view()->image() != viewBefore);
+        QCOMPARE(undo.count(), 1);
+        w.trigger("actionUndo");
+        QVERIFY(w.ovalDesign().emblem.isEmpty());
+        QVERIFY(!width->isEnabled());
+        QCOMPARE(w.oval()->view()->image(), viewBefore);
+    }
+
+    // The emblem's width and place change the design and the view, each as one step.
+    void ovalEmblemPlaceIsEdited_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::newRow("width") << "OvalEmblemWidth" << 6.0;
+        QTest::newRow("right") << "OvalEmblemX" << 4.5;
+        QTest::newRow("up") << "OvalEmblemY" << -3.0;
+    }
+    void ovalEmblemPlaceIsEdited()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        Window w;
+        QVERIFY(loadOvalEmblem(w, QStringLiteral("gerb/tower.svg")));
+        const OvalEmblem before = w.ovalDesign().emblem;
+        const QImage viewBefore = w.oval()->view()->image();
+        const int steps = w.oval()->document().undoStack().count();
+        w.find<QDoubleSpinBox>(field)->setValue(value);
+        const OvalEmblem &now = w.ovalDesign().emblem;
+        const double got = field.endsWith(u"Width") ? now.widthMm
+                           : field.endsWith(u'X')   ? now.centreMm.x()
+                                                    : now.centreMm.y();
+        QCOMPARE(got, value);
+        QCOMPARE(now.picture, before.picture);
+        QVERIFY(w.oval()->view()->image() != viewBefore);
+        QCOMPARE(w.oval()->document().undoStack().count(), steps + 1);
+        w.trigger("actionUndo");
+        QVERIFY(w.ovalDesign().emblem == before);
+        QCOMPARE(w.oval()->view()->image(), viewBefore);
+    }
+
+    void ovalEmblemIsRemoved()
+    {
+        Window w;
+        w.show(1);
+        const QImage bare = w.oval()->view()->image();
+        QVERIFY(loadOvalEmblem(w, QStringLiteral("gerb/tower.png")));
+        const OvalEmblem loaded = w.ovalDesign().emblem;
+        w.click("OvalEmblemRemove");
+        QVERIFY(w.ovalDesign().emblem.isEmpty());
+        QCOMPARE(w.oval()->view()->image(), bare);
+        QVERIFY(!w.find<QPushButton>(QStringLiteral("OvalEmblemRemove"))->isEnabled());
+        QCOMPARE(w.oval()->document().undoStack().count(), 2);
+        w.trigger("actionUndo");
+        QVERIFY(w.ovalDesign().emblem == loaded);
+    }
+
+    // A picture that cannot be read is said and leaves the emblem there as it was.
+    void brokenEmblemChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("png cut short") << "cut.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        QTest::newRow("svg not closed")
+            << "open.svg" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><rect");
+        QTest::newRow("empty") << "empty.bmp" << QByteArray();
+    }
+    void brokenEmblemChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Window w;
+        QVERIFY(loadOvalEmblem(w, QStringLiteral("gerb/tower.svg")));
+        const ShapeDesign before = w.oval()->document().design();
+        w.dialogs.files = {path};
+        w.click("OvalEmblemLoad");
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY2(w.dialogs.errors[0].contains(name), qPrintable(w.dialogs.errors[0]));
+        QVERIFY(w.oval()->document().design() == before);
+        QCOMPARE(w.oval()->document().undoStack().count(), 1);
+    }
+
+    // "вписать" puts the emblem where no other ink is, inside the inner oval and off the centre
+    // lines, as one step; with no room it says so and changes nothing.
+    void ovalEmblemFitsTheFreeMiddle()
+    {
+        Window w;
+        QVERIFY(loadOvalEmblem(w, QStringLiteral("gerb/tower.svg")));
+        w.click("OvalEmblemFit");
+        QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join(u'\n')));
+        QCOMPARE(w.oval()->document().undoStack().count(), 2);
+        const OvalDesign fitted = w.ovalDesign();
+        QVERIFY2(fitted.emblem.widthMm >= 4.0, qPrintable(QString::number(fitted.emblem.widthMm)));
+        QCOMPARE(w.find<QDoubleSpinBox>(QStringLiteral("OvalEmblemY"))->value(), fitted.emblem.centreMm.y());
+        // The emblem alone and everything but the emblem share no inked pixel.
+        ShapeDocument alone(ShapeKind::Oval), rest(ShapeKind::Oval);
+        OvalDesign onlyEmblem = fitted, noEmblem = fitted;
+        for (OvalLine &oval : onlyEmblem.ovals)
+            oval.shown = false;
+        for (OvalRing &ring : onlyEmblem.rings)
+            ring.text.clear();
+        for (OvalCentreLine &line : onlyEmblem.centreLines)
+            line.shown = false;
+        noEmblem.emblem = OvalEmblem{};
+        alone.setDesign(onlyEmblem, QStringLiteral("emblem"));
+        rest.setDesign(noEmblem, QStringLiteral("rest"));
+        const QImage restImage = rest.viewImage();
+        const QList<QPoint> emblemInk = inkOf(alone.viewImage());
+        QVERIFY(emblemInk.size() > 100);
+        int shared = 0;
+        for (const QPoint &p : emblemInk)
+            shared += qGray(restImage.pixel(p)) < 160;
+        QCOMPARE(shared, 0);
+
+        // The inner oval drawn nearly to the middle leaves no room.
+        w.find<QDoubleSpinBox>(QStringLiteral("OvalOval2Inset"))->setValue(16.5);
+        const ShapeDesign crowded = w.oval()->document().design();
+        w.click("OvalEmblemFit");
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY(w.oval()->document().design() == crowded);
+        w.trigger("actionUndo");
+        w.trigger("actionUndo");
+        QCOMPARE(w.ovalDesign().emblem.centreMm, QPointF(0, 0));
+    }
+
+    // Each ring's and centre line's face is chosen in its own box, as one step.
+    void facesAreChosen_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("line");
+        QTest::newRow("ring 1") << "OvalRing1Face" << 0 << -1;
+        QTest::newRow("ring 2") << "OvalRing2Face" << 1 << -1;
+        QTest::newRow("line 1") << "OvalLine1Face" << -1 << 0;
+        QTest::newRow("line 3") << "OvalLine3Face" << -1 << 2;
+    }
+    void facesAreChosen()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, ring);
+        QFETCH(int, line);
+        Window w;
+        w.show(1);
+        const auto faceOf = [&w, ring, line] {
+            return ring >= 0 ? w.ovalDesign().rings[std::size_t(ring)].face
+                             : w.ovalDesign().centreLines[std::size_t(line)].face;
+        };
+        auto *chooser = w.find<QFontComboBox>(box);
+        QVERIFY(chooser);
+        QCOMPARE(chooser->currentFont().family(), faceOf());
+        const QImage viewBefore = w.oval()->view()->image();
+        const QString face = QStringLiteral("Liberation Serif");
+        chooser->setCurrentFont(QFont(face));
+        QCOMPARE(faceOf(), face);
+        QVERIFY(w.oval()->view()->image() != viewBefore);
+        QCOMPARE(w.oval()->document().undoStack().count(), 1);
+        w.trigger("actionUndo");
+        QCOMPARE(faceOf(), kOvalDefaultFace.toString());
+        QCOMPARE(chooser->currentFont().family(), kOvalDefaultFace.toString());
+        QCOMPARE(w.oval()->view()->image(), viewBefore);
     }
 
     // A damaged file is refused with its message and changes no tab.

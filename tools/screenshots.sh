@@ -9,7 +9,8 @@
 # the production export
 # dialog; the question asked on closing with unsaved changes; a letter being dragged; the
 # window in English; the colour dialog in Russian; the font chooser; and the new-seal assistant
-# with a company's texts.
+# with a company's texts; the oval seal's tab with the program's emblem fitted into its middle,
+# and the stamp's tab with the incoming-mail stamp.
 # Usage: tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -58,6 +59,12 @@ QT_QPA_PLATFORM=offscreen "$build/velmora" render -t "$work/company.txt" --set S
 touching=$({ VELMORA_LANG=source QT_QPA_PLATFORM=offscreen "$build/velmora" check -t "$work/crowded.txt" || true; } |
   grep -E '^(error|warning): ' | grep -n 'касаются' | head -1 | cut -d: -f1)
 [ -n "$touching" ] || { echo "the crowded seal has no touching letters" >&2; exit 1; }
+
+# The typical oval seal with the program's tower emblem, and the ready-made incoming-mail stamp,
+# as design files the window opens in their tabs.
+QT_QPA_PLATFORM=offscreen "$build/velmora" render --shape oval -e "$here/samples/gerb/tower.svg" \
+  -s "$work/отдел кадров.velmora"
+QT_QPA_PLATFORM=offscreen "$build/velmora" render --preset incoming -s "$work/входящие.velmora"
 
 cat > "$work/shots.sh" <<'SHOTS'
 set -euo pipefail
@@ -188,6 +195,28 @@ done
 xdotool mousemove --window "$assistant" 700 330
 sleep 2
 import -window "$assistant" "$DOCS/assistant.png"
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+# The oval's tab: the emblem loaded at the centre, then "вписать" puts it above the centre lines.
+"$BUILD/velmora" --lang ru --site-url "" "$WORK/отдел кадров.velmora" >/dev/null 2>&1 &
+app=$!
+win=$(find_window "Velmora")
+sleep 1
+xdotool mousemove --window "$win" 190 297 click 1 # "вписать"
+xdotool mousemove --window "$win" 640 480
+sleep 1
+shot "$DOCS/window-oval.png"
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+"$BUILD/velmora" --lang ru --site-url "" "$WORK/входящие.velmora" >/dev/null 2>&1 &
+app=$!
+win=$(find_window "Velmora")
+sleep 1
+xdotool mousemove --window "$win" 640 480
+sleep 1
+shot "$DOCS/window-stamp.png"
 kill "$app"
 wait "$app" 2>/dev/null || true
 SHOTS
