@@ -61,6 +61,7 @@ private:
     QWidget *m_rowEditor = nullptr;
     QFontComboBox *m_face = nullptr;
     QTableWidget *m_cells = nullptr;
+    QPushButton *m_cellAdd = nullptr;
     QPushButton *m_cellRemove = nullptr;
     QPushButton *m_cellLeft = nullptr;
     QPushButton *m_cellRight = nullptr;

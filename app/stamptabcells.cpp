@@ -3,6 +3,8 @@
 // The stamp tab's editor of the chosen row's face and cells.
 #include "app/stamptab.h"
 
+#include "model/shapesetnames.h"
+
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,17 +100,17 @@ QWidget *StampTab::buildCells(QWidget *parent)
     layout->addWidget(m_cells);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *add = button(box, QStringLiteral("StampCellAdd"), tr("добавить"));
+    m_cellAdd = button(box, QStringLiteral("StampCellAdd"), tr("добавить"));
     m_cellRemove = button(box, QStringLiteral("StampCellRemove"), tr("удалить"));
     m_cellLeft = button(box, QStringLiteral("StampCellLeft"), tr("левее"));
     m_cellRight = button(box, QStringLiteral("StampCellRight"), tr("правее"));
-    for (QPushButton *b : {add, m_cellRemove, m_cellLeft, m_cellRight})
+    for (QPushButton *b : {m_cellAdd, m_cellRemove, m_cellLeft, m_cellRight})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
     // A new cell follows the current one. A row without cells becomes two: its text the first
     // cell, as typing "|" after it would make them.
-    connect(add, &QPushButton::clicked, this, [this] {
+    connect(m_cellAdd, &QPushButton::clicked, this, [this] {
         const StampRow *row = chosenRow(std::get<StampDesign>(document().design()), m_row);
         const int at = row && !row->cells.empty() ? m_cell + 1 : 1;
         changeCells(tr("Добавить ячейку"), at, [at](StampRow &r) {
@@ -214,6 +216,8 @@ void StampTab::showCellButtons()
 {
     const StampRow *row = chosenRow(std::get<StampDesign>(document().design()), m_row);
     const int count = row ? int(row->cells.size()) : 0;
+    // No more cells than a design file holds, so that what is saved opens again.
+    m_cellAdd->setEnabled(row && count < kShapeSetMostCells);
     m_cellRemove->setEnabled(count > 0);
     m_cellLeft->setEnabled(m_cell > 0);
     m_cellRight->setEnabled(m_cell >= 0 && m_cell + 1 < count);

@@ -6,6 +6,7 @@
 #include "app/productionexportdialog.h"
 #include "app/sealview.h"
 #include "app/stamptab.h"
+#include "model/shapesetnames.h"
 #include "model/stamppresets.h"
 #include "windowtestsupport.h"
 
@@ -671,6 +672,31 @@ private slots:
         QCOMPARE(face->currentIndex(), -1);
         QCOMPARE(face->placeholderText(), QStringLiteral("No Such Face 2026"));
         QCOMPARE(w.stampDesign().rows[0].face, QStringLiteral("No Such Face 2026"));
+    }
+
+    // A row takes no more cells than a design file holds, so what is saved opens again.
+    void cellsStopAtWhatAFileHolds()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cells.velmora"));
+        Window w;
+        w.show(2);
+        StampDesign d = w.stampDesign();
+        d.rows[1] = rowOf(QStringList(kShapeSetMostCells - 1, QStringLiteral("x/0")));
+        w.stamp()->document().setDesign(d, QStringLiteral("start"));
+        w.stamp()->setCurrentRow(1);
+        w.stamp()->setCurrentCell(0);
+        auto *add = w.find<QPushButton>(QStringLiteral("StampCellAdd"));
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(int(w.stampDesign().rows[1].cells.size()), kShapeSetMostCells);
+        QVERIFY(!add->isEnabled());
+        add->click();
+        QCOMPARE(int(w.stampDesign().rows[1].cells.size()), kShapeSetMostCells);
+        QVERIFY(w.stamp()->document().save(path));
+        ShapeDesign read;
+        QVERIFY(readDesignFile(path, &read));
+        QVERIFY(read == w.stamp()->document().design());
     }
 
 private:
