@@ -41,6 +41,12 @@ const char *const kAlignNames[] = {
 
 } // namespace
 
+QString StampTab::alignName(StampAlign align)
+{
+    const int a = int(align);
+    return a >= 0 && a < int(std::size(kAlignNames)) ? tr(kAlignNames[a]) : QString();
+}
+
 QString StampTab::rowText(const StampRow &row)
 {
     if (row.cells.empty())
@@ -62,9 +68,7 @@ void StampTab::setRowText(StampRow &row, const QString &text)
     // Cells typed anew share the row; those that were there keep their widths while their
     // number stays.
     if (texts.size() != qsizetype(row.cells.size())) {
-        row.cells.assign(std::size_t(texts.size()), StampCell{});
-        for (StampCell &cell : row.cells)
-            cell.align = row.align == StampAlign::Justified ? StampAlign::Centre : row.align;
+        row.cells.assign(std::size_t(texts.size()), freshCell(row));
     }
     for (qsizetype i = 0; i < texts.size(); ++i)
         row.cells[std::size_t(i)].text = texts[i];
@@ -212,7 +216,12 @@ QString StampTab::untitledName() const
 
 void StampTab::setCurrentRow(int row)
 {
+    if (row != m_row)
+        m_cell = 0;
     m_row = row;
+    m_lastEditedCell = -1;
+    // Typing into the same field of another row is another step.
+    breakMerging();
     showDesign();
 }
 
@@ -300,6 +309,7 @@ QWidget *StampTab::buildRows()
                 setRowText(d.rows[std::size_t(m_row)], t);
         });
     form->addRow(tr("текст"), text);
+    form->addRow(tr("шрифт"), buildFace(m_rowEditor));
     // Each value of the chosen row, bound as the page's values are.
     const auto rowNumber = [&](const char *name, const QString &caption, double lowest, double highest,
                                double singleStep, double StampRow::*value) {
@@ -336,7 +346,7 @@ QWidget *StampTab::buildRows()
     auto *align = new QComboBox(m_rowEditor);
     align->setObjectName(QStringLiteral("StampRowAlign"));
     for (int a = 0; a < int(std::size(kAlignNames)); ++a)
-        align->addItem(tr(kAlignNames[a]), a);
+        align->addItem(alignName(StampAlign(a)), a);
     bindChoice<D>(
         align, step, [this](const D &d) { return int(rowAt(d, m_row).align); },
         [this](D &d, const QVariant &v) {
@@ -353,8 +363,13 @@ QWidget *StampTab::buildRows()
     rowSwitch("StampRowRule", tr("линия под строкой"), &StampRow::ruleBelow);
     rowSwitch("StampRowCellRules", tr("линии между ячейками"), &StampRow::cellRules);
     rowNumber("StampRowLinePen", tr("толщина линий"), 0.01, 10, 0.05, &StampRow::linePenMm);
+    form->addRow(buildCells(m_rowEditor));
     layout->addWidget(m_rowEditor);
-    onShow([this] { showRows(); });
+    onShow([this] {
+        showRows();
+        showFace();
+        showCells();
+    });
     return panel;
 }
 
@@ -368,7 +383,7 @@ void StampTab::showRows()
     for (int r = 0; r < count; ++r) {
         const StampRow &row = d.rows[std::size_t(r)];
         const QString cells[] = {rowText(row), textLocale().toString(row.capHeightMm, 'g', 4),
-                                 tr(kAlignNames[int(row.align)])};
+                                 alignName(row.align)};
         for (int c = 0; c < 3; ++c) {
             QTableWidgetItem *item = m_table->item(r, c);
             if (!item) {
@@ -388,6 +403,8 @@ void StampTab::changeRows(const QString &step, int chosen,
 {
     StampDesign d = std::get<StampDesign>(document().design());
     change(d.rows);
+    if (chosen != m_row)
+        m_cell = 0;
     m_row = chosen;
     document().setDesign(d, step);
     showDesign();

@@ -3528,5 +3528,61 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
         <source>толщина линий</source>
         <translation>pen of the lines</translation>
     </message>
+    <message>
+        <source>шрифт</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>Шрифт строки</source>
+        <translation>Row font</translation>
+    </message>
+    <message>
+        <source>Ячейки строки</source>
+        <translation>Cells of the row</translation>
+    </message>
+    <message>
+        <source>Ширина «авто» делит поровну то, что оставили ячейки с заданной шириной</source>
+        <translation>Cells of width “auto” share alike what the cells of a given width leave</translation>
+    </message>
+    <message>
+        <source>Текст ячейки</source>
+        <translation>Cell text</translation>
+    </message>
+    <message>
+        <source>левее</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>правее</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Добавить ячейку</source>
+        <translation>Add cell</translation>
+    </message>
+    <message>
+        <source>Удалить ячейку</source>
+        <translation>Remove cell</translation>
+    </message>
+    <message>
+        <source>Ячейку левее</source>
+        <translation>Cell to the left</translation>
+    </message>
+    <message>
+        <source>Ячейку правее</source>
+        <translation>Cell to the right</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Ширина ячейки</source>
+        <translation>Cell width</translation>
+    </message>
+    <message>
+        <source>Выравнивание ячейки</source>
+        <translation>Cell alignment</translation>
+    </message>
 </context>
 </TS>

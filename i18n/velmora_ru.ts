@@ -3530,5 +3530,61 @@ decimal point.
         <source>толщина линий</source>
         <translation>толщина линий</translation>
     </message>
+    <message>
+        <source>шрифт</source>
+        <translation>шрифт</translation>
+    </message>
+    <message>
+        <source>Шрифт строки</source>
+        <translation>Шрифт строки</translation>
+    </message>
+    <message>
+        <source>Ячейки строки</source>
+        <translation>Ячейки строки</translation>
+    </message>
+    <message>
+        <source>Ширина «авто» делит поровну то, что оставили ячейки с заданной шириной</source>
+        <translation>Ширина «авто» делит поровну то, что оставили ячейки с заданной шириной</translation>
+    </message>
+    <message>
+        <source>Текст ячейки</source>
+        <translation>Текст ячейки</translation>
+    </message>
+    <message>
+        <source>левее</source>
+        <translation>левее</translation>
+    </message>
+    <message>
+        <source>правее</source>
+        <translation>правее</translation>
+    </message>
+    <message>
+        <source>Добавить ячейку</source>
+        <translation>Добавить ячейку</translation>
+    </message>
+    <message>
+        <source>Удалить ячейку</source>
+        <translation>Удалить ячейку</translation>
+    </message>
+    <message>
+        <source>Ячейку левее</source>
+        <translation>Ячейку левее</translation>
+    </message>
+    <message>
+        <source>Ячейку правее</source>
+        <translation>Ячейку правее</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>авто</translation>
+    </message>
+    <message>
+        <source>Ширина ячейки</source>
+        <translation>Ширина ячейки</translation>
+    </message>
+    <message>
+        <source>Выравнивание ячейки</source>
+        <translation>Выравнивание ячейки</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "app/sealview.h"
 #include "app/stamptab.h"
 #include "document/workspace.h"
+#include "model/shapesetnames.h"
 #include "model/stamppresets.h"
 #include "windowtestsupport.h"
 
@@ -18,6 +19,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <map>
 
 using namespace velmora;
 
@@ -646,6 +650,355 @@ private slots:
         QCOMPARE(w.stampDesign().widthMm, 70.0);
         QCOMPARE(w.ovalDesign().widthMm, 50.0);
         QVERIFY(w.oval()->document().undoStack().isClean());
+    }
+
+    // Each button of the cell table is one step on the chosen row, undone whole; a cell's width
+    // and alignment go with it.
+    void cellButtonsAreSteps_data()
+    {
+        QTest::addColumn<QStringList>("before"); // "text/width"; one without "/" is a plain row
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("currentAfter");
+        const QStringList three{"a/10", "b/0", "c/5"};
+        QTest::newRow("add to a plain row")
+            << QStringList{"ОПЛАЧЕНО"} << 0 << "StampCellAdd" << QStringList{"ОПЛАЧЕНО/0", "/0"} << 1;
+        QTest::newRow("add after the first")
+            << three << 0 << "StampCellAdd" << QStringList{"a/10", "/0", "b/0", "c/5"} << 1;
+        QTest::newRow("add after the last")
+            << three << 2 << "StampCellAdd" << QStringList{"a/10", "b/0", "c/5", "/0"} << 3;
+        QTest::newRow("remove the middle")
+            << three << 1 << "StampCellRemove" << QStringList{"a/10", "c/5"} << 0;
+        QTest::newRow("remove down to one")
+            << QStringList{"a/10", "b/0"} << 0 << "StampCellRemove" << QStringList{"b"} << -1;
+        QTest::newRow("move left") << three << 2 << "StampCellLeft" << QStringList{"a/10", "c/5", "b/0"} << 1;
+        QTest::newRow("move right") << three << 0 << "StampCellRight" << QStringList{"b/0", "a/10", "c/5"}
+                                    << 1;
+    }
+    void cellButtonsAreSteps()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, current);
+        QFETCH(QString, button);
+        QFETCH(QStringList, after);
+        QFETCH(int, currentAfter);
+        Window w;
+        w.show(2);
+        StampDesign start = w.stampDesign();
+        start.rows[0] = rowOf(before);
+        w.stamp()->document().setDesign(start, QStringLiteral("start"));
+        w.stamp()->setCurrentRow(0);
+        w.stamp()->setCurrentCell(current);
+        const int steps = w.stamp()->document().undoStack().count();
+        w.click(qPrintable(button));
+        QCOMPARE(cellsOf(w.stampDesign().rows[0]), after);
+        QCOMPARE(w.stamp()->currentCell(), currentAfter);
+        QCOMPARE(w.stamp()->document().undoStack().count(), steps + 1);
+        QVERIFY(w.stampDesign().rows[1] == start.rows[1]);
+        QVERIFY(tableAgrees(w));
+        w.trigger("actionUndo");
+        QVERIFY(w.stampDesign() == start);
+        QVERIFY(tableAgrees(w));
+    }
+
+    // A width given to a cell moves the rules between the cells as the layout shares the row;
+    // "авто" (0) shares what the given widths leave.
+    void cellWidthsMoveTheRules_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<double>>("given"); // the other cells' widths before, 0 for none
+        QTest::newRow("first of three") << 0 << 20.0 << QList<double>{0, 0, 0};
+        QTest::newRow("last of three") << 2 << 12.0 << QList<double>{0, 0, 0};
+        QTest::newRow("middle beside a given one") << 1 << 15.0 << QList<double>{10, 0, 0};
+        QTest::newRow("back to auto") << 0 << 0.0 << QList<double>{20, 0, 0};
+        QTest::newRow("every width given, short") << 1 << 5.0 << QList<double>{10, 0, 10};
+    }
+    void cellWidthsMoveTheRules()
+    {
+        QFETCH(int, cell);
+        QFETCH(double, width);
+        QFETCH(QList<double>, given);
+        Window w;
+        w.show(2);
+        StampDesign d = w.stampDesign();
+        d.rows[1] = rowOf({"a/0", "b/0", "c/0"});
+        d.rows[1].cellRules = true;
+        w.stamp()->document().setDesign(d, QStringLiteral("start"));
+        // The row's span, from the rules of three cells that share it.
+        const QList<double> shared = ruleXs(w, 1);
+        QCOMPARE(shared.size(), 2);
+        const double span = 3 * (shared[1] - shared[0]);
+        const double left = shared[0] - span / 3;
+        for (int k = 0; k < 3; ++k)
+            d.rows[1].cells[std::size_t(k)].widthMm = given[k];
+        w.stamp()->document().setDesign(d, QStringLiteral("given"));
+        w.stamp()->setCurrentRow(1);
+        const QImage viewBefore = w.stamp()->view()->image();
+        const int steps = w.stamp()->document().undoStack().count();
+
+        auto *cells = w.find<QTableWidget>(QStringLiteral("StampCells"));
+        QCOMPARE(cells->rowCount(), 3);
+        auto *box = qobject_cast<QDoubleSpinBox *>(cells->cellWidget(cell, 1));
+        QVERIFY(box);
+        // Stepping through values of one cell's width is one step.
+        box->setValue(width + 1);
+        box->setValue(width);
+        QCOMPARE(w.stampDesign().rows[1].cells[std::size_t(cell)].widthMm, width);
+        QCOMPARE(w.stamp()->document().undoStack().count(), steps + 1);
+        QCOMPARE(box->text() == QStringLiteral("авто"), width == 0);
+        QVERIFY(w.stamp()->view()->image() != viewBefore);
+
+        given[cell] = width;
+        double fixed = 0;
+        int autos = 0;
+        for (double g : given) {
+            fixed += g;
+            autos += g <= 0 ? 1 : 0;
+        }
+        QList<double> expected;
+        double at = left;
+        for (int k = 0; k < 2; ++k) {
+            at += given[k] > 0 ? given[k] : (span - fixed) / autos;
+            expected << at;
+        }
+        const QList<double> rules = ruleXs(w, 1);
+        QCOMPARE(rules.size(), 2);
+        for (int k = 0; k < 2; ++k)
+            QVERIFY2(
+                std::abs(rules[k] - expected[k]) < 0.05,
+                qPrintable(QStringLiteral("rule %1 at %2 mm, not %3").arg(k).arg(rules[k]).arg(expected[k])));
+        w.trigger("actionUndo");
+        QCOMPARE(box->value(), d.rows[1].cells[std::size_t(cell)].widthMm);
+        QCOMPARE(w.stamp()->view()->image(), viewBefore);
+    }
+
+    // A cell's alignment places its text in the cell, one step each, undone as it was.
+    void cellAlignmentPlacesItsText()
+    {
+        Window w;
+        w.show(2);
+        StampDesign d = w.stampDesign();
+        d.rows[1] = rowOf({"No./25", "date/0"});
+        w.stamp()->document().setDesign(d, QStringLiteral("start"));
+        w.stamp()->setCurrentRow(1);
+        auto *cells = w.find<QTableWidget>(QStringLiteral("StampCells"));
+        auto *align = qobject_cast<QComboBox *>(cells->cellWidget(0, 2));
+        QVERIFY(align);
+        QCOMPARE(align->currentData().toInt(), int(StampAlign::Centre));
+        const double centred = cellTextX(w, 1, 0);
+        const int steps = w.stamp()->document().undoStack().count();
+        std::map<StampAlign, double> xs;
+        for (const StampAlign a : {StampAlign::Left, StampAlign::Right}) {
+            const int index = align->findData(int(a));
+            align->setCurrentIndex(index);
+            emit align->activated(index);
+            QCOMPARE(w.stampDesign().rows[1].cells[0].align, a);
+            xs[a] = cellTextX(w, 1, 0);
+        }
+        QCOMPARE(w.stamp()->document().undoStack().count(), steps + 2);
+        QVERIFY(xs[StampAlign::Left] < centred - 5);
+        QVERIFY(xs[StampAlign::Right] > centred + 5);
+        // The other cell stays where it was.
+        QCOMPARE(w.stampDesign().rows[1].cells[1].align, StampAlign::Centre);
+        w.trigger("actionUndo");
+        QCOMPARE(align->currentData().toInt(), int(StampAlign::Left));
+        w.trigger("actionUndo");
+        QCOMPARE(cellTextX(w, 1, 0), centred);
+        QCOMPARE(align->currentData().toInt(), int(StampAlign::Centre));
+    }
+
+    // The row's text split by "|" and the cell table show one row of cells: an edit of either is
+    // shown in the other, and cells keep their widths while their number stays.
+    void typedCellsAndTheTableAgree()
+    {
+        Window w;
+        w.show(2);
+        auto *text = w.find<QLineEdit>(QStringLiteral("StampRowText"));
+        auto *cells = w.find<QTableWidget>(QStringLiteral("StampCells"));
+        auto *rows = w.find<QTableWidget>(QStringLiteral("StampRows"));
+        QCOMPARE(cells->rowCount(), 0); // a plain row has no cells to show
+        QVERIFY(!w.find<QPushButton>(QStringLiteral("StampCellRemove"))->isEnabled());
+        text->setText(QString());
+        QTest::keyClicks(text, QStringLiteral("a|b"));
+        QCOMPARE(cells->rowCount(), 2);
+        QVERIFY(tableAgrees(w));
+        qobject_cast<QDoubleSpinBox *>(cells->cellWidget(1, 1))->setValue(15);
+        qobject_cast<QDoubleSpinBox *>(cells->cellWidget(0, 1))->setValue(20);
+        QTest::keyClicks(text, QStringLiteral("b"));
+        QCOMPARE(cellsOf(w.stampDesign().rows[0]), (QStringList{"a/20", "bb/15"}));
+        QVERIFY(tableAgrees(w));
+        // An edit in the table shows in the row's text and in the table of rows.
+        cells->item(0, 0)->setText(QStringLiteral("№"));
+        QCOMPARE(text->text(), QStringLiteral("№|bb"));
+        QCOMPARE(rows->item(0, 0)->text(), QStringLiteral("№|bb"));
+        QCOMPARE(cellsOf(w.stampDesign().rows[0]), (QStringList{"№/20", "bb/15"}));
+        // Another cell typed makes the cells anew; they share the row.
+        QTest::keyClicks(text, QStringLiteral("|c"));
+        QCOMPARE(cellsOf(w.stampDesign().rows[0]), (QStringList{"№/0", "bb/0", "c/0"}));
+        QCOMPARE(qobject_cast<QDoubleSpinBox *>(cells->cellWidget(2, 1))->text(), QStringLiteral("авто"));
+        QVERIFY(tableAgrees(w));
+        // The widths of two cells were two steps, the table's text another.
+        QUndoStack &undo = w.stamp()->document().undoStack();
+        undo.undo();
+        QCOMPARE(cellsOf(w.stampDesign().rows[0]), (QStringList{"№/20", "bb/15"}));
+        undo.undo();
+        QCOMPARE(text->text(), QStringLiteral("a|bb"));
+        QVERIFY(tableAgrees(w));
+        undo.undo();
+        undo.undo();
+        QCOMPARE(cellsOf(w.stampDesign().rows[0]), (QStringList{"a/0", "b/15"}));
+        QVERIFY(tableAgrees(w));
+        // The table shows the chosen row's cells.
+        rows->setCurrentCell(1, 0);
+        QCOMPARE(cells->rowCount(), 0);
+        rows->setCurrentCell(0, 0);
+        QCOMPARE(cells->rowCount(), 2);
+    }
+
+    // The face chosen for a row is the row's, drawn, and one step; a face the system lacks is
+    // named and kept.
+    void rowFaceIsChosen()
+    {
+        Window w;
+        w.show(2);
+        auto *face = w.find<QFontComboBox>(QStringLiteral("StampRowFace"));
+        QVERIFY(face);
+        QCOMPARE(face->currentText(), QString::fromLatin1(kStampDefaultFace));
+        const int serif = face->findText(QStringLiteral("Liberation Serif"));
+        QVERIFY(serif >= 0);
+        const QImage viewBefore = w.stamp()->view()->image();
+        face->setCurrentIndex(serif);
+        emit face->activated(serif);
+        QCOMPARE(w.stampDesign().rows[0].face, QStringLiteral("Liberation Serif"));
+        QCOMPARE(w.stampDesign().rows[1].face, QString::fromLatin1(kStampDefaultFace));
+        QCOMPARE(rowFaces(w, 0), QStringList{QStringLiteral("Liberation Serif")});
+        QVERIFY(w.stamp()->view()->image() != viewBefore);
+        QCOMPARE(w.stamp()->document().undoStack().count(), 1);
+        // Each row shows its own.
+        w.stamp()->setCurrentRow(1);
+        QCOMPARE(face->currentText(), QString::fromLatin1(kStampDefaultFace));
+        w.stamp()->setCurrentRow(0);
+        QCOMPARE(face->currentText(), QStringLiteral("Liberation Serif"));
+        w.trigger("actionUndo");
+        QCOMPARE(w.stampDesign().rows[0].face, QString::fromLatin1(kStampDefaultFace));
+        QCOMPARE(face->currentText(), QString::fromLatin1(kStampDefaultFace));
+        QCOMPARE(w.stamp()->view()->image(), viewBefore);
+
+        StampDesign d = w.stampDesign();
+        d.rows[0].face = QStringLiteral("No Such Face 2026");
+        w.stamp()->document().setDesign(d, QStringLiteral("opened"));
+        QCOMPARE(face->currentIndex(), -1);
+        QCOMPARE(face->placeholderText(), QStringLiteral("No Such Face 2026"));
+        QCOMPARE(w.stampDesign().rows[0].face, QStringLiteral("No Such Face 2026"));
+    }
+
+    // A row takes no more cells than a design file holds, so what is saved opens again.
+    void cellsStopAtWhatAFileHolds()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cells.velmora"));
+        Window w;
+        w.show(2);
+        StampDesign d = w.stampDesign();
+        d.rows[1] = rowOf(QStringList(kShapeSetMostCells - 1, QStringLiteral("x/0")));
+        w.stamp()->document().setDesign(d, QStringLiteral("start"));
+        w.stamp()->setCurrentRow(1);
+        w.stamp()->setCurrentCell(0);
+        auto *add = w.find<QPushButton>(QStringLiteral("StampCellAdd"));
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(int(w.stampDesign().rows[1].cells.size()), kShapeSetMostCells);
+        QVERIFY(!add->isEnabled());
+        add->click();
+        QCOMPARE(int(w.stampDesign().rows[1].cells.size()), kShapeSetMostCells);
+        QVERIFY(w.stamp()->document().save(path));
+        ShapeDesign read;
+        QVERIFY(readDesignFile(path, &read));
+        QVERIFY(read == w.stamp()->document().design());
+    }
+
+private:
+    // A row of cells written "text/width", or a plain row of the one text without "/".
+    static StampRow rowOf(const QStringList &cells)
+    {
+        StampRow row;
+        if (cells.size() == 1 && !cells[0].contains(u'/')) {
+            row.text = cells[0];
+            return row;
+        }
+        for (const QString &c : cells)
+            row.cells.push_back({c.section(u'/', 0, 0), c.section(u'/', 1).toDouble(), StampAlign::Centre});
+        return row;
+    }
+    static QStringList cellsOf(const StampRow &row)
+    {
+        if (row.cells.empty())
+            return {row.text};
+        QStringList out;
+        for (const StampCell &c : row.cells)
+            out << QStringLiteral("%1/%2").arg(c.text).arg(c.widthMm);
+        return out;
+    }
+    // Whether the cell table shows the chosen row's cells as the design has them, and the row's
+    // text field the same cells.
+    static bool tableAgrees(Window &w)
+    {
+        const StampRow &row = w.stampDesign().rows[std::size_t(w.stamp()->currentRow())];
+        auto *cells = w.find<QTableWidget>(QStringLiteral("StampCells"));
+        if (cells->rowCount() != int(row.cells.size()))
+            return false;
+        QStringList texts;
+        for (int r = 0; r < cells->rowCount(); ++r) {
+            const StampCell &cell = row.cells[std::size_t(r)];
+            auto *width = qobject_cast<QDoubleSpinBox *>(cells->cellWidget(r, 1));
+            auto *align = qobject_cast<QComboBox *>(cells->cellWidget(r, 2));
+            if (!width || !align || cells->item(r, 0)->text() != cell.text ||
+                width->value() != std::max(0.0, cell.widthMm) ||
+                align->currentData().toInt() != int(cell.align))
+                return false;
+            texts << cell.text;
+        }
+        const QString shown = w.find<QLineEdit>(QStringLiteral("StampRowText"))->text();
+        return row.cells.empty() ? shown == row.text : shown == texts.join(u'|');
+    }
+    // Where the rules between a row's cells stand, in mm from the left, left to right.
+    static QList<double> ruleXs(Window &w, int row)
+    {
+        const Scene &scene = *w.stamp()->document().scene();
+        QList<double> xs;
+        scene.forEachItem([&](const SceneItem &item) {
+            const auto *f = std::get_if<FigureItem>(&item);
+            if (f && f->shape == FigureItem::Shape::Line && f->origin.kind == ItemOrigin::Kind::StampRule &&
+                f->origin.group == row && f->origin.index > 0)
+                xs << f->box.left() * scene.mmPerUnit;
+        });
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
+    // The centre of a cell's text, in mm from the left.
+    static double cellTextX(Window &w, int row, int cell)
+    {
+        const Scene &scene = *w.stamp()->document().scene();
+        double x = -1;
+        scene.forEachItem([&](const SceneItem &item) {
+            const auto *t = std::get_if<PlacedTextItem>(&item);
+            if (t && t->origin == ItemOrigin{ItemOrigin::Kind::StampCell, row, cell})
+                x = t->centre.x() * scene.mmPerUnit;
+        });
+        return x;
+    }
+    static QStringList rowFaces(Window &w, int row)
+    {
+        QStringList faces;
+        w.stamp()->document().scene()->forEachItem([&](const SceneItem &item) {
+            const auto *t = std::get_if<PlacedTextItem>(&item);
+            if (t && t->origin.kind == ItemOrigin::Kind::StampRow && t->origin.group == row &&
+                !faces.contains(t->face))
+                faces << t->face;
+        });
+        return faces;
     }
 };
 
