@@ -106,7 +106,11 @@ OvalTab::OvalTab(Dialogs &dialogs, QWidget *form, QWidget *parent)
     connect(colour, &QPushButton::clicked, this, &OvalTab::chooseColour);
     QPushButton *fit = button(this, QStringLiteral("OvalFitAll"), tr("Подогнать всё"));
     fit->setToolTip(tr("Буквы колец самые крупные, что помещаются между овалами и проходят проверку"));
-    connect(fit, &QPushButton::clicked, this, [this] { document().fit(); });
+    connect(fit, &QPushButton::clicked, this, [this] {
+        // What could not be fitted is said; what was fitted stays.
+        if (const Status s = document().fit(); !s)
+            m_dialogs.showError(s.title(), s.message());
+    });
     actions->addWidget(colour);
     actions->addWidget(fit);
     layout->addLayout(actions);

@@ -240,6 +240,15 @@ private slots:
         w.click("OvalFitAll");
         QCOMPARE(w.oval()->document().undoStack().index(), steps + 2);
         QVERIFY(w.ovalDesign().rings[0].capHeightMm < 6.0);
+        QVERIFY2(w.dialogs.errors.isEmpty(), qPrintable(w.dialogs.errors.join(u'\n')));
+        // A text its arc cannot hold is fitted as far as it goes, and said.
+        auto *ring2 = w.find<QLineEdit>(QStringLiteral("OvalRing2Text"));
+        ring2->setFocus();
+        ring2->selectAll();
+        QTest::keyClicks(ring2, QStringLiteral("OGRNIP 316169001234567 INN 165512345678"));
+        w.click("OvalFitAll");
+        QCOMPARE(w.dialogs.errors.size(), 1);
+        QVERIFY2(w.dialogs.errors[0].contains(QStringLiteral("овалу 2")), qPrintable(w.dialogs.errors[0]));
         w.show(0);
         QVERIFY(w.find<QAction>(QStringLiteral("actionDiameter"))->isEnabled());
         QVERIFY(w.doc.undoStack().isClean());
