@@ -177,6 +177,8 @@ xdotool mousemove --window "$win" 207 72 click 1
 sleep 1
 shot "$DOCS/window-en.png"
 kill "$app"
+# Gone before the next window is looked for: a window closing still answers to its name.
+wait "$app" 2>/dev/null || true
 # "Новая печать" on a fresh window: the assistant with a company's texts typed in.
 "$BUILD/velmora" --lang ru --site-url "" >/dev/null 2>&1 &
 app=$!
