@@ -19,11 +19,6 @@ namespace velmora {
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &text)
-{
-    return new QLabel(text, parent);
-}
-
 int weightOf(bool bold)
 {
     return bold ? kBoldWeight : kNormalWeight;
@@ -40,37 +35,7 @@ OvalTab::OvalTab(Dialogs &dialogs, QWidget *form, QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
 
-    layout->addWidget(label(this, tr("Размер, мм")));
-    auto *preset = new QComboBox(this);
-    preset->setObjectName(QStringLiteral("OvalPreset"));
-    for (int i = 0; i < int(std::size(kOvalPresets)); ++i)
-        preset->addItem(QStringLiteral("%1 × %2").arg(kOvalPresets[i].widthMm).arg(kOvalPresets[i].heightMm),
-                        i);
-    preset->addItem(tr("свой"), -1);
-    bindChoice<D>(
-        preset, tr("Размер"),
-        [](const D &d) {
-            const OvalPreset *p = ovalPresetOfSize(d.widthMm, d.heightMm);
-            return p ? int(p - kOvalPresets) : -1;
-        },
-        [](D &d, const QVariant &v) {
-            if (const int i = v.toInt(); i >= 0) {
-                d.widthMm = kOvalPresets[i].widthMm;
-                d.heightMm = kOvalPresets[i].heightMm;
-            }
-        });
-    layout->addWidget(preset);
-    auto *size = new QHBoxLayout;
-    QDoubleSpinBox *width = mmBox(this, "OvalWidth", 5, 300, 0.5);
-    QDoubleSpinBox *height = mmBox(this, "OvalHeight", 5, 300, 0.5);
-    bindNumber<D>(
-        width, tr("Ширина"), [](const D &d) { return d.widthMm; }, [](D &d, double v) { d.widthMm = v; });
-    bindNumber<D>(
-        height, tr("Высота"), [](const D &d) { return d.heightMm; }, [](D &d, double v) { d.heightMm = v; });
-    size->addWidget(width);
-    size->addWidget(label(this, QStringLiteral("×")));
-    size->addWidget(height);
-    layout->addLayout(size);
+    addSizeRow<D>(layout, QStringLiteral("Oval"), kOvalPresets);
     layout->addSpacing(8);
 
     auto *ovals = new QGridLayout;

@@ -174,4 +174,21 @@ void ShapeTab::chooseColour()
     m_doc.setDesign(d, QCoreApplication::translate("ShapeTab", "Цвет"));
 }
 
+QString ShapeTab::sizeText(SizeText text)
+{
+    switch (text) {
+    case SizeText::Caption:
+        return tr("Размер, мм");
+    case SizeText::Free:
+        return tr("свой");
+    case SizeText::SizeStep:
+        return tr("Размер");
+    case SizeText::WidthStep:
+        return tr("Ширина");
+    case SizeText::HeightStep:
+        break;
+    }
+    return tr("Высота");
+}
+
 } // namespace velmora

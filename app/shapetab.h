@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -75,6 +77,7 @@ protected:
     // The buttons of the window's actions at the bottom of the page, named with `prefix`.
     void addActionButtons(QVBoxLayout *layout, const QString &prefix);
     QPushButton *button(QWidget *parent, const QString &name, const QString &caption);
+    static QLabel *label(QWidget *parent, const QString &text) { return new QLabel(text, parent); }
 
     // The controls, each bound to one value of the design of type D: `get` reads it, `set`
     // writes it into a copy that becomes the step named `step`.
@@ -140,6 +143,50 @@ protected:
             set(d, box->itemData(index));
             m_doc.setDesign(d, step);
         });
+    }
+    // The outer size: a choice of the presets (or "свой") and the width and height in mm, named
+    // `prefix` + "Preset", "Width" and "Height". Presets have a widthMm and a heightMm.
+    // The texts of the size row, translated where lupdate reads them.
+    enum class SizeText { Caption, Free, SizeStep, WidthStep, HeightStep };
+    static QString sizeText(SizeText text);
+    template <typename D, typename Preset, std::size_t N>
+    void addSizeRow(QVBoxLayout *layout, const QString &prefix, const Preset (&presets)[N])
+    {
+        layout->addWidget(label(this, sizeText(SizeText::Caption)));
+        auto *preset = new QComboBox(this);
+        preset->setObjectName(prefix + QStringLiteral("Preset"));
+        for (int i = 0; i < int(N); ++i)
+            preset->addItem(QStringLiteral("%1 × %2").arg(presets[i].widthMm).arg(presets[i].heightMm), i);
+        preset->addItem(sizeText(SizeText::Free), -1);
+        bindChoice<D>(
+            preset, sizeText(SizeText::SizeStep),
+            [&presets](const D &d) {
+                for (int i = 0; i < int(N); ++i) {
+                    if (presets[i].widthMm == d.widthMm && presets[i].heightMm == d.heightMm)
+                        return i;
+                }
+                return -1;
+            },
+            [&presets](D &d, const QVariant &v) {
+                if (const int i = v.toInt(); i >= 0) {
+                    d.widthMm = presets[i].widthMm;
+                    d.heightMm = presets[i].heightMm;
+                }
+            });
+        layout->addWidget(preset);
+        auto *size = new QHBoxLayout;
+        QDoubleSpinBox *width = mmBox(this, qPrintable(prefix + QStringLiteral("Width")), 5, 300, 0.5);
+        QDoubleSpinBox *height = mmBox(this, qPrintable(prefix + QStringLiteral("Height")), 5, 300, 0.5);
+        bindNumber<D>(
+            width, sizeText(SizeText::WidthStep), [](const D &d) { return d.widthMm; },
+            [](D &d, double v) { d.widthMm = v; });
+        bindNumber<D>(
+            height, sizeText(SizeText::HeightStep), [](const D &d) { return d.heightMm; },
+            [](D &d, double v) { d.heightMm = v; });
+        size->addWidget(width);
+        size->addWidget(label(this, QStringLiteral("×")));
+        size->addWidget(height);
+        layout->addLayout(size);
     }
     // Something else to show when the design changes, after the bound controls.
     void onShow(std::function<void()> show) { m_showers.push_back(std::move(show)); }

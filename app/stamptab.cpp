@@ -20,11 +20,6 @@ namespace velmora {
 
 namespace {
 
-QLabel *label(QWidget *parent, const QString &text)
-{
-    return new QLabel(text, parent);
-}
-
 // The row the row's controls show; a plain one while the stamp has none to show.
 const StampRow &rowAt(const StampDesign &d, int row)
 {
@@ -103,41 +98,7 @@ StampTab::StampTab(Dialogs &dialogs, QWidget *form, QWidget *parent)
     layout->addWidget(readyMade);
     layout->addSpacing(6);
 
-    layout->addWidget(label(this, tr("Размер, мм")));
-    auto *preset = new QComboBox(this);
-    preset->setObjectName(QStringLiteral("StampPreset"));
-    for (int i = 0; i < int(std::size(kStampSizePresets)); ++i)
-        preset->addItem(
-            QStringLiteral("%1 × %2").arg(kStampSizePresets[i].widthMm).arg(kStampSizePresets[i].heightMm),
-            i);
-    preset->addItem(tr("свой"), -1);
-    bindChoice<D>(
-        preset, tr("Размер"),
-        [](const D &d) {
-            for (int i = 0; i < int(std::size(kStampSizePresets)); ++i) {
-                if (kStampSizePresets[i].widthMm == d.widthMm && kStampSizePresets[i].heightMm == d.heightMm)
-                    return i;
-            }
-            return -1;
-        },
-        [](D &d, const QVariant &v) {
-            if (const int i = v.toInt(); i >= 0) {
-                d.widthMm = kStampSizePresets[i].widthMm;
-                d.heightMm = kStampSizePresets[i].heightMm;
-            }
-        });
-    layout->addWidget(preset);
-    auto *size = new QHBoxLayout;
-    QDoubleSpinBox *width = mmBox(this, "StampWidth", 5, 300, 0.5);
-    QDoubleSpinBox *height = mmBox(this, "StampHeight", 5, 300, 0.5);
-    bindNumber<D>(
-        width, tr("Ширина"), [](const D &d) { return d.widthMm; }, [](D &d, double v) { d.widthMm = v; });
-    bindNumber<D>(
-        height, tr("Высота"), [](const D &d) { return d.heightMm; }, [](D &d, double v) { d.heightMm = v; });
-    size->addWidget(width);
-    size->addWidget(label(this, QStringLiteral("×")));
-    size->addWidget(height);
-    layout->addLayout(size);
+    addSizeRow<D>(layout, QStringLiteral("Stamp"), kStampSizePresets);
     layout->addSpacing(6);
 
     auto *form2 = new QFormLayout;

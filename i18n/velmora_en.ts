@@ -3162,26 +3162,6 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
 <context>
     <name>velmora::OvalTab</name>
     <message>
-        <source>Размер, мм</source>
-        <translation>Size, mm</translation>
-    </message>
-    <message>
-        <source>свой</source>
-        <translation>custom</translation>
-    </message>
-    <message>
-        <source>Размер</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Ширина</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Высота</source>
-        <translation>Height</translation>
-    </message>
-    <message>
         <source>отступ</source>
         <translation>inset</translation>
     </message>
@@ -3335,6 +3315,29 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     </message>
 </context>
 <context>
+    <name>velmora::ShapeTab</name>
+    <message>
+        <source>Размер, мм</source>
+        <translation>Size, mm</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StampTab</name>
     <message>
         <source>слева</source>
@@ -3359,14 +3362,6 @@ Draws round seals and stamps: circles, text along the rings, text in the centre,
     <message>
         <source>свой</source>
         <translation>custom</translation>
-    </message>
-    <message>
-        <source>Размер, мм</source>
-        <translation>Size, mm</translation>
-    </message>
-    <message>
-        <source>Размер</source>
-        <translation>Size</translation>
     </message>
     <message>
         <source>Ширина</source>

@@ -3164,26 +3164,6 @@ decimal point.
 <context>
     <name>velmora::OvalTab</name>
     <message>
-        <source>Размер, мм</source>
-        <translation>Размер, мм</translation>
-    </message>
-    <message>
-        <source>свой</source>
-        <translation>свой</translation>
-    </message>
-    <message>
-        <source>Размер</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>Ширина</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Высота</source>
-        <translation>Высота</translation>
-    </message>
-    <message>
         <source>отступ</source>
         <translation>отступ</translation>
     </message>
@@ -3337,6 +3317,29 @@ decimal point.
     </message>
 </context>
 <context>
+    <name>velmora::ShapeTab</name>
+    <message>
+        <source>Размер, мм</source>
+        <translation>Размер, мм</translation>
+    </message>
+    <message>
+        <source>свой</source>
+        <translation>свой</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
     <name>velmora::StampTab</name>
     <message>
         <source>слева</source>
@@ -3361,14 +3364,6 @@ decimal point.
     <message>
         <source>свой</source>
         <translation>свой</translation>
-    </message>
-    <message>
-        <source>Размер, мм</source>
-        <translation>Размер, мм</translation>
-    </message>
-    <message>
-        <source>Размер</source>
-        <translation>Размер</translation>
     </message>
     <message>
         <source>Ширина</source>
