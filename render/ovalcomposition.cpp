@@ -86,20 +86,6 @@ double ovalEmMm(const QString &face, int weight, double capHeightMm)
     return fonts.emForCapHeight(face, boundedWeight(weight), capHeightMm);
 }
 
-QStringList ovalLettersOf(const QString &text)
-{
-    QStringList letters;
-    letters.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const bool pair =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        letters.append(text.mid(i, length));
-        i += length;
-    }
-    return letters;
-}
-
 Scene composeOval(const OvalDesign &design)
 {
     const OvalDesign d = boundedOvalDesign(design);
@@ -151,7 +137,7 @@ Scene composeOval(const OvalDesign &design)
         const double em = fonts.emForCapHeight(ring.face, ring.weight, ring.capHeightMm);
         if (!(em > 0) || !showsInk(ring.text))
             continue;
-        const QStringList letters = ovalLettersOf(ring.text);
+        const QStringList letters = lettersOf(ring.text);
         std::vector<double> advances(std::size_t(letters.size()));
         for (qsizetype i = 0; i < letters.size(); ++i)
             advances[std::size_t(i)] = fonts.advance(ring.face, ring.weight, letters.at(i)) * em;

@@ -7,7 +7,6 @@
 #include "render/ellipselayout.h"
 
 #include <QSizeF>
-#include <QStringList>
 
 namespace velmora {
 
@@ -31,10 +30,6 @@ double ovalMmPerUnit(const OvalDesign &design);
 
 // The em in mm that draws the face's capitals `capHeightMm` tall.
 double ovalEmMm(const QString &face, int weight, double capHeightMm);
-
-// The letters of a text, one per code point: a character beyond the Basic Multilingual Plane
-// stays whole.
-QStringList ovalLettersOf(const QString &text);
 
 // The oval seal's scene, in units of ovalMmPerUnit with the seal's centre in the middle of
 // the area: each drawn oval as an ellipse figure, the emblem, each ring letter that shows ink

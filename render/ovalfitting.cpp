@@ -40,7 +40,7 @@ RingMeasure measureRing(const OvalRing &ring)
         (fonts.descent(ring.face, ring.weight) - fonts.ascent(ring.face, ring.weight)) / 2.0;
     double above = 0, below = 0;
     const bool clockwise = ring.startDegrees <= ring.endDegrees;
-    for (const QString &letter : ovalLettersOf(ring.text)) {
+    for (const QString &letter : lettersOf(ring.text)) {
         const double advance = fonts.advance(ring.face, ring.weight, letter);
         const QRectF ink =
             letter.trimmed().isEmpty() ? QRectF() : fonts.inkBox(ring.face, ring.weight, letter);

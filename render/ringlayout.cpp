@@ -49,22 +49,6 @@ int wholeDegrees(double degrees)
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-// The letters of a text: one per code point, so that a character outside the Basic
-// Multilingual Plane stays whole; an unpaired surrogate is a letter of its own.
-QStringList lettersOf(const QString &text)
-{
-    QStringList letters;
-    letters.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const bool pair =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        letters.append(text.mid(i, length));
-        i += length;
-    }
-    return letters;
-}
-
 } // namespace
 
 qint64 HalfExtent(const LayoutRect &rect, bool vertical)

@@ -121,6 +121,20 @@ QString drawnRun(const QString &text)
     return run;
 }
 
+QStringList lettersOf(const QString &text)
+{
+    QStringList letters;
+    letters.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        letters.append(text.mid(i, length));
+        i += length;
+    }
+    return letters;
+}
+
 bool showsInk(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <QTransform>
 
 #include <map>
@@ -29,6 +30,10 @@ namespace velmora {
 
 // The text of a run as it is drawn: CR and LF draw nothing.
 QString drawnRun(const QString &text);
+
+// The letters of a text: one per code point, so that a character outside the Basic
+// Multilingual Plane stays whole; an unpaired surrogate is a letter of its own.
+QStringList lettersOf(const QString &text);
 
 // Whether a run shows any ink: a run of blanks draws nothing to measure or to pick.
 bool showsInk(const QString &text);

@@ -5,6 +5,7 @@
 #include "render/ellipselayout.h"
 #include "render/ovalcomposition.h"
 #include "render/ovalfitting.h"
+#include "render/scenegeometry.h"
 #include "testsupport.h"
 
 #include <QFontMetricsF>
@@ -206,7 +207,7 @@ private slots:
         const Scene scene = composeOval(design);
         const SceneInMm in{scene};
         const std::vector<PlacedTextItem> letters = lettersOfRing(scene, 0);
-        const QStringList all = ovalLettersOf(text);
+        const QStringList all = lettersOf(text);
         QCOMPARE(qsizetype(letters.size()), all.size() - all.count(QStringLiteral(" ")));
         const double a = width / 2 - 3.0, b = height / 2 - 3.0;
         const bool clockwise = start <= end;
@@ -425,7 +426,7 @@ private slots:
                 ++ovals;
             } else if (const auto *t = std::get_if<PlacedTextItem>(&item)) {
                 if (t->origin.kind == ItemOrigin::Kind::OvalRingLetter) {
-                    const QStringList all = ovalLettersOf(d.rings[std::size_t(t->origin.group)].text);
+                    const QStringList all = lettersOf(d.rings[std::size_t(t->origin.group)].text);
                     QCOMPARE(t->text, all.at(t->origin.index));
                     ++letters[std::size_t(t->origin.group)];
                 } else {

@@ -9,6 +9,7 @@
 #include "inkanalysis.h"
 #include "model/stamppresets.h"
 #include "render/ovalcomposition.h"
+#include "render/scenegeometry.h"
 #include "render/stampcomposition.h"
 #include "testsupport.h"
 
@@ -486,7 +487,7 @@ private slots:
         const OvalRing &r = design.rings[std::size_t(ring)];
         std::vector<RingLetter> letters = inkedRingLetters(doc, image, kDpi);
         std::erase_if(letters, [&](const RingLetter &l) { return l.ring != ring; });
-        const QStringList text = ovalLettersOf(r.text);
+        const QStringList text = lettersOf(r.text);
         QCOMPARE(qsizetype(letters.size()), text.size() - text.count(QStringLiteral(" ")));
 
         // The seal's centre on the raster, and the ring's ellipse about it.
