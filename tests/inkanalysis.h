@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Reads drawn letters back from the pixels: the connected groups of ink, their centres and
-// extents.
+// Reads drawn letters and lines back from the pixels: the connected groups of ink, their centres
+// and extents, and the runs of ink along a row or a column.
 
 #include <QImage>
 #include <QList>
@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRect>
 
+#include <cmath>
 #include <vector>
 
 namespace velmora::test {
@@ -71,6 +72,40 @@ inline QList<InkComponent> inkComponents(const QImage &image, int threshold = 25
         }
     }
     return components;
+}
+
+// The ink runs along one row (or column) of a raster: the run whose middle is nearest `nearMm`,
+// as its middle and its length in mm; a length of 0 when there is none.
+struct InkRun {
+    double middleMm = 0;
+    double lengthMm = 0;
+};
+
+inline InkRun runNear(const QImage &image, double mmPerPixel, bool alongRow, double atMm, double nearMm)
+{
+    const int line = int(std::floor(atMm / mmPerPixel));
+    const int n = alongRow ? image.width() : image.height();
+    const auto inkAt = [&](int i) {
+        return qGray(alongRow ? image.pixel(i, line) : image.pixel(line, i)) < 128;
+    };
+    InkRun best;
+    double bestDistance = 1e9;
+    for (int i = 0; i < n;) {
+        if (!inkAt(i)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < n && inkAt(end))
+            ++end;
+        const double middle = (i + end) / 2.0 * mmPerPixel;
+        if (std::abs(middle - nearMm) < bestDistance) {
+            bestDistance = std::abs(middle - nearMm);
+            best = {middle, (end - i) * mmPerPixel};
+        }
+        i = end;
+    }
+    return best;
 }
 
 } // namespace velmora::test

@@ -5,6 +5,7 @@
 // view at a unit a pixel, the check's findings with their subjects' names, the finest detail.
 
 #include "document/productionexport.h"
+#include "inkanalysis.h"
 #include "render/exactpainter.h"
 #include "render/finestdetail.h"
 #include "render/preflight.h"
@@ -107,38 +108,6 @@ Scene mmScene(std::vector<SceneItem> items, bool mirrored = false)
 bool dark(QRgb rgb)
 {
     return qGray(rgb) < 128;
-}
-
-// The ink runs along one row (or column) of a raster: the run whose middle is nearest `nearMm`,
-// as its middle and its length in mm; a length of 0 when there is none.
-struct InkRun {
-    double middleMm = 0;
-    double lengthMm = 0;
-};
-
-InkRun runNear(const QImage &image, double mmPerPixel, bool alongRow, double atMm, double nearMm)
-{
-    const int line = int(std::floor(atMm / mmPerPixel));
-    const int n = alongRow ? image.width() : image.height();
-    const auto inkAt = [&](int i) { return dark(alongRow ? image.pixel(i, line) : image.pixel(line, i)); };
-    InkRun best;
-    double bestDistance = 1e9;
-    for (int i = 0; i < n;) {
-        if (!inkAt(i)) {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < n && inkAt(end))
-            ++end;
-        const double middle = (i + end) / 2.0 * mmPerPixel;
-        if (std::abs(middle - nearMm) < bestDistance) {
-            bestDistance = std::abs(middle - nearMm);
-            best = {middle, (end - i) * mmPerPixel};
-        }
-        i = end;
-    }
-    return best;
 }
 
 // The ink of the turned run: the middle of its extent along the run and across it, in mm on the

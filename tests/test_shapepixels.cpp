@@ -377,40 +377,6 @@ InkBox inkBoxIn(const QImage &image, const QRectF &mm, double mmPerPx)
     return box;
 }
 
-// The run of ink along one row (or column) of pixels whose middle is nearest `nearMm`: its
-// middle and its length in mm, a length of 0 when there is none.
-struct InkRun {
-    double middleMm = 0;
-    double lengthMm = 0;
-};
-
-InkRun runNear(const QImage &image, double mmPerPx, bool alongRow, double atMm, double nearMm)
-{
-    const int line = int(std::floor(atMm / mmPerPx));
-    const int n = alongRow ? image.width() : image.height();
-    const auto inkAt = [&](int i) {
-        return qGray(alongRow ? image.pixel(i, line) : image.pixel(line, i)) < 128;
-    };
-    InkRun best;
-    double bestDistance = 1e9;
-    for (int i = 0; i < n;) {
-        if (!inkAt(i)) {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < n && inkAt(end))
-            ++end;
-        const double middle = (i + end) / 2.0 * mmPerPx;
-        if (std::abs(middle - nearMm) < bestDistance) {
-            bestDistance = std::abs(middle - nearMm);
-            best = {middle, (end - i) * mmPerPx};
-        }
-        i = end;
-    }
-    return best;
-}
-
 QString mmPair(QPointF p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3);
