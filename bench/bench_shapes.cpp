@@ -43,7 +43,7 @@ enum class Target { View, TrueSize };
 std::vector<OvalDesign> ovalDesigns()
 {
     std::vector<OvalDesign> designs;
-    const OvalDesign base = defaultOvalDesign();
+    const OvalDesign base = OvalDesign{};
     for (int v = 0; v < kVariants; ++v) {
         OvalDesign d = base;
         d.rings[0].text += QStringLiteral(" № %1").arg(101 + 37 * v);

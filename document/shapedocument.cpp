@@ -47,7 +47,7 @@ private:
 ShapeDesign newShapeDesign(ShapeKind kind)
 {
     if (kind == ShapeKind::Oval)
-        return defaultOvalDesign();
+        return OvalDesign{};
     return StampDesign{};
 }
 

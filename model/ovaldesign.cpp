@@ -36,12 +36,16 @@ OvalDesign::OvalDesign()
     name.text = QStringLiteral("ОБЩЕСТВО С ОГРАНИЧЕННОЙ ОТВЕТСТВЕННОСТЬЮ");
     name.startDegrees = -45.0;
     name.endDegrees = 225.0;
-    name.insetMm = 2.7;
+    // The ring letters as the fitting sizes and places them to the default limits (a test holds
+    // the two alike): written out, so that a new design costs no fitting at start.
+    name.capHeightMm = 2.41;
+    name.insetMm = 3.3;
     OvalRing &town = rings[1];
     town.text = QStringLiteral("г. МОСКВА");
     town.startDegrees = 305.0;
     town.endDegrees = 235.0;
-    town.insetMm = 2.7;
+    town.capHeightMm = 2.41;
+    town.insetMm = 2.41;
     town.spread = false;
     town.spacingMm = 0.4;
 

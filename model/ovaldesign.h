@@ -99,9 +99,9 @@ const OvalPreset *ovalPresetOfSize(double widthMm, double heightMm);
 // By its name; none when no preset is called so.
 const OvalPreset *ovalPresetNamed(QStringView name);
 
-// A new design holds a typical department seal of 50 x 35 mm; its ring letters' heights and
-// places are the fitting's to choose (render/ovalfitting.h), the other values pass the check's
-// default limits as they are.
+// A new design holds a typical department seal of 50 x 35 mm that passes the check's default
+// limits; its ring letters' heights and places are what the fitting (render/ovalfitting.h)
+// gives them.
 struct OvalDesign {
     double widthMm = 50.0;
     double heightMm = 35.0;

@@ -367,11 +367,4 @@ bool fitOvalEmblem(OvalDesign &design, double marginMm)
     return true;
 }
 
-OvalDesign defaultOvalDesign()
-{
-    OvalDesign design;
-    fitOvalRings(design, PreflightLimits{});
-    return design;
-}
-
 } // namespace velmora

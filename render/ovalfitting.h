@@ -48,7 +48,4 @@ void fitOvalRings(OvalDesign &design, const PreflightLimits &limits);
 // as it can stand. False, and nothing changed, with no emblem or no such room at least 1 mm wide.
 bool fitOvalEmblem(OvalDesign &design, double marginMm = 1.0);
 
-// A new oval seal: OvalDesign's defaults with their rings fitted to the default limits.
-OvalDesign defaultOvalDesign();
-
 } // namespace velmora

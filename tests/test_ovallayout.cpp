@@ -490,7 +490,7 @@ private slots:
     // their capitals' middle at their offset.
     void capitalHeightsAsAsked()
     {
-        const OvalDesign d = defaultOvalDesign();
+        const OvalDesign d = OvalDesign{};
         const Scene scene = composeOval(d);
         const SceneInMm in{scene};
         int seen = 0;
@@ -592,10 +592,18 @@ private slots:
         }
     }
 
+    // A new seal's rings are as the fitting makes them: fitting it changes nothing.
+    void newDesignIsFitted()
+    {
+        OvalDesign fitted;
+        fitOvalRings(fitted, PreflightLimits{});
+        QCOMPARE(fitted, OvalDesign{});
+    }
+
     // The centre lines of a new seal stand inside its inner oval with white to spare.
     void defaultCentreLinesInsideTheOvals()
     {
-        const OvalDesign d = defaultOvalDesign();
+        const OvalDesign d = OvalDesign{};
         const Scene scene = composeOval(d);
         const SceneInMm in{scene};
         const PreflightLimits limits;
