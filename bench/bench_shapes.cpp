@@ -31,10 +31,10 @@ using namespace velmora;
 
 namespace {
 
-// More designs than the composers keep measures of runs (a few hundred), so that the texts that
-// change are measured anew at every iteration, as at every letter typed; the texts that stay
-// the same in every design are measured once, as while a user types.
-constexpr int kVariants = 1024;
+// More designs than a thread keeps the advances and outlines of runs for (4096 a face), so that
+// the texts that change are measured and outlined anew at every iteration, as at every letter
+// typed; the texts every design shares are measured once, as while a user types.
+constexpr int kVariants = 5000;
 constexpr int kDpi = 600;
 
 enum class Shape { Oval, Stamp };

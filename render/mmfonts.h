@@ -4,20 +4,17 @@
 
 #include "render/scenegeometry.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QRectF>
 #include <QString>
 
 #include <map>
-#include <memory>
 #include <utility>
 
 namespace velmora {
 
 // A face's metrics for the composers of designs made in millimetres, per em: the painters' own
-// (placedFaceMetrics, placedFont), with the letters' advances and ink kept once measured.
+// (placedFaceMetrics, placedAdvance, placedLetterOutline, which a thread keeps), so that what is
+// laid out is what is drawn.
 class MmFontMetrics
 {
 public:
@@ -31,24 +28,19 @@ public:
     double underlinePos() const { return m_perEm.underlinePos; }
     double lineWidth() const { return m_perEm.lineWidth; }
     // The advance of a run, shaped and kerned as drawn.
-    double advance(const QString &run) const;
-    // One letter's advance.
-    double letterAdvance(const QString &letter) const;
+    double advance(const QString &run) const { return placedAdvance(m_face, m_weight, run); }
     // One letter's ink in its cell with the left end of its baseline at (0, 0), y down; empty
     // for a letter that shows none.
     QRectF inkBox(const QString &letter) const;
 
 private:
-    QFont m_font;
-    QFontMetricsF m_metrics;
+    QString m_face;
+    int m_weight = 0;
     PlacedFaceMetrics m_perEm;
-    mutable QHash<QString, double> m_runs; // advances by run, a few hundred at most
-    mutable QHash<QString, QRectF> m_inks;
 };
 
-// The fonts of designs made in millimetres by face and weight, for one composition: measured
-// once a thread, as a face's metrics take longer to make than an oval seal to lay out. Not
-// shared between threads.
+// The fonts of designs made in millimetres by face and weight, for one composition. Not shared
+// between threads.
 class MmFonts
 {
 public:
@@ -61,11 +53,8 @@ public:
     {
         return capHeight / metrics(face, weight).capHeight();
     }
-    double advance(const QString &face, int weight, const QString &letter)
-    {
-        return metrics(face, weight).letterAdvance(letter);
-    }
-    double runAdvance(const QString &face, int weight, const QString &run)
+    // A letter's or a run's advance, shaped as drawn.
+    double advance(const QString &face, int weight, const QString &run)
     {
         return metrics(face, weight).advance(run);
     }
@@ -75,9 +64,7 @@ public:
     }
 
 private:
-    // The faces this composition measures in, kept alive while it lasts; the thread keeps them
-    // from one composition to the next (a few dozen at most).
-    std::map<std::pair<QString, int>, std::shared_ptr<const MmFontMetrics>> m_known;
+    std::map<std::pair<QString, int>, MmFontMetrics> m_known;
 };
 
 } // namespace velmora

@@ -349,6 +349,12 @@ PlacedFaceMetrics placedFaceMetrics(const QString &face, int weight)
     return PlacedFaces::ofThisThread().face(face, weight).perEm;
 }
 
+double placedAdvance(const QString &face, int weight, const QString &run)
+{
+    PlacedFaces &faces = PlacedFaces::ofThisThread();
+    return faces.advance(faces.face(face, weight), run) / kPlacedEm;
+}
+
 QSizeF placedRunCell(const PlacedTextItem &run)
 {
     PlacedFaces &faces = PlacedFaces::ofThisThread();

@@ -211,6 +211,8 @@ struct PlacedFaceMetrics {
     double lineWidth = 0.05;   // of an underline
 };
 PlacedFaceMetrics placedFaceMetrics(const QString &face, int weight);
+// A run's advance in the face per em, shaped and kerned as drawn, no letter spacing.
+double placedAdvance(const QString &face, int weight, const QString &run);
 
 // A placed run's unturned cell in the scene's units: its shaped advance with the letter
 // spacing after each letter, by the face's ascent plus descent.
