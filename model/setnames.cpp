@@ -187,6 +187,25 @@ QStringList nearSetNames(QStringView name)
     return names;
 }
 
+QString helpWordsFrom(qsizetype indent, const QString &words)
+{
+    constexpr qsizetype kWidth = 79;
+    QString text;
+    qsizetype width = indent;
+    for (const QString &word : words.split(u' ')) {
+        if (width > indent && width + 1 + word.size() > kWidth) {
+            text += u'\n' + QString(indent, u' ');
+            width = indent;
+        } else if (width > indent) {
+            text += u' ';
+            ++width;
+        }
+        text += word;
+        width += word.size();
+    }
+    return text;
+}
+
 QString setUnitText(SetUnit unit, bool translate)
 {
     switch (unit) {
@@ -247,25 +266,12 @@ QString setNamesHelpText()
                     "switch whose control is a CheckBox also takes -1 and true or false, as a\n"
                     "template line does; in a memo, \\n is a line break.\n");
     // A meaning too long for the line goes on under itself.
-    constexpr qsizetype kWidth = 79;
     const qsizetype indent = 2 + readable + 2 + object + 2 + unit + 2;
     for (const SetNameRow &row : kSetNames) {
         QString line = QStringLiteral("  ") + source(row.readable).leftJustified(readable + 2) +
                        source(row.object).leftJustified(object + 2) +
                        setUnitText(row.unit).leftJustified(unit + 2);
-        qsizetype width = indent;
-        for (const QString &word : setNameMeaning(row).split(u' ')) {
-            if (width > indent && width + 1 + word.size() > kWidth) {
-                line += u'\n' + QString(indent, u' ');
-                width = indent;
-            } else if (width > indent) {
-                line += u' ';
-                ++width;
-            }
-            line += word;
-            width += word.size();
-        }
-        text += line + u'\n';
+        text += line + helpWordsFrom(indent, setNameMeaning(row)) + u'\n';
     }
     return text + shapeSetNamesHelpText();
 }

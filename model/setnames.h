@@ -52,6 +52,9 @@ const SetNameRow *setNameRow(QStringView name);
 QStringList nearSetNames(QStringView name);
 
 QString setUnitText(SetUnit unit, bool translated = true);
+// The words laid out from column `indent` on, each line of the help at most 79 columns wide and
+// the next ones starting at `indent` again, for the help's tables of names.
+QString helpWordsFrom(qsizetype indent, const QString &words);
 QString setNameMeaning(const SetNameRow &row, bool translated = true);
 
 // The table as the help, the README and the man page show it: translated plain text, and

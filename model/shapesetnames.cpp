@@ -547,24 +547,11 @@ QString shapeSetNamesHelpText()
                     "--preset): N and M are numbers of parts from 1; a stamp's row or cell past\n"
                     "its last adds rows or cells up to it. Lengths are millimetres with a\n"
                     "decimal point.\n");
-    constexpr qsizetype kWidth = 79;
     const qsizetype indent = 2 + readable + 2 + unit + 2;
     for (const ShapeSetNameRow &row : kShapeSetNames) {
         QString line = QStringLiteral("  ") + QString::fromLatin1(row.readable).leftJustified(readable + 2) +
                        setUnitText(row.unit).leftJustified(unit + 2);
-        qsizetype width = indent;
-        for (const QString &word : tr(row.meaning).split(u' ')) {
-            if (width > indent && width + 1 + word.size() > kWidth) {
-                line += u'\n' + QString(indent, u' ');
-                width = indent;
-            } else if (width > indent) {
-                line += u' ';
-                ++width;
-            }
-            line += word;
-            width += word.size();
-        }
-        text += line + u'\n';
+        text += line + helpWordsFrom(indent, tr(row.meaning)) + u'\n';
     }
     return text;
 }
